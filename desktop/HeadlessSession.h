@@ -1,0 +1,63 @@
+// HeadlessSession: the game on the virtual clock with no window, driven by the
+// same calls a script makes. Used by the headless runner and by scenario tests.
+// Coordinates are design units (768 x 1024, origin bottom-left); they are
+// mapped to frame pixels and go through the engine's touch path.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct SessionOptions {
+    int frameWidth = 640, frameHeight = 960;  // pixels
+    int fps = 60;                              // virtual frames per second
+    std::optional<uint32_t> seed;              // unset: seeded from the system
+    std::vector<std::string> assetDirs;        // searched before the generated pack
+    std::string packDir;                       // the generated pack ("" = next to the binary)
+    std::string settingsFile;                  // "" = a temporary file
+    std::string screenshotDir = "screenshots";
+    bool offscreenRendering = false;           // draw frames (needed for screenshots)
+    // Receives every trace event with its time stamp; may be empty.
+    std::function<void(const std::string& line)> traceLine;
+};
+
+class HeadlessSession {
+public:
+    explicit HeadlessSession(SessionOptions options);
+    ~HeadlessSession();
+    HeadlessSession(const HeadlessSession&) = delete;
+    HeadlessSession& operator=(const HeadlessSession&) = delete;
+
+    // First surface hand-over: creates the application object and launches it.
+    void launch();
+    // Runs frames for `seconds` of virtual time (at least one frame if > 0).
+    void wait(double seconds);
+    void frame();
+    double now() const;  // seconds since launch
+
+    void tap(float x, float y);
+    void down(float x, float y, int id = 0);
+    void move(float x, float y, int id = 0);
+    void up(float x, float y, int id = 0);
+    void drag(float x1, float y1, float x2, float y2, double seconds = 0.5, int moves = 10);
+    void back();
+    void background();
+    void foreground();
+    void surfaceLost();
+    void hostScaleView(const std::string& text);
+    void hostAdAvailable();
+    void hostVideoShown();
+
+    // The running scene's node tree as `node` lines (also written to the trace).
+    std::vector<std::string> dump();
+    bool screenshot(const std::string& name);
+
+    // Every trace line so far ("<t> <kind> <details>").
+    const std::vector<std::string>& trace() const { return trace_; }
+
+private:
+    struct Impl;
+    Impl* impl_;
+    std::vector<std::string> trace_;
+};

@@ -1,0 +1,119 @@
+// Director: runs one scene at a time and drives the frame:
+//   queued main-thread work, pending scene change, then (unless paused) every
+//   running action steps, then timers fire in the order they were scheduled,
+//   then drawing, then the autorelease pool drains.
+// Scene run/replace/push/pop take effect at the start of the next frame. A
+// replaced scene leaves with all its nodes, actions and timers; a scene
+// covered by a pushed one is paused (no actions, timers, touches or keys).
+// Window: the design resolution (320 x 480 points) stretched over the frame
+// (device pixels) with exact fit, x and y scaled separately.
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "core/Geometry.h"
+#include "core/Ref.h"
+#include "core/Touch.h"
+
+namespace eng {
+
+class Scene;
+class Scheduler;
+class ActionManager;
+class Renderer;
+class Clock;
+class Application;
+
+enum class ResolutionPolicy { ExactFit };
+enum class Projection { TwoD };
+
+class Director {
+public:
+    static Director& instance();
+
+    // --- view ---
+    void setFrameSize(float widthPixels, float heightPixels);
+    Size getFrameSize() const { return frameSize_; }
+    void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
+    Size getWinSize() const { return designSize_; }
+    void setProjection(Projection p) { projection_ = p; }
+    Projection getProjection() const { return projection_; }
+    // Frame pixels (origin top-left) to view points (origin top-left).
+    Vec2 frameToView(Vec2 pixels) const;
+    // View points (origin top-left) to window points (origin bottom-left).
+    Vec2 convertToGL(Vec2 viewPoint) const;
+    Vec2 convertToUI(Vec2 glPoint) const;
+
+    // --- scenes ---
+    void runWithScene(Scene* scene);
+    void replaceScene(Scene* scene);
+    void pushScene(Scene* scene);
+    void popScene();
+    Scene* getRunningScene() const;
+    bool hasPendingScene() const;
+
+    // --- frame loop ---
+    // One frame on the director's clock.
+    void mainLoop();
+    void stopAnimation();   // the frame loop stops: mainLoop does nothing but run queued work
+    void startAnimation();  // the next frame's delta is zero
+    bool isAnimating() const { return animating_; }
+    void pause();
+    void resume();          // the next frame's delta is zero
+    bool isPaused() const { return paused_; }
+    unsigned long frameCount() const { return frames_; }
+    float lastDelta() const { return lastDelta_; }
+
+    // --- services ---
+    void setClock(std::shared_ptr<Clock> clock);
+    Clock& clock() const;
+    Scheduler& scheduler();
+    ActionManager& actionManager();
+    TouchDispatcher& touchDispatcher() { return touchDispatcher_; }
+    KeyDispatcher& keyDispatcher() { return keyDispatcher_; }
+    void setRenderer(std::shared_ptr<Renderer> renderer);
+    Renderer& renderer() const;
+
+    // --- input from the host (main thread, between frames) ---
+    // Frame pixels, origin top-left.
+    void handleTouches(TouchPhase phase, const std::vector<TouchInput>& framePixelTouches);
+    bool handleBackKey();
+
+    // The host's new drawing surface after a lost context: invalidates cached
+    // graphics state and posts "event_come_to_foreground".
+    void surfaceRecreated();
+
+    // Drops every scene, timer, action, delegate and pending change (tests and
+    // hosts that restart the game).
+    void reset();
+
+private:
+    Director();
+    ~Director();
+    void applyPendingScene();
+
+    Size frameSize_{320, 480};
+    Size designSize_{320, 480};
+    Projection projection_ = Projection::TwoD;
+
+    std::vector<RefPtr<Scene>> sceneStack_;
+    RefPtr<Scene> nextScene_;
+    enum class Pending { None, Run, Replace, Push, Pop } pending_ = Pending::None;
+    bool popPending_ = false;
+
+    bool animating_ = true;
+    bool paused_ = false;
+    bool nextDeltaZero_ = true;
+    double lastTime_ = 0;
+    float lastDelta_ = 0;
+    unsigned long frames_ = 0;
+
+    std::shared_ptr<Clock> clock_;
+    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<ActionManager> actionManager_;
+    std::shared_ptr<Renderer> renderer_;
+    TouchDispatcher touchDispatcher_;
+    KeyDispatcher keyDispatcher_;
+};
+
+}  // namespace eng

@@ -1,0 +1,40 @@
+// Layer: a full-window node that can take multi-touch sets and the device
+// keys. Placed by its bottom-left corner; content size is the window size.
+#pragma once
+#include "core/Node.h"
+#include "core/Touch.h"
+
+namespace eng {
+
+class Layer : public Node, public StandardTouchDelegate, public KeyDelegate {
+public:
+    static Layer* create();
+    bool init() override;
+
+    // Signs the layer up with the dispatchers while it is in the running scene.
+    void setTouchEnabled(bool enabled);
+    bool isTouchEnabled() const { return touchEnabled_; }
+    void setKeypadEnabled(bool enabled);
+    bool isKeypadEnabled() const { return keypadEnabled_; }
+    // Called when touches get enabled while running; the default signs up as a
+    // standard (multi-touch) delegate at priority 0.
+    virtual void registerWithTouchDispatcher();
+    virtual void unregisterWithTouchDispatcher();
+
+    void onEnter() override;
+    void onExit() override;
+
+    Ref* delegateRef() override { return this; }
+    const char* typeName() const override { return "Layer"; }
+
+protected:
+    Layer();
+
+private:
+    bool touchEnabled_ = false;
+    bool keypadEnabled_ = false;
+    bool touchRegistered_ = false;
+    bool keyRegistered_ = false;
+};
+
+}  // namespace eng

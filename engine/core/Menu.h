@@ -1,0 +1,106 @@
+// Menu and menu items. Every menu signs up as a single-touch handler at
+// priority 0 and never swallows, so the touch also reaches the scene's layers.
+// A menu fires its item's handler the moment a touch begins on the item;
+// while the finger moves the pressed picture follows the item under it; the
+// end (or cancel) of the touch restores the normal picture and fires nothing.
+// A touch that begins beside every item is not followed at all.
+#pragma once
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "core/Layer.h"
+#include "core/Touch.h"
+
+namespace eng {
+
+class Sprite;
+
+class MenuItem : public Node {
+public:
+    using Callback = std::function<void(Ref* sender)>;
+    void setCallback(Callback cb) { callback_ = std::move(cb); }
+    virtual void setEnabled(bool e) { enabled_ = e; }
+    bool isEnabled() const { return enabled_; }
+    virtual void selected() { selected_ = true; }
+    virtual void unselected() { selected_ = false; }
+    bool isSelected() const { return selected_; }
+    // Runs the handler (if enabled).
+    virtual void activate();
+    // The item's box in its parent's space (the menu's).
+    Rect rect() const { return boundingBox(); }
+    const char* typeName() const override { return "MenuItem"; }
+
+protected:
+    MenuItem();
+    Callback callback_;
+    bool enabled_ = true;
+    bool selected_ = false;
+};
+
+// An item drawn with a normal and a pressed (selected) picture, and optionally
+// a disabled one. Opacity and colour apply to the pictures.
+class MenuItemImage : public MenuItem {
+public:
+    static MenuItemImage* create(const std::string& normal, const std::string& selected, Callback cb);
+    static MenuItemImage* create(const std::string& normal, const std::string& selected,
+                                 const std::string& disabled, Callback cb);
+    void selected() override;
+    void unselected() override;
+    void setEnabled(bool e) override;
+    void setOpacity(uint8_t o) override;
+    void setColor(Color3B c) override;
+    Sprite* normalImage() const { return normal_; }
+    Sprite* selectedImage() const { return selected_image_; }
+    Sprite* disabledImage() const { return disabled_; }
+    std::string dumpName() const override;
+
+protected:
+    MenuItemImage() = default;
+
+private:
+    void updateImages();
+    Sprite* normal_ = nullptr;
+    Sprite* selected_image_ = nullptr;
+    Sprite* disabled_ = nullptr;
+};
+
+class Menu : public Layer, public TargetedTouchDelegate {
+public:
+    static constexpr int kTouchPriority = 0;
+
+    static Menu* create();
+    static Menu* create(std::initializer_list<MenuItem*> items);
+    static Menu* createWithArray(const std::vector<MenuItem*>& items);
+    bool initWithArray(const std::vector<MenuItem*>& items);
+    bool init() override;
+
+    void setEnabled(bool e) { enabled_ = e; }
+    bool isEnabled() const { return enabled_; }
+
+    // Priority 0, not swallowing.
+    void registerWithTouchDispatcher() override;
+    void unregisterWithTouchDispatcher() override;
+
+    bool touchBegan(Touch* touch, Event* event) override;
+    void touchMoved(Touch* touch, Event* event) override;
+    void touchEnded(Touch* touch, Event* event) override;
+    void touchCancelled(Touch* touch, Event* event) override;
+    Ref* delegateRef() override { return this; }
+
+    void onExit() override;
+    const char* typeName() const override { return "Menu"; }
+
+protected:
+    Menu() = default;
+    // The enabled, visible item whose box holds the touch, or null.
+    MenuItem* itemForTouch(Touch* touch) const;
+
+private:
+    bool enabled_ = true;
+    bool tracking_ = false;
+    MenuItem* selectedItem_ = nullptr;
+};
+
+}  // namespace eng
