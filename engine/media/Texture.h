@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/Geometry.h"
 #include "core/Ref.h"
@@ -18,6 +19,8 @@ public:
     enum class Kind { Image, Placeholder, Text };
 
     static Texture* createImage(const std::string& name, const std::string& path, int width, int height);
+    // A picture held in memory (e.g. embedded in a particle file); path() is "".
+    static Texture* createImageData(const std::string& name, std::vector<uint8_t> bytes, int width, int height);
     static Texture* createPlaceholder(const std::string& name);
     static Texture* createText(const std::string& text, const std::string& fontPath, float fontSize,
                                int width, int height);
@@ -31,6 +34,7 @@ public:
     const std::string& text() const { return text_; }      // Text only
     const std::string& fontPath() const { return path_; }  // Text only
     float fontSize() const { return fontSize_; }
+    const std::vector<uint8_t>& data() const { return data_; }  // createImageData only
     int pixelsWide() const { return width_; }
     int pixelsHigh() const { return height_; }
     Size contentSize() const { return Size(static_cast<float>(width_), static_cast<float>(height_)); }
@@ -45,6 +49,7 @@ private:
     Kind kind_ = Kind::Image;
     uint64_t id_ = 0;
     std::string name_, path_, text_;
+    std::vector<uint8_t> data_;
     float fontSize_ = 0;
     int width_ = 0, height_ = 0;
 };
