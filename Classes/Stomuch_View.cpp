@@ -1,0 +1,241 @@
+// Stomuch_View: building the stomach check, the finder that follows the
+// finger, the find test when the finger lifts, and the completed level.
+#include "Stomuch_View.h"
+
+#include <cstdio>
+#include <string>
+
+#include "GoogleAnalytics.h"
+#include "Globals.h"
+#include "SceneLayout.h"
+#include "demoClass.h"
+#include "core/Director.h"
+#include "core/Menu.h"
+#include "core/Scene.h"
+#include "media/Audio.h"
+#include "media/ParticleSystem.h"
+#include "media/Sprite.h"
+#include "services/Log.h"
+#include "services/Random.h"
+
+namespace {
+
+// Where the eight cavities sit (design units), one row per layout.
+constexpr eng::Vec2 Cavity_Layout[Stomuch_View::kLayouts][Stomuch_View::kCavities] = {
+    {{242, 845}, {79, 610}, {711, 599}, {228, 365}, {156, 111}, {634, 252}, {342, 209}, {602, 85}},
+    {{716, 660}, {359, 603}, {279, 844}, {20, 643}, {404, 257}, {212, 375}, {151, 108}, {730, 873}},
+    {{164, 92}, {271, 486}, {451, 700}, {683, 467}, {396, 850}, {711, 718}, {612, 73}, {513, 254}},
+    {{525, 555}, {274, 491}, {100, 625}, {703, 850}, {395, 102}, {730, 395}, {44, 422}, {381, 825}},
+    {{699, 46}, {280, 494}, {578, 831}, {385, 700}, {716, 475}, {384, 100}, {51, 491}, {128, 262}},
+    {{389, 718}, {431, 408}, {432, 123}, {683, 246}, {111, 247}, {190, 494}, {254, 857}, {700, 850}},
+    {{390, 254}, {114, 258}, {700, 455}, {711, 664}, {404, 643}, {383, 850}, {140, 568}, {691, 68}},
+};
+
+const eng::Vec2 kParked{10000, 10000};  // window points: beyond any finger's reach
+
+constexpr float kHeartFrameDelay = 0.1f;  // seconds per frame
+constexpr float kHeartPause = 0.5f;       // seconds between beats
+constexpr float kJumpTime = 2.0f;         // seconds per hop
+constexpr float kJumpHeight = 10.0f;      // design units
+constexpr float kCoverFactor = 1.5f;
+constexpr float kHomeFactor = 0.8f;
+constexpr float kHomePulseFactor = 0.6f;
+constexpr float kHomePulseTime = 0.5f;    // seconds each way
+constexpr uint8_t kHomePressedOpacity = 50;
+
+constexpr int kCoverZ = 5;
+constexpr int kFindEffectZ = 50;
+constexpr int kCompleteEffectZ = 100;
+constexpr int kHomeMenuZ = 500;
+
+SceneLayout layoutOf(const Stomuch_View& view) {
+    SceneLayout layout;
+    layout.Win_Size = view.Win_Size;
+    layout.Scale_X = view.Scale_X;
+    layout.Scale_Y = view.Scale_Y;
+    return layout;
+}
+
+// The window point of any one touch of the set.
+bool touchLocation(const eng::TouchSet& touches, eng::Vec2& point) {
+    if (touches.empty()) return false;
+    point = touches.front()->getLocation();
+    return true;
+}
+
+}  // namespace
+
+eng::Scene* Stomuch_View::scene() {
+    eng::Scene* scene = eng::Scene::create();
+    if (Stomuch_View* layer = Stomuch_View::create()) scene->addChild(layer);
+    return scene;
+}
+
+Stomuch_View* Stomuch_View::create() {
+    auto* view = new Stomuch_View();
+    if (!view->init()) {
+        view->release();
+        return nullptr;
+    }
+    view->autorelease();
+    return view;
+}
+
+bool Stomuch_View::init() {
+    if (!eng::Layer::init()) return false;
+    setKeypadEnabled(true);
+    setTouchEnabled(true);
+
+    const SceneLayout layout = SceneLayout::fromWindow();
+    Win_Size = layout.Win_Size;
+    Scale_X = layout.Scale_X;
+    Scale_Y = layout.Scale_Y;
+
+    Background_Sprite = eng::Sprite::create("Stomuch_Bg.png");
+    Background_Sprite->setScaleX(Scale_X);
+    Background_Sprite->setScaleY(Scale_Y);
+    Background_Sprite->setPosition(layout.design(384, 512));
+    addChild(Background_Sprite);
+
+    Heart_Sprite = eng::Sprite::create("Stomuch_Heart1.png");
+    Heart_Sprite->setScaleX(Scale_X);
+    Heart_Sprite->setScaleY(Scale_Y);
+    Heart_Sprite->setPosition(layout.design(525, 658));
+    addChild(Heart_Sprite);
+    Heart_Animation = eng::Animation::create(
+        {"Stomuch_Heart1.png", "Stomuch_Heart2.png", "Stomuch_Heart1.png"}, kHeartFrameDelay);
+    Heart_Animate = eng::Animate::create(Heart_Animation.get());
+    Heart_Forever = eng::RepeatForever::create(
+        eng::Sequence::create({Heart_Animate.get(), eng::DelayTime::create(kHeartPause)}));
+    Heart_Sprite->runAction(Heart_Forever.get());
+
+    for (int i = 1; i <= kCavities; ++i) {
+        char file[40];
+        std::snprintf(file, sizeof file, "Stomuch_Cavities_%d.png", i);
+        Cavity_Sprite[i] = eng::Sprite::create(file);
+        Cavity_Sprite[i]->setPosition(kParked);
+        Cavity_Sprite[i]->setScaleX(Scale_X);
+        Cavity_Sprite[i]->setScaleY(Scale_Y);
+        addChild(Cavity_Sprite[i]);
+        Cavity_Found[i] = false;
+    }
+
+    Cavity_Layout_Index = static_cast<int>(eng::Random::instance().next() % kLayouts);
+    for (int i = 1; i <= kCavities; ++i) {
+        const eng::Vec2 at = Cavity_Layout[Cavity_Layout_Index][i - 1];
+        Cavity_Sprite[i]->setPosition(layout.design(at.x, at.y));
+    }
+    // The hop starts once the cavity is in place, so it hops where it sits.
+    eng::Action* hop = eng::RepeatForever::create(
+        eng::JumpBy::create(kJumpTime, eng::Vec2(0, 0), kJumpHeight * Scale_Y, 1));
+    for (int i = 1; i <= kCavities; ++i) Cavity_Sprite[i]->runAction(hop);
+
+    Cavity_Finder = eng::Sprite::create("Stomuch_Cavities_Finder.png");
+    Cavity_Finder->setPosition(kParked);
+    Cavity_Finder->setScaleX(Scale_X);
+    Cavity_Finder->setScaleY(Scale_Y);
+    addChild(Cavity_Finder);
+
+    Black_Hider = eng::Sprite::create("Stomuch_Black_Hider.png");
+    Black_Hider->setPosition(eng::Vec2(Win_Size.width / 2, Win_Size.height / 2));
+    Black_Hider->setScaleX(kCoverFactor * Scale_X);
+    Black_Hider->setScaleY(kCoverFactor * Scale_Y);
+    addChild(Black_Hider, kCoverZ);
+
+    Home_Item = eng::MenuItemImage::create("Menu_Back.png", "Menu_Home.png",
+                                           [this](eng::Ref*) { HomeAction(); });
+    Home_Item->setScaleX(kHomeFactor * Scale_X);
+    Home_Item->setScaleY(kHomeFactor * Scale_Y);
+    Home_Menu = eng::Menu::create({Home_Item});
+    Home_Menu->setPosition(layout.design(140, 800));
+    addChild(Home_Menu, kHomeMenuZ);
+    Home_Item->runAction(eng::RepeatForever::create(eng::Sequence::create({
+        eng::ScaleTo::create(kHomePulseTime, kHomePulseFactor * Scale_X, kHomePulseFactor * Scale_Y),
+        eng::ScaleTo::create(kHomePulseTime, kHomeFactor * Scale_X, kHomeFactor * Scale_Y),
+    })));
+
+    GoogleAnalytics* analytics = GoogleAnalytics::create();
+    addChild(analytics);
+    analytics->call_google_analytics("Stomach_View");
+    demoClass::VEKPromotion_ShowHomeScreenPopup(false);
+    return true;
+}
+
+void Stomuch_View::ccTouchesBegan(const eng::TouchSet& touches, eng::Event*) {
+    touchLocation(touches, Touch_Point);
+}
+
+void Stomuch_View::ccTouchesMoved(const eng::TouchSet& touches, eng::Event*) {
+    if (!touchLocation(touches, Touch_Point)) return;
+    // Finder and cover are centred on their position: both stay under the finger.
+    Cavity_Finder->setPosition(Touch_Point);
+    Black_Hider->setPosition(Touch_Point);
+}
+
+void Stomuch_View::ccTouchesEnded(const eng::TouchSet& touches, eng::Event*) {
+    // The finder stays where the last move left it.
+    touchLocation(touches, Touch_Point);
+    findCavitiesUnderFinder();
+    if (allCavitiesFound()) completeLevel();
+}
+
+void Stomuch_View::findCavitiesUnderFinder() {
+    const eng::Rect finder = Cavity_Finder->boundingBox();
+    for (int i = 1; i <= kCavities; ++i) {
+        eng::Sprite* cavity = Cavity_Sprite[i];
+        if (!cavity->boundingBox().intersectsRect(finder)) continue;
+
+        Cavity_Find_Particle = eng::ParticleSystem::create("Cavitiy_Find_Particals.plist");
+        Cavity_Find_Particle->setScaleX(Scale_X);
+        Cavity_Find_Particle->setScaleY(Scale_Y);
+        Cavity_Find_Particle->setPosition(cavity->getPosition());
+        addChild(Cavity_Find_Particle, kFindEffectZ);
+
+        cavity->stopAllActions();
+        Cavity_Found[i] = true;
+        cavity->setPosition(kParked);  // out of the finder's reach for good
+
+        eng::Audio::current().stopAllEffects();
+        eng::Audio::current().playEffect("Stomuch_Remove.mp3", false);
+    }
+}
+
+bool Stomuch_View::allCavitiesFound() const {
+    for (int i = 1; i <= kCavities; ++i) {
+        if (!Cavity_Found[i]) return false;
+    }
+    return true;
+}
+
+void Stomuch_View::completeLevel() {
+    // Every cavity is parked now, so clearing the flags cannot complete the level twice.
+    for (int i = 1; i <= kCavities; ++i) Cavity_Found[i] = false;
+    Black_Hider->setVisible(false);
+
+    const SceneLayout layout = layoutOf(*this);
+    Level_Complete_Particle = eng::ParticleSystem::create("Stomuch_Level_Complete.plist");
+    Level_Complete_Particle->setScaleX(Scale_X);
+    Level_Complete_Particle->setScaleY(Scale_Y);
+    Level_Complete_Particle->setPosition(layout.design(384, 544));
+    addChild(Level_Complete_Particle, kCompleteEffectZ);
+
+    eng::Audio::current().stopAllEffects();
+    eng::Audio::current().playEffect("GoodJob.mp3", false);
+    LVL_Complete_Create();
+}
+
+void Stomuch_View::LVL_Complete_Create() {
+    // Nothing closes the panel here: it stays until the player leaves.
+    LVL_Panel_Build(this, LevelCompleteDepartment::Stomach, layoutOf(*this),
+                    Patient_Selection_Global);
+}
+
+void Stomuch_View::HomeAction() {
+    Home_Item->setOpacity(kHomePressedOpacity);
+    // TODO(shell): replace with Character_Selection::scene() once it lands.
+}
+
+void Stomuch_View::keyBackClicked() {
+    // TODO(shell): replace with Character_Selection::scene() once it lands.
+    eng::log("Tested OK");
+}

@@ -1,0 +1,50 @@
+// TextureCache: file name -> texture, sized from the picture's header only.
+#include "media/TextureCache.h"
+
+#include "media/FileUtils.h"
+#include "media/ImageHeader.h"
+#include "media/Texture.h"
+#include "services/Log.h"
+#include "services/Trace.h"
+
+namespace eng {
+
+namespace {
+constexpr std::size_t kMaxPictureBytes = 64u << 20;  // bytes
+}
+
+TextureCache& TextureCache::instance() {
+    static TextureCache cache;
+    return cache;
+}
+
+Texture* TextureCache::addImage(const std::string& fileName) {
+    auto found = textures_.find(fileName);
+    if (found != textures_.end()) return found->second.get();
+
+    trace::emit("texture", fileName);
+    Texture* texture = nullptr;
+    std::string path = FileUtils::instance().fullPathFor(fileName);
+    if (path.empty()) {
+        trace::emit("texture-missing", fileName);
+        log("texture %s: not found", fileName.c_str());
+    } else {
+        std::vector<uint8_t> bytes;
+        ImageInfo info;
+        std::string error;
+        if (!FileUtils::readFile(path, bytes, kMaxPictureBytes)) {
+            log("texture %s: cannot read %s", fileName.c_str(), path.c_str());
+        } else if (!readImageHeader(bytes.data(), bytes.size(), info, error)) {
+            log("texture %s: %s", fileName.c_str(), error.c_str());
+        } else {
+            texture = Texture::createImage(fileName, path, info.width, info.height);
+        }
+    }
+    if (!texture) texture = Texture::createPlaceholder(fileName);
+    textures_.emplace(fileName, texture);
+    return texture;
+}
+
+void TextureCache::removeAll() { textures_.clear(); }
+
+}  // namespace eng
