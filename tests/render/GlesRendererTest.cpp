@@ -32,8 +32,6 @@ Color4B quadrants(int x, int y) {
     return right ? Color4B{255, 255, 255, 255} : Color4B{0, 0, 255, 255};
 }
 
-Color4B solid(Color4B c) { return c; }
-
 std::vector<uint8_t> fileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
@@ -203,7 +201,7 @@ TEST_F(GlesRendererTest, PictureThatCannotBeDecodedDrawsMagentaWithOneLogLine) {
                                                     static_cast<std::streamsize>(c.content.size()));
         textures.push_back(keep(Texture::createImage(c.name, path, 16, 16)));
     }
-    textures.push_back(keep(Texture::createImageData("Embedded_Garbage.png", std::vector<uint8_t>(64, 1), 16, 16)));
+    textures.push_back(keep(Texture::createImageData("Embedded_Junk.png", std::vector<uint8_t>(64, 1), 16, 16)));
     for (int frame = 0; frame < 3; ++frame) {
         queue_.clear();
         for (std::size_t i = 0; i < textures.size(); ++i) {

@@ -3,8 +3,6 @@
 #include "render/gles/EglOffscreenContext.h"
 
 #include <cstdio>
-#include <map>
-#include <mutex>
 
 #include <EGL/eglext.h>
 
@@ -12,30 +10,10 @@ namespace eng::gles {
 
 namespace {
 
-// eglTerminate is not reference-counted: one display serves every context on
-// it, so it is terminated only when the last of ours goes.
-std::mutex displayMutex;
-std::map<EGLDisplay, int> displayUsers;
-
-bool initializeDisplay(EGLDisplay display) {
-    std::lock_guard<std::mutex> lock(displayMutex);
-    if (displayUsers[display] == 0 && !eglInitialize(display, nullptr, nullptr)) {
-        displayUsers.erase(display);
-        return false;
-    }
-    ++displayUsers[display];
-    return true;
-}
-
-void releaseDisplay(EGLDisplay display) {
-    std::lock_guard<std::mutex> lock(displayMutex);
-    auto it = displayUsers.find(display);
-    if (it == displayUsers.end()) return;
-    if (--it->second == 0) {
-        displayUsers.erase(it);
-        eglTerminate(display);
-    }
-}
+// The display stays initialised for the life of the process: it is shared by
+// every context on it, initialising it again is allowed, and terminating it
+// would unload the driver while its allocations still hang on it.
+bool initializeDisplay(EGLDisplay display) { return eglInitialize(display, nullptr, nullptr) == EGL_TRUE; }
 
 bool hasExtension(const char* list, const std::string& name) {
     if (!list) return false;
@@ -174,7 +152,6 @@ EglOffscreenContext::~EglOffscreenContext() {
     if (context_ != EGL_NO_CONTEXT) eglDestroyContext(display_, context_);
     bool otherCurrent = previous != EGL_NO_CONTEXT && previous != context_;
     if (otherCurrent) eglMakeCurrent(previousDisplay, previousDraw, previousRead, previous);
-    releaseDisplay(display_);
     if (!otherCurrent) eglReleaseThread();
 }
 
