@@ -5,10 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include "media/Texture.h"
+#include "render/gles/PngWriter.h"
 #include "render/gles/TtfTextMetrics.h"
 #include "services/Log.h"
 
@@ -164,6 +162,9 @@ bool GlesRenderer::saveScreenshot(const std::string& path) {
     const int width = frameWidth_, height = frameHeight_;
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
     std::vector<uint8_t> pixels(rowBytes * height);
+    // Earlier errors are not the read-back's.
+    for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; ++i) {
+    }
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     if (glGetError() != GL_NO_ERROR) {
@@ -180,11 +181,9 @@ bool GlesRenderer::saveScreenshot(const std::string& path) {
             to[i] = from[i]; to[i + 1] = from[i + 1]; to[i + 2] = from[i + 2]; to[i + 3] = 255;
         }
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image.data(), width, height, 32,
-                                                              static_cast<int>(rowBytes), SDL_PIXELFORMAT_RGBA32);
-    bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!saved) eng::log("screenshot %s cannot be written (%s)", path.c_str(), SDL_GetError());
-    if (surface) SDL_FreeSurface(surface);
+    std::string error;
+    bool saved = PngWriter::write(path, width, height, image.data(), &error);
+    if (!saved) eng::log("screenshot %s cannot be written (%s)", path.c_str(), error.c_str());
     return saved;
 }
 
