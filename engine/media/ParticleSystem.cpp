@@ -27,7 +27,7 @@ float randomMinus1To1() {
     return static_cast<float>(Random::instance().next() / 4294967296.0 * 2.0 - 1.0);
 }
 
-float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+float clamp01(float v) { return !(v > 0) ? 0 : (v > 1 ? 1 : v); }  // NaN gives 0
 
 float perSecond(float change, float life) { return life > 0 ? change / life : 0; }
 
