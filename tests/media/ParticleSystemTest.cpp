@@ -8,11 +8,14 @@
 
 #include "MediaTestSupport.h"
 #include "PlistText.h"
+#include "core/Director.h"
 #include "core/Node.h"
+#include "core/Scene.h"
 #include "media/FileUtils.h"
 #include "media/Texture.h"
 #include "media/TextureCache.h"
 #include "render/RenderQueue.h"
+#include "services/Clock.h"
 #include "services/Random.h"
 
 using eng::ParticleSystem;
@@ -122,10 +125,12 @@ TEST_F(ParticleSystemTest, FinishedBurstStopsStaysAndDiesOut) {
 }
 
 TEST_F(ParticleSystemTest, EndlessEmitterKeepsRateTimesTime) {
-    mediatest::PlistRows rows = mediatest::radiusSwirlRows();  // 300 particles, life 2 -> 150 per second
+    // Room for 300, 100 per second, each lives 2 s: rate x time, then rate x life.
+    mediatest::PlistRows rows = mediatest::radiusSwirlRows();
+    rows.emplace_back("emissionRate", real(100));
     ParticleSystem* system = load("swirl.plist", plistText(rows));
     struct Case { float until; unsigned expected; };
-    const Case cases[] = {{0.5f, 75}, {1.0f, 150}, {1.5f, 225}, {5.0f, 300}, {20.0f, 300}};
+    const Case cases[] = {{0.5f, 50}, {1.0f, 100}, {1.5f, 150}, {5.0f, 200}, {20.0f, 200}};
     float t = 0;
     for (const Case& c : cases) {
         run(system, c.until - t);
@@ -161,15 +166,16 @@ TEST_F(ParticleSystemTest, GravityModeMotion) {
 
 TEST_F(ParticleSystemTest, RadiusModeMotion) {
     mediatest::PlistRows rows = singleParticleRows(1);
+    rows[3].second = real(1);  // particleLifespan
     rows.insert(rows.end(), {{"angle", real(90)}, {"maxRadius", real(100)}, {"minRadius", real(0)},
-                             {"particleLifespan", real(1)}, {"rotatePerSecond", real(90)}});
+                             {"rotatePerSecond", real(90)}});
     ParticleSystem* system = load("ring.plist", plistText(rows));
     system->setPosition(0, 0);
-    system->update(0.001f);
+    system->update(0.002f);
     ASSERT_EQ(system->particleCount(), 1u);
     for (int i = 0; i < 49; ++i) system->update(0.01f);
-    // 0.491 s in: radius 100 -> 0 over 1 s, angle 90 + 90 degrees per second.
-    double t = 0.001 + 0.49, radius = 100 - 100 * t, angle = (90 + 90 * t) * M_PI / 180;
+    // 0.492 s in: radius 100 -> 0 over 1 s, angle 90 + 90 degrees per second.
+    double t = 0.002 + 0.49, radius = 100 - 100 * t, angle = (90 + 90 * t) * M_PI / 180;
     eng::RenderQueue queue;
     system->draw(queue, system->nodeToWorldTransform());
     ASSERT_EQ(queue.size(), 1u);
@@ -199,6 +205,20 @@ TEST_F(ParticleSystemTest, ParticlesStayInWorldSpaceAndScaleWithTheEmitter) {
     EXPECT_EQ(q.blend, eng::BlendFunc::additive());
     EXPECT_EQ(q.texture, nullptr);  // the file names no picture
     EXPECT_EQ(q.v[0].color.a, 255);
+}
+
+TEST_F(ParticleSystemTest, SpinTurnsTheQuadClockwise) {
+    mediatest::PlistRows rows = singleParticleRows(0);
+    rows.insert(rows.end(), {{"rotationStart", real(90)}, {"rotationEnd", real(90)}});
+    ParticleSystem* system = load("spin.plist", plistText(rows));
+    system->setPosition(0, 0);
+    system->update(kStep);
+    eng::RenderQueue queue;
+    system->draw(queue, system->nodeToWorldTransform());
+    ASSERT_EQ(queue.size(), 1u);
+    const eng::QuadVertex& bottomLeft = queue.quads()[0].v[0];  // turned a quarter clockwise: top-left
+    EXPECT_NEAR(bottomLeft.x, -5, 1e-4);
+    EXPECT_NEAR(bottomLeft.y, 5, 1e-4);
 }
 
 TEST_F(ParticleSystemTest, TextureByNameOrEmbedded) {
@@ -241,4 +261,30 @@ TEST_F(ParticleSystemTest, GalaxyIsAnEndlessSwirl) {
     EXPECT_TRUE(galaxy->isActive());
     EXPECT_GT(galaxy->particleCount(), 1500u);  // life 4 +- 1 at 500 per second
     EXPECT_LE(galaxy->particleCount(), 2000u);
+}
+
+TEST_F(ParticleSystemTest, RunsEveryFrameInARunningScene) {
+    eng::Director& director = eng::Director::instance();
+    director.reset();
+    auto clock = std::make_shared<eng::VirtualClock>();
+    director.setClock(clock);
+    eng::Scene* scene = eng::Scene::create();
+    director.runWithScene(scene);
+    assets.write("burst.plist", plistText(mediatest::gravityBurstRows()));
+    ParticleSystem* system = ParticleSystem::create("burst.plist");
+    scene->addChild(system);
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            clock->advance(kStep);
+            director.mainLoop();
+        }
+    };
+    frames(19);  // the first frame enters the scene with a zero delta
+    EXPECT_TRUE(system->isScheduled("update"));
+    EXPECT_NEAR(system->particleCount(), 15u, 1u);
+    frames(120);
+    EXPECT_FALSE(system->isActive());
+    EXPECT_EQ(system->particleCount(), 0u);
+    EXPECT_EQ(system->getParent(), scene);
+    director.reset();
 }
