@@ -27,7 +27,7 @@ float randomMinus1To1() {
     return static_cast<float>(Random::instance().next() / 4294967296.0 * 2.0 - 1.0);
 }
 
-float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+float clamp01(float v) { return !(v > 0) ? 0 : (v > 1 ? 1 : v); }  // NaN gives 0
 
 float perSecond(float change, float life) { return life > 0 ? change / life : 0; }
 
@@ -259,19 +259,25 @@ void ParticleSystem::draw(RenderQueue& queue, const AffineTransform& toWorld) {
     static constexpr float kCornerV[4] = {1, 1, 0, 0};
     static constexpr float kCornerX[4] = {-1, 1, -1, 1};
     static constexpr float kCornerY[4] = {-1, -1, 1, 1};
+    Quad q;
+    q.texture = texture_.get();
+    q.blend = settings_.blend;
     for (const Particle& p : particles_) {
-        Quad q;
-        q.texture = texture_.get();
-        q.blend = settings_.blend;
         Color4B c{toByte(p.color.r), toByte(p.color.g), toByte(p.color.b), toByte(p.color.a)};
         Vec2 centre = p.startPos + linear(p.pos);
         float half = p.size * 0.5f;
-        float r = -degreesToRadians(p.rotation);  // spin is clockwise
-        float cr = std::cos(r), sr = std::sin(r);
+        // Corner offsets: half-size axes turned by the spin (clockwise), then mapped.
+        Vec2 right(half, 0), up(0, half);
+        if (p.rotation != 0) {
+            float r = -degreesToRadians(p.rotation);
+            float cr = std::cos(r), sr = std::sin(r);
+            right = Vec2(half * cr, half * sr);
+            up = Vec2(-half * sr, half * cr);
+        }
+        right = linear(right);
+        up = linear(up);
         for (int k = 0; k < 4; ++k) {
-            Vec2 corner(kCornerX[k] * half, kCornerY[k] * half);
-            Vec2 turned(corner.x * cr - corner.y * sr, corner.x * sr + corner.y * cr);
-            Vec2 w = centre + linear(turned);
+            Vec2 w = centre + right * kCornerX[k] + up * kCornerY[k];
             q.v[k] = QuadVertex{w.x, w.y, kCornerU[k], kCornerV[k], c};
         }
         queue.add(q);
