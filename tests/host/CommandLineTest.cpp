@@ -56,6 +56,10 @@ struct BadArgs {
     const char* reason;
 };
 
+void PrintTo(const BadArgs& b, std::ostream* os) {
+    for (const std::string& a : b.args) *os << a << ' ';
+}
+
 class CommandLineBad : public ::testing::TestWithParam<BadArgs> {};
 
 TEST_P(CommandLineBad, IsRefusedWithAReason) {

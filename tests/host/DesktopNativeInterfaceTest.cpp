@@ -20,6 +20,10 @@ struct Call {
     bool answered;
 };
 
+void PrintTo(const Call& c, std::ostream* os) {
+    *os << (c.objectForm ? "object " : "void ") << c.method << (c.answered ? " answered" : " refused");
+}
+
 class DesktopNativeInterfaceCall : public ::testing::TestWithParam<Call> {};
 
 TEST_P(DesktopNativeInterfaceCall, AnswersOnlyThePhoneHostsMethods) {

@@ -44,6 +44,8 @@ struct Frame {
     int width, height;
 };
 
+void PrintTo(const Frame& f, std::ostream* os) { *os << f.width << 'x' << f.height; }
+
 class HeadlessTap : public Quiet, public ::testing::WithParamInterface<Frame> {};
 
 TEST_P(HeadlessTap, DesignCentreArrivesAtWindowCentre) {

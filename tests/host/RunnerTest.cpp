@@ -11,7 +11,7 @@
 
 namespace {
 
-struct Run {
+struct Outcome {
     int status = -1;
     std::string out, err;
 };
@@ -30,9 +30,11 @@ void writeFile(const std::string& path, const std::string& text) {
     out << text;
 }
 
-Run runner(const std::string& args) {
-    Run r;
-    std::string out = tempPath("stdout.txt"), err = tempPath("stderr.txt");
+Outcome runner(const std::string& args) {
+    Outcome r;
+    // Named after the test, so tests running side by side keep apart.
+    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::string out = tempPath(test + ".stdout"), err = tempPath(test + ".stderr");
     std::string command = std::string(BW_TEST_RUNNER) + " " + args + " > " + out + " 2> " + err;
     int raw = std::system(command.c_str());
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -46,20 +48,20 @@ const std::string kPack = " --assets " + ::testing::TempDir() + " ";
 TEST(Runner, BadScriptLineStopsBeforeAnythingPlays) {
     std::string script = tempPath("bad.script");
     writeFile(script, "wait 1\ntap 384 512\nleap 3\nwait 1\n");
-    Run r = runner("--headless --trace --script " + script + kPack);
+    Outcome r = runner("--headless --trace --script " + script + kPack);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, script + ":3: unknown command 'leap'\n");
     EXPECT_EQ(r.out, "");  // no trace: nothing ran
 }
 
 TEST(Runner, MissingScriptFileExits2) {
-    Run r = runner("--headless --script " + tempPath("absent.script"));
+    Outcome r = runner("--headless --script " + tempPath("absent.script"));
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("absent.script: cannot open the script file"), std::string::npos) << r.err;
 }
 
 TEST(Runner, BadOptionExits2WithAReason) {
-    Run r = runner("--headless --frame 12");
+    Outcome r = runner("--headless --frame 12");
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err.rfind("brindlewup: --frame needs WxH", 0), 0u) << r.err;
     r = runner("--bogus");
@@ -68,7 +70,7 @@ TEST(Runner, BadOptionExits2WithAReason) {
 }
 
 TEST(Runner, HelpGoesToStandardOutput) {
-    Run r = runner("--help");
+    Outcome r = runner("--help");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out.rfind("Usage: brindlewup", 0), 0u);
     EXPECT_EQ(r.err, "");
@@ -78,7 +80,7 @@ TEST(Runner, TracePrintsStampedLinesOnVirtualTime) {
     std::string script = tempPath("good.script");
     writeFile(script, "# touch the middle\nwait 0.5\ntap 384 512\ndump\nback\n");
     std::string traceFile = tempPath("trace.txt");
-    Run r = runner("--headless --trace --trace-file " + traceFile + " --seed 7 --script " + script + kPack);
+    Outcome r = runner("--headless --trace --trace-file " + traceFile + " --seed 7 --script " + script + kPack);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("0.500 log touch began 0 160.0,240.0\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("0.516 log touch ended 0 160.0,240.0\n"), std::string::npos) << r.out;
@@ -94,8 +96,8 @@ TEST(Runner, TracePrintsStampedLinesOnVirtualTime) {
 TEST(Runner, SameSeedSameTrace) {
     std::string script = tempPath("seeded.script");
     writeFile(script, "wait 1\ntap 100 100\nwait 1\n");
-    Run a = runner("--headless --trace --seed 42 --script " + script + kPack);
-    Run b = runner("--headless --trace --seed 42 --script " + script + kPack);
+    Outcome a = runner("--headless --trace --seed 42 --script " + script + kPack);
+    Outcome b = runner("--headless --trace --seed 42 --script " + script + kPack);
     ASSERT_EQ(a.status, 0);
     EXPECT_EQ(a.out, b.out);
 }
@@ -105,7 +107,7 @@ TEST(Runner, ScreenshotLandsInTheScreenshotFolder) {
     std::string script = tempPath("shot.script");
     writeFile(script, "wait 0.1\nscreenshot runner-first\n");
     std::string dir = tempPath("shots");
-    Run r = runner("--headless --frame 160x240 --screenshot-dir " + dir + " --script " + script + kPack);
+    Outcome r = runner("--headless --frame 160x240 --screenshot-dir " + dir + " --script " + script + kPack);
     ASSERT_EQ(r.status, 0) << r.err;
     std::ifstream png(dir + "/runner-first.png", std::ios::binary);
     char sig[4] = {};

@@ -2,6 +2,7 @@
 // the run with "FILE:LINE: reason".
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 
@@ -61,6 +62,17 @@ const Good kGood[] = {
     {"tap 1 2 # a comment after the command", Kind::Tap, 0, 1, 2, 0, 0, 0, 10, ""},
     {"tap 1 2#touching comment", Kind::Tap, 0, 1, 2, 0, 0, 0, 10, ""},
 };
+
+// Test names show the script line, with anything unusual as '_'.
+std::string printable(const char* line) {
+    std::string out;
+    for (const char* c = line; *c; ++c) {
+        bool plain = std::isalnum(static_cast<unsigned char>(*c)) || *c == ' ' || *c == '.' || *c == '-';
+        out += plain ? *c : '_';
+    }
+    return out;
+}
+void PrintTo(const Good& g, std::ostream* os) { *os << printable(g.line); }
 
 class ScriptGoodLine : public ::testing::TestWithParam<Good> {};
 
@@ -140,6 +152,8 @@ const Bad kBad[] = {
     {"screenshot caf\xc3\xa9", "must be a plain file name"},
 };
 
+void PrintTo(const Bad& b, std::ostream* os) { *os << printable(b.line); }
+
 class ScriptBadLine : public ::testing::TestWithParam<Bad> {};
 
 TEST_P(ScriptBadLine, StopsWithFileLineAndReason) {
@@ -177,7 +191,7 @@ TEST(Script, ErrorShowsUnprintableWordsSafely) {
     Script s;
     std::string error;
     ASSERT_FALSE(Script::parse("\x01\x7f\xff 1\n", "x", s, error));
-    EXPECT_EQ(error, "x:1: unknown command '???'");
+    EXPECT_EQ(error, "x:1: unknown command '?" "?" "?'");
     ASSERT_FALSE(Script::parse(std::string("wait 1\0 2\n", 11), "x", s, error));
     EXPECT_EQ(error, "x:1: line holds a NUL byte");
 }
