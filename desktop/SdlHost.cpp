@@ -56,7 +56,7 @@ struct SdlHost::Impl {
     const Script& script;
     std::unique_ptr<SdlInput> input;
     std::unique_ptr<ScriptPlayer> player;
-    std::shared_ptr<eng::RealClock> clock = std::make_shared<eng::RealClock>();
+    std::shared_ptr<eng::RealClock> clock;  // starts at launch, so the trace counts from there
     std::unique_ptr<TraceWriter> trace;
     SDL_Window* window = nullptr;
     SDL_GLContext gl = nullptr;
@@ -83,8 +83,9 @@ SdlHost::SdlHost(const DesktopOptions& options, const Script& script)
 int SdlHost::run(const DesktopOptions& options, const Script& script, const ApplicationFactory& makeApplication,
                  TraceSink traceSink) {
     SdlHost host(options, script);
-    host.impl_->trace = std::make_unique<TraceWriter>([clock = host.impl_->clock] { return clock->now(); },
-                                                      std::move(traceSink));
+    Impl* impl = host.impl_.get();
+    impl->trace = std::make_unique<TraceWriter>([impl] { return impl->clock ? impl->clock->now() : 0.0; },
+                                                std::move(traceSink));
     std::string error;
     if (!host.open(error)) {
         std::fprintf(stderr, "brindlewup: %s\n", error.c_str());
@@ -137,6 +138,7 @@ bool SdlHost::open(std::string& error) {
 
 void SdlHost::launch(const ApplicationFactory& makeApplication) {
     Impl& s = *impl_;
+    s.clock = std::make_shared<eng::RealClock>();
     eng::Director& director = eng::Director::instance();
     director.reset();
     director.setClock(s.clock);

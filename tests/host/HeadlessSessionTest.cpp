@@ -7,10 +7,10 @@
 
 #include <cstdio>
 #include <fstream>
-#include <regex>
 
 #include "Globals.h"
 #include "HeadlessSession.h"
+#include "StampedLine.h"
 #include "TestApplication.h"
 #include "TouchRecorderLayer.h"
 #include "core/Director.h"
@@ -82,8 +82,9 @@ TEST_F(Quiet, TapLiftsOneFrameAfterItLandsOnVirtualTime) {
     // The stamps are virtual seconds with three decimals (truncated).
     EXPECT_TRUE(hasLine(session.trace(), "0.500 log touch began 0 160.0,240.0"));
     EXPECT_TRUE(hasLine(session.trace(), "0.516 log touch ended 0 160.0,240.0"));
-    std::regex stamped(R"(^\d+\.\d{3} [a-z-]+( .*)?$)");
-    for (const std::string& line : session.trace()) EXPECT_TRUE(std::regex_match(line, stamped)) << line;
+    for (const std::string& line : session.trace()) EXPECT_TRUE(isStampedLine(line)) << line;
+    EXPECT_FALSE(isStampedLine("0.5 log two decimals short"));
+    EXPECT_FALSE(isStampedLine("0.500log"));
 }
 
 TEST_F(Quiet, DragSpreadsItsMovesOverTheTime) {

@@ -6,8 +6,9 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <sstream>
+
+#include "StampedLine.h"
 
 namespace {
 
@@ -87,9 +88,8 @@ TEST(Runner, TracePrintsStampedLinesOnVirtualTime) {
     EXPECT_NE(r.out.find("0.516 node d=1 type=Sprite name=test_sprite.png"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("0.516 log back key\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("0.000 sound effects-volume 0.8\n"), std::string::npos) << r.out;
-    std::regex stamped(R"(^\d+\.\d{3} [a-z-]+( .*)?$)");
     std::istringstream lines(r.out);
-    for (std::string line; std::getline(lines, line);) EXPECT_TRUE(std::regex_match(line, stamped)) << line;
+    for (std::string line; std::getline(lines, line);) EXPECT_TRUE(isStampedLine(line)) << line;
     EXPECT_EQ(readAll(traceFile), r.out);
 }
 
@@ -103,6 +103,36 @@ TEST(Runner, SameSeedSameTrace) {
 }
 
 #ifdef BW_HAVE_GLES
+// The window on a virtual X server: the script plays in real time, the window
+// then stays open until it is closed (SDL turns SIGTERM into a quit).
+TEST(Runner, WindowPlaysTheScriptThenStaysOpenUntilClosed) {
+    if (std::system("command -v xvfb-run > /dev/null") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    std::string script = tempPath("window.script");
+    writeFile(script, "wait 0.2\ntap 384 512\nback\nscreenshot window-shot\n");
+    std::string dir = tempPath("window-shots");
+    std::string png = dir + "/window-shot.png", trace = tempPath("window-trace.txt");
+    std::remove(png.c_str());
+    std::string inner = std::string(BW_TEST_RUNNER) + " --frame 320x480 --script " + script + " --screenshot-dir " +
+                        dir + " --trace-file " + trace + kPack + " & pid=$!; for i in $(seq 150); do [ -f " + png +
+                        " ] && break; sleep 0.2; done; sleep 0.5; kill -TERM $pid; wait $pid";
+    // Under AddressSanitizer, leak checking is off for this one run: the X11
+    // and GL driver libraries SDL unloads at exit leave allocations no stack
+    // can name. The headless runs check our own code for leaks.
+    std::string command = "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a sh -c '" + inner +
+                          "' > /dev/null 2> " + tempPath("window.stderr");
+    int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 0) << readAll(tempPath("window.stderr"));
+    std::string lines = readAll(trace);
+    EXPECT_NE(lines.find(" log touch began 0 160.0,240.0\n"), std::string::npos) << lines;
+    EXPECT_NE(lines.find(" log back key\n"), std::string::npos) << lines;
+    EXPECT_NE(lines.find(" sound effects-volume 0.8\n"), std::string::npos) << lines;
+    std::ifstream in(png, std::ios::binary);
+    char sig[4] = {};
+    ASSERT_TRUE(in.read(sig, 4)) << "no screenshot from the window";
+    EXPECT_EQ(std::string(sig + 1, 3), "PNG");
+}
+
 TEST(Runner, ScreenshotLandsInTheScreenshotFolder) {
     std::string script = tempPath("shot.script");
     writeFile(script, "wait 0.1\nscreenshot runner-first\n");
