@@ -1,0 +1,80 @@
+// SplashActivity: build, the tap on the play picture, the view rescale check.
+#include "SplashActivity.h"
+
+#include <cmath>
+
+#include "Globals.h"
+#include "HelloWorld.h"
+#include "core/Action.h"
+#include "core/Director.h"
+#include "demoClass.h"
+#include "media/Sprite.h"
+#include "services/Log.h"
+
+namespace {
+constexpr float kRescaleTime = 0.5f;  // seconds
+}  // namespace
+
+eng::Scene* SplashActivity::scene() {
+    eng::Scene* scene = eng::Scene::create();
+    if (SplashActivity* layer = SplashActivity::create()) scene->addChild(layer);
+    return scene;
+}
+
+SplashActivity* SplashActivity::create() {
+    auto* layer = new SplashActivity();
+    if (!layer->init()) {
+        layer->release();
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+bool SplashActivity::init() {
+    if (!eng::Layer::init()) return false;
+    setKeypadEnabled(true);
+    setTouchEnabled(true);
+
+    SceneLayout::operator=(SceneLayout::fromWindow());
+    demoClass::VEKPromotion_HideMoreButton();
+
+    Splash_Sprite = eng::Sprite::create("splash_trelquin_portarit.png");
+    Splash_Sprite->setPosition(Win_Size.width / 2, Win_Size.height / 2);
+    Splash_Sprite->setScaleX(Scale_X);
+    Splash_Sprite->setScaleY(Scale_Y);
+    addChild(Splash_Sprite);
+
+    Play_Sprite = eng::Sprite::create("play_portrait.png");
+    Play_Sprite->setPosition(design(398, 236));
+    Play_Sprite->setScaleX(Scale_X);
+    Play_Sprite->setScaleY(Scale_Y);
+    addChild(Play_Sprite);
+
+    schedule("Check_View_Scale", [this](float) { Check_View_Scale(); }, 0);
+    return true;
+}
+
+void SplashActivity::Check_View_Scale() {
+    if (!IsScaleWithAnimation) return;
+    // Scale about the bottom centre so the freed strip is at the top.
+    setAnchorPoint(eng::Vec2(0.5f, 0.0f));
+    // Truncate and take the magnitude in floating point: the host's number may
+    // lie outside the range of an int.
+    float scaleY = std::fabs(std::trunc(ScalePixels)) / 100.0f;
+    runAction(eng::ScaleTo::create(kRescaleTime, 1.0f, scaleY));
+    IsScaleWithAnimation = false;
+}
+
+void SplashActivity::ccTouchesEnded(const eng::TouchSet& touches, eng::Event*) {
+    if (touches.empty()) return;
+    eng::Vec2 view = touches.front()->getLocationInView();
+    Touch_Location = convertToNodeSpace(eng::Director::instance().convertToGL(view));
+    if (Play_Sprite->boundingBox().containsPoint(Touch_Location)) {
+        eng::Director::instance().replaceScene(HelloWorld::scene());
+        eng::log("method called");
+    }
+    eng::log("ccp(POSX*%2.0f,POSY*%2.0f)", Touch_Location.x, Touch_Location.y);
+}
+
+void SplashActivity::keyBackClicked() { demoClass::getInstance(); }
