@@ -138,5 +138,6 @@ TEST(StomachCheck, FindsOnLiftOnlyCountsEachCavityOnceAndCompletesOnce) {
     EXPECT_EQ(view->Black_Hider->getPosition(), view->Cavity_Finder->getPosition());
 
     // With the generated pack every picture of the check was found.
+    EXPECT_FALSE(traceOf(session, "texture").empty());
     EXPECT_TRUE(traceOf(session, "texture-missing").empty());
 }

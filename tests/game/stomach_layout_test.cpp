@@ -60,13 +60,14 @@ TEST(StomachCheck, EveryLayoutIsReachableAndKeepsItsEightPositions) {
     // The hop: 10 design units up at the middle of every 2 s, back home at its end.
     Stomuch_View* view = runningStomach();
     ASSERT_NE(view, nullptr);
+    // Checks allow one frame either way (a hop rises at most 0.16 points a frame).
     const double start = session.now();
     const eng::Vec2 home = toWindow(kLayouts[view->Cavity_Layout_Index][0]);
     waitUntil(session, start, 1.0);
-    EXPECT_NEAR(view->Cavity_Sprite[1]->getPositionY(), home.y + kHop, 0.1);
+    EXPECT_NEAR(view->Cavity_Sprite[1]->getPositionY(), home.y + kHop, 0.2);
     waitUntil(session, start, 3.0);
-    EXPECT_NEAR(view->Cavity_Sprite[1]->getPositionY(), home.y + kHop, 0.1);
+    EXPECT_NEAR(view->Cavity_Sprite[1]->getPositionY(), home.y + kHop, 0.2);
     waitUntil(session, start, 4.0);
-    EXPECT_NEAR(view->Cavity_Sprite[1]->getPositionY(), home.y, 0.1);
+    EXPECT_NEAR(view->Cavity_Sprite[1]->getPositionY(), home.y, 0.2);
     EXPECT_NEAR(view->Cavity_Sprite[1]->getPositionX(), home.x, 0.01);
 }

@@ -12,9 +12,9 @@ using namespace stomach_test;
 
 namespace {
 
-void expectScaled(const eng::Node* node, float factor, const char* what) {
-    EXPECT_NEAR(node->getScaleX(), factor * kWinW / 768, 1e-5) << what;
-    EXPECT_NEAR(node->getScaleY(), factor * kWinH / 1024, 1e-5) << what;
+void expectScaled(const eng::Node* node, float factor, const char* what, float tolerance = 1e-5f) {
+    EXPECT_NEAR(node->getScaleX(), factor * kWinW / 768, tolerance) << what;
+    EXPECT_NEAR(node->getScaleY(), factor * kWinH / 1024, tolerance) << what;
 }
 
 void expectAt(const eng::Node* node, eng::Vec2 design, const char* what) {
@@ -90,21 +90,23 @@ TEST(StomachCheck, OpensWithItsPicturesAndLeavesForPatientSelection) {
     EXPECT_TRUE(view->Heart_Animation && view->Heart_Animate && view->Heart_Forever);
 
     // The heart beats Heart1, Heart2, Heart1 at 0.1 s a frame and rests 0.5 s;
-    // the home button pulses from 0.8 to 0.6 and back, 0.5 s each way.
+    // the home button pulses from 0.8 to 0.6 and back, 0.5 s each way (checked to a
+    // frame's worth of scale).
     const double start = session.now();
     struct Beat {
         double at;
         const char* picture;
     };
     const Beat beats[] = {{0.05, "Stomuch_Heart1.png"}, {0.15, "Stomuch_Heart2.png"}, {0.25, "Stomuch_Heart1.png"},
-                          {0.55, "Stomuch_Heart1.png"}, {0.95, "Stomuch_Heart2.png"}, {1.75, "Stomuch_Heart2.png"}};
+                          {0.5, "Stomuch_Heart1.png"}, {0.95, "Stomuch_Heart2.png"}, {1.75, "Stomuch_Heart2.png"}};
+    const float frameOfPulse = 0.004f;
     for (const Beat& b : beats) {
         waitUntil(session, start, b.at);
         EXPECT_EQ(view->Heart_Sprite->dumpName(), b.picture) << b.at;
-        if (b.at == 0.55) expectScaled(view->Home_Item, 0.6f, "home button pulled in");
+        if (b.at == 0.5) expectScaled(view->Home_Item, 0.6f, "home button pulled in", frameOfPulse);
     }
     waitUntil(session, start, 2.0);
-    expectScaled(view->Home_Item, 0.8f, "home button back");
+    expectScaled(view->Home_Item, 0.8f, "home button back", frameOfPulse);
 
     // The home button dims and leaves for patient selection.
     mark = session.trace().size();
