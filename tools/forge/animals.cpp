@@ -488,8 +488,8 @@ void drawFigure(cairo_t* cr, const std::string& animal, double cx, double base, 
     const Look& L = lookOf(animal);
     double lw = std::max(3.0, h / 60);
     bool giraffe = animal == "giraffe";
-    double hr = giraffe ? h * 0.14 : h * 0.22;
-    double headY = base + h - hr * 1.05;
+    double hr = giraffe ? h * 0.14 : L.mane ? h * 0.16 : h * 0.22;
+    double headY = base + h - hr * (L.mane ? 1.75 : 1.05);
     Pt torso{cx, base + (giraffe ? h * 0.22 : h * 0.33)};
     double trx = giraffe ? h * 0.2 : h * 0.2, try_ = giraffe ? h * 0.16 : h * 0.22;
     RGB limbC = L.patches ? L.furDark : L.fur;

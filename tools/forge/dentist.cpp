@@ -339,16 +339,17 @@ void xraylens(Pic& p, const Args&) {
 
 void xrayviewer(Pic& p, const Args&) {
     cairo_t* cr = p.cr;
-    double cx = 144, cy = 438;  // lens centre: (0.6, 0.157) of the picture
-    rrect(cr, cx - 25, 10, 50, cy - 78 - 4, 20);
+    // the lens centre sits at (0.6, 0.157) of the picture, measured from the bottom left
+    double cx = 0.6 * p.w, cy = p.h - 0.157 * p.h, half = 0.157 * p.h - 4;
+    rrect(cr, cx - 18, 8, 36, cy - half - 4, 16);
     fillStroke(cr, hex(0x4A5A70), 5);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    rrectC(cr, cx, cy, 156, 156, 22);
-    rrectC(cr, cx, cy, 112, 112, 12);
-    fillStroke(cr, hex(0x4A5A70), 6);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    rrectC(cr, cx, 60, 30, 40, 10);
+    rrectC(cr, cx, 40, 22, 30, 8);
     fillStroke(cr, hex(0xFFD23F), 3);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    rrectC(cr, cx, cy, 2 * half, 2 * half, 16);
+    rrectC(cr, cx, cy, 2 * half - 30, 2 * half - 30, 10);
+    fillStroke(cr, hex(0x4A5A70), 5);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
 }
 
 void hint(Pic& p, const Args& a) {
