@@ -18,10 +18,11 @@ struct AttachedThread {
 };
 thread_local AttachedThread t_attached;
 
-bool clearException(JNIEnv* env) {
+// A Java exception must not stay pending once we return to Java.
+bool clearException(JNIEnv* env, const char* during) {
     if (!env->ExceptionCheck()) return false;
-    env->ExceptionDescribe();
     env->ExceptionClear();
+    eng::log("JNI: %s threw; the exception was cleared", during);
     return true;
 }
 
@@ -106,24 +107,25 @@ bool JniNativeInterface::call(Form form, const std::string& classPath, const std
     }
     JNIEnv* env = currentEnv();
     if (!env) return false;
+    // A failed look-up leaves NoClassDefFoundError or NoSuchMethodError pending.
     jclass cls = env->FindClass(classPath.c_str());
     if (!cls) {
-        clearException(env);
+        env->ExceptionClear();
         return false;
     }
     jmethodID id = env->GetStaticMethodID(cls, method.c_str(), signature.c_str());
     if (!id) {
-        clearException(env);
+        env->ExceptionClear();
         env->DeleteLocalRef(cls);
         return false;
     }
     if (object) {
         jobject result = env->CallStaticObjectMethod(cls, id);
-        clearException(env);
+        clearException(env, method.c_str());
         if (result) env->DeleteLocalRef(result);
     } else {
         env->CallStaticVoidMethod(cls, id);
-        clearException(env);
+        clearException(env, method.c_str());
     }
     env->DeleteLocalRef(cls);
     return true;
@@ -144,19 +146,19 @@ void JniNativeInterface::showMessageBox(const std::string& title, const std::str
     if (!env) return;
     jclass cls = env->FindClass(kEngineActivity);
     if (!cls) {
-        clearException(env);
+        env->ExceptionClear();
         return;
     }
     jmethodID id = env->GetStaticMethodID(cls, "showMessageBox", "(Ljava/lang/String;Ljava/lang/String;)V");
     if (!id) {
-        clearException(env);
+        env->ExceptionClear();
         env->DeleteLocalRef(cls);
         return;
     }
     jstring jTitle = newString(env, title);
-    jstring jText = newString(env, text);
+    jstring jText = jTitle ? newString(env, text) : nullptr;
     if (jTitle && jText) env->CallStaticVoidMethod(cls, id, jTitle, jText);
-    clearException(env);
+    clearException(env, "showMessageBox");
     if (jText) env->DeleteLocalRef(jText);
     if (jTitle) env->DeleteLocalRef(jTitle);
     env->DeleteLocalRef(cls);

@@ -239,9 +239,9 @@ void title(Pic& p, const Args& a) {
     bool shine = argi(a, 0) == 2;
     rrect(cr, 20, 30, p.w - 40, p.h - 60, 60);
     fillStroke(cr, hex(0x4FB3E8), 8);
-    redCross(cr, 80, p.h / 2.0, 70);
-    text(cr, p.w / 2.0 + 30, p.h / 2.0 - 18, 96, "Brindlewup", hex(0xFFE066), 8);
-    text(cr, p.w / 2.0 + 30, p.h / 2.0 + 70, 40, "animal doctor", kWhite, 5);
+    redCross(cr, 78, p.h / 2.0, 64);
+    text(cr, p.w / 2.0 + 40, p.h / 2.0 - 18, 76, "Brindlewup", hex(0xFFE066), 7);
+    text(cr, p.w / 2.0 + 40, p.h / 2.0 + 62, 38, "animal doctor", kWhite, 5);
     if (shine) {
         cairo_save(cr);
         rrect(cr, 20, 30, p.w - 40, p.h - 60, 60);
