@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Character_Selection.h"
 #include "GoogleAnalytics.h"
 #include "Globals.h"
 #include "SceneLayout.h"
@@ -82,7 +83,7 @@ Stomuch_View* Stomuch_View::create() {
 }
 
 bool Stomuch_View::init() {
-    if (!eng::Layer::init()) return false;
+    if (!XTLayer::init()) return false;
     setKeypadEnabled(true);
     setTouchEnabled(true);
 
@@ -232,10 +233,10 @@ void Stomuch_View::LVL_Complete_Create() {
 
 void Stomuch_View::HomeAction() {
     Home_Item->setOpacity(kHomePressedOpacity);
-    // TODO(shell): replace with Character_Selection::scene() once it lands.
+    eng::Director::instance().replaceScene(Character_Selection::scene());
 }
 
 void Stomuch_View::keyBackClicked() {
-    // TODO(shell): replace with Character_Selection::scene() once it lands.
+    eng::Director::instance().replaceScene(Character_Selection::scene());
     eng::log("Tested OK");
 }

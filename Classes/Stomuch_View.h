@@ -3,7 +3,7 @@
 // finder, and finding all eight shows the level-complete panel.
 #pragma once
 #include "LevelCompletePanel.h"
-#include "core/Layer.h"
+#include "XTLayer.h"
 #include "core/Action.h"
 #include "core/Geometry.h"
 #include "core/Ref.h"
@@ -16,7 +16,7 @@ class Menu;
 class MenuItemImage;
 }  // namespace eng
 
-class Stomuch_View : public eng::Layer, public LevelCompletePanel {
+class Stomuch_View : public XTLayer, public LevelCompletePanel {
 public:
     static constexpr int kCavities = 8;
     static constexpr int kLayouts = 7;
