@@ -21,6 +21,7 @@ class Scene;
 class Scheduler;
 class ActionManager;
 class Renderer;
+class RenderQueue;
 class Clock;
 class Application;
 
@@ -49,8 +50,11 @@ public:
     void replaceScene(Scene* scene);
     void pushScene(Scene* scene);
     void popScene();
+    // The scene whose frame is running; it changes at the start of a frame.
     Scene* getRunningScene() const;
     bool hasPendingScene() const;
+    // Scenes in the stack, the running one last once the change is applied.
+    std::size_t sceneCount() const { return sceneStack_.size(); }
 
     // --- frame loop ---
     // One frame on the director's clock.
@@ -71,8 +75,11 @@ public:
     ActionManager& actionManager();
     TouchDispatcher& touchDispatcher() { return touchDispatcher_; }
     KeyDispatcher& keyDispatcher() { return keyDispatcher_; }
+    // Without a renderer (the default) frames are not drawn at all.
     void setRenderer(std::shared_ptr<Renderer> renderer);
+    // The renderer set, or a null renderer when none is.
     Renderer& renderer() const;
+    bool hasRenderer() const { return renderer_ != nullptr; }
 
     // --- input from the host (main thread, between frames) ---
     // Frame pixels, origin top-left.
@@ -83,23 +90,26 @@ public:
     // graphics state and posts "event_come_to_foreground".
     void surfaceRecreated();
 
-    // Drops every scene, timer, action, delegate and pending change (tests and
-    // hosts that restart the game).
+    // Drops every scene, timer, action, touch and key delegate, pending change
+    // and queued main-thread work, drains the autorelease pool and clears the
+    // paused and stopped states (tests and hosts that restart the game). The
+    // clock, renderer and view sizes stay.
     void reset();
 
 private:
     Director();
     ~Director();
     void applyPendingScene();
+    void drawScene();
 
     Size frameSize_{320, 480};
     Size designSize_{320, 480};
     Projection projection_ = Projection::TwoD;
 
+    // The stack changes at once; the running scene follows it at the start
+    // of the next frame (a replaced or popped scene is released then).
     std::vector<RefPtr<Scene>> sceneStack_;
-    RefPtr<Scene> nextScene_;
-    enum class Pending { None, Run, Replace, Push, Pop } pending_ = Pending::None;
-    bool popPending_ = false;
+    RefPtr<Scene> runningScene_;
 
     bool animating_ = true;
     bool paused_ = false;
@@ -112,6 +122,7 @@ private:
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actionManager_;
     std::shared_ptr<Renderer> renderer_;
+    std::unique_ptr<RenderQueue> renderQueue_;
     TouchDispatcher touchDispatcher_;
     KeyDispatcher keyDispatcher_;
 };

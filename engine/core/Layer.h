@@ -29,6 +29,7 @@ public:
 
 protected:
     Layer();
+    ~Layer() override;
 
 private:
     bool touchEnabled_ = false;

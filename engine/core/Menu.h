@@ -4,6 +4,9 @@
 // while the finger moves the pressed picture follows the item under it; the
 // end (or cancel) of the touch restores the normal picture and fires nothing.
 // A touch that begins beside every item is not followed at all.
+// A new menu covers the window and stands at its centre; each item stands
+// where it was placed in the menu's space (at the menu's origin unless moved),
+// so a one-item menu's position is the centre of its button.
 #pragma once
 #include <functional>
 #include <initializer_list>
@@ -26,7 +29,8 @@ public:
     virtual void selected() { selected_ = true; }
     virtual void unselected() { selected_ = false; }
     bool isSelected() const { return selected_; }
-    // Runs the handler (if enabled).
+    // Runs the handler (if enabled). The item stays alive through the call,
+    // which may remove it or its menu.
     virtual void activate();
     // The item's box in its parent's space (the menu's).
     Rect rect() const { return boundingBox(); }
@@ -34,6 +38,7 @@ public:
 
 protected:
     MenuItem();
+    ~MenuItem() override;
     Callback callback_;
     bool enabled_ = true;
     bool selected_ = false;
@@ -55,6 +60,9 @@ public:
     Sprite* selectedImage() const { return selected_image_; }
     Sprite* disabledImage() const { return disabled_; }
     std::string dumpName() const override;
+    // An empty name leaves that picture out (the normal one shows instead).
+    bool initWithNames(const std::string& normal, const std::string& selected, const std::string& disabled,
+                       Callback cb);
 
 protected:
     MenuItemImage() = default;
@@ -89,18 +97,23 @@ public:
     void touchCancelled(Touch* touch, Event* event) override;
     Ref* delegateRef() override { return this; }
 
+    // Opacity and colour reach the items (and through them their pictures).
+    void setOpacity(uint8_t o) override;
+    void setColor(Color3B c) override;
+
     void onExit() override;
     const char* typeName() const override { return "Menu"; }
 
 protected:
     Menu() = default;
-    // The enabled, visible item whose box holds the touch, or null.
+    // The enabled, visible item whose box holds the touch, or null; the top
+    // one where items overlap.
     MenuItem* itemForTouch(Touch* touch) const;
 
 private:
     bool enabled_ = true;
     bool tracking_ = false;
-    MenuItem* selectedItem_ = nullptr;
+    RefPtr<MenuItem> selectedItem_;
 };
 
 }  // namespace eng

@@ -79,9 +79,17 @@ public:
     void setDispatchEvents(bool on) { enabled_ = on; }
     bool isDispatchEvents() const { return enabled_; }
 
-    // Delivers one phase for the given touches (main thread).
+    // Delivers one phase for the given touches (main thread). The dispatcher
+    // keeps one Touch per id from its begin to its end; a begin for an id
+    // that is still down first cancels the old touch. Moves and ends of ids
+    // that are not down are dropped.
     void handleTouches(TouchPhase phase, const std::vector<TouchInput>& touches);
+    // Touches between their begin and their end.
+    std::size_t activeTouchCount() const;
 
+    TouchDispatcher() = default;
+    TouchDispatcher(const TouchDispatcher&) = delete;
+    TouchDispatcher& operator=(const TouchDispatcher&) = delete;
     ~TouchDispatcher();
 
 private:
@@ -110,9 +118,14 @@ public:
     bool dispatchMenuKey();
 
 private:
-    std::vector<KeyDelegate*> delegates_;
-    std::vector<KeyDelegate*> pendingAdds_, pendingRemoves_;
-    bool dispatching_ = false;
+    struct Change {
+        enum class Kind { Add, Remove, RemoveAll } kind;
+        KeyDelegate* delegate;
+    };
+    void apply(const Change& change);
+    std::vector<KeyDelegate*> delegates_;  // in sign-up order
+    std::vector<Change> pending_;          // made during a dispatch
+    int dispatching_ = 0;
 };
 
 }  // namespace eng

@@ -41,6 +41,7 @@ public:
         Vec2 gravity;
         float speed = 0, speedVar = 0;
         float radialAccel = 0, radialAccelVar = 0, tangentialAccel = 0, tangentialAccelVar = 0;
+        bool rotationIsDir = false;  // particles turn to face their direction of travel
         // radius mode
         float startRadius = 0, startRadiusVar = 0, endRadius = 0, endRadiusVar = 0;
         float rotatePerSecond = 0, rotatePerSecondVar = 0;
@@ -81,16 +82,21 @@ protected:
 
 private:
     void addParticle();
+    float effectiveEmissionRate() const;
     Settings settings_;
     RefPtr<Texture> texture_;
     std::vector<Particle> particles_;
     std::string file_;
+    Vec2 emitterWorld_;  // the emitter's origin in world space at this step's emissions
     float elapsed_ = 0, emitCounter_ = 0;
     bool active_ = true;
     bool valid_ = true;
 };
 
-// The ready-made galaxy effect: a swirling radial-accelerated emitter.
+// The ready-made galaxy effect: an endless gravity-mode emitter whose particles
+// spiral inwards (radial accel -80, tangential 80), blue fading to black,
+// additive, rate total / life. It has no texture (plain quads) until the
+// caller gives one; its position is the caller's (it starts at the origin).
 class ParticleGalaxy : public ParticleSystem {
 public:
     static ParticleGalaxy* create();

@@ -21,8 +21,12 @@ public:
     bool flush();
 
 private:
+    void load();
     std::string path_;
     std::map<std::string, bool> values_;
+    // Set when a bad file could not be moved aside: flush then refuses to
+    // write over it.
+    bool protectFile_ = false;
 };
 
 }  // namespace eng

@@ -1,0 +1,213 @@
+// Director: the frame loop, the scene stack and its deferred changes, the
+// view mapping, and the services the engine shares (clock, scheduler,
+// actions, dispatchers, renderer).
+#include "core/Director.h"
+
+#include <algorithm>
+
+#include "core/ActionManager.h"
+#include "core/NotificationCenter.h"
+#include "core/Scene.h"
+#include "core/Scheduler.h"
+#include "render/Renderer.h"
+#include "services/Clock.h"
+#include "services/Log.h"
+#include "services/MainQueue.h"
+#include "services/Trace.h"
+
+namespace eng {
+
+Director& Director::instance() {
+    // Never destroyed: nodes released during static destruction (caches,
+    // the host's globals) still reach the scheduler and action manager.
+    static Director* director = new Director;
+    return *director;
+}
+
+Director::Director()
+    : clock_(std::make_shared<RealClock>()),
+      scheduler_(std::make_unique<Scheduler>()),
+      actionManager_(std::make_unique<ActionManager>()),
+      renderQueue_(std::make_unique<RenderQueue>()) {}
+
+Director::~Director() = default;
+
+// --- view ---
+
+void Director::setFrameSize(float widthPixels, float heightPixels) { frameSize_ = Size(widthPixels, heightPixels); }
+
+void Director::setDesignResolutionSize(float width, float height, ResolutionPolicy) {
+    designSize_ = Size(width, height);
+}
+
+Vec2 Director::frameToView(Vec2 pixels) const {
+    // Exact fit: each axis scaled on its own.
+    float x = frameSize_.width > 0 ? pixels.x * designSize_.width / frameSize_.width : pixels.x;
+    float y = frameSize_.height > 0 ? pixels.y * designSize_.height / frameSize_.height : pixels.y;
+    return {x, y};
+}
+
+Vec2 Director::convertToGL(Vec2 viewPoint) const { return {viewPoint.x, designSize_.height - viewPoint.y}; }
+
+Vec2 Director::convertToUI(Vec2 glPoint) const { return {glPoint.x, designSize_.height - glPoint.y}; }
+
+// --- scenes ---
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene) return;
+    if (!sceneStack_.empty()) {
+        replaceScene(scene);
+        return;
+    }
+    sceneStack_.emplace_back(scene);
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene) return;
+    if (sceneStack_.empty())
+        sceneStack_.emplace_back(scene);
+    else
+        sceneStack_.back() = RefPtr<Scene>(scene);
+}
+
+void Director::pushScene(Scene* scene) {
+    if (!scene) return;
+    sceneStack_.emplace_back(scene);
+}
+
+void Director::popScene() {
+    if (sceneStack_.size() < 2) {
+        log("Director::popScene: no scene below the running one; ignored");
+        return;
+    }
+    sceneStack_.pop_back();
+}
+
+Scene* Director::getRunningScene() const { return runningScene_.get(); }
+
+bool Director::hasPendingScene() const {
+    Scene* top = sceneStack_.empty() ? nullptr : sceneStack_.back().get();
+    return top != runningScene_.get();
+}
+
+void Director::applyPendingScene() {
+    Scene* top = sceneStack_.empty() ? nullptr : sceneStack_.back().get();
+    if (top == runningScene_.get()) return;
+    RefPtr<Scene> old = runningScene_;
+    runningScene_ = RefPtr<Scene>(top);
+    if (old) {
+        // A scene still in the stack is only covered: it pauses (no actions,
+        // timers, touches or keys) and comes back when it is on top again.
+        bool covered = std::find(sceneStack_.begin(), sceneStack_.end(), old) != sceneStack_.end();
+        old->onExit();
+        if (!covered) old->cleanup();
+    }
+    if (top) {
+        trace::emit("scene", top->sceneName());
+        top->onEnter();
+    }
+}
+
+// --- frame loop ---
+
+void Director::mainLoop() {
+    MainQueue::instance().drain();
+    if (!animating_) return;
+    double now = clock_->now();
+    float dt = nextDeltaZero_ ? 0.0f : static_cast<float>(now - lastTime_);
+    if (!(dt > 0)) dt = 0;
+    nextDeltaZero_ = false;
+    lastTime_ = now;
+    lastDelta_ = dt;
+
+    applyPendingScene();
+    if (!paused_) {
+        actionManager_->update(dt);
+        scheduler_->update(dt);
+    }
+    if (renderer_) drawScene();
+    AutoreleasePool::drain();
+    ++frames_;
+}
+
+void Director::drawScene() {
+    renderQueue_->clear();
+    if (runningScene_) runningScene_->visit(*renderQueue_, AffineTransform::identity());
+    renderer_->drawFrame(*renderQueue_, designSize_, static_cast<int>(frameSize_.width),
+                         static_cast<int>(frameSize_.height));
+}
+
+void Director::stopAnimation() { animating_ = false; }
+
+void Director::startAnimation() {
+    animating_ = true;
+    nextDeltaZero_ = true;
+}
+
+void Director::pause() { paused_ = true; }
+
+void Director::resume() {
+    if (!paused_) return;
+    paused_ = false;
+    nextDeltaZero_ = true;
+}
+
+// --- services ---
+
+void Director::setClock(std::shared_ptr<Clock> clock) {
+    clock_ = clock ? std::move(clock) : std::make_shared<RealClock>();
+    nextDeltaZero_ = true;
+}
+
+Clock& Director::clock() const { return *clock_; }
+Scheduler& Director::scheduler() { return *scheduler_; }
+ActionManager& Director::actionManager() { return *actionManager_; }
+
+void Director::setRenderer(std::shared_ptr<Renderer> renderer) { renderer_ = std::move(renderer); }
+
+Renderer& Director::renderer() const {
+    static NullRenderer none;
+    return renderer_ ? *renderer_ : none;
+}
+
+// --- input ---
+
+void Director::handleTouches(TouchPhase phase, const std::vector<TouchInput>& framePixelTouches) {
+    std::vector<TouchInput> view;
+    view.reserve(framePixelTouches.size());
+    for (const TouchInput& t : framePixelTouches) view.push_back({t.id, frameToView(t.viewPoint)});
+    touchDispatcher_.handleTouches(phase, view);
+}
+
+bool Director::handleBackKey() { return keyDispatcher_.dispatchBackKey(); }
+
+void Director::surfaceRecreated() {
+    renderer().contextRecreated();
+    NotificationCenter::instance().postNotification("event_come_to_foreground");
+}
+
+void Director::reset() {
+    RefPtr<Scene> old = runningScene_;
+    runningScene_.reset();
+    if (old) {
+        old->onExit();
+        old->cleanup();
+    }
+    for (const RefPtr<Scene>& scene : sceneStack_) scene->cleanup();
+    sceneStack_.clear();
+    old.reset();
+    scheduler_->unscheduleEverything();
+    actionManager_->removeAll();
+    touchDispatcher_.removeAllDelegates();
+    keyDispatcher_.removeAllDelegates();
+    MainQueue::instance().clear();
+    // Releasing may autorelease more (destructors); drain until quiet.
+    for (int i = 0; i < 8 && AutoreleasePool::size() > 0; ++i) AutoreleasePool::drain();
+    paused_ = false;
+    animating_ = true;
+    nextDeltaZero_ = true;
+    lastDelta_ = 0;
+    frames_ = 0;
+}
+
+}  // namespace eng

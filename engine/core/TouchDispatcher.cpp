@@ -1,0 +1,215 @@
+// TouchDispatcher: single-touch handlers by priority (claiming and
+// swallowing), then the multi-touch handlers with what is left. The lists
+// are frozen during a dispatch; sign-ups and removals wait until it ends.
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include "core/Touch.h"
+
+namespace eng {
+
+struct TouchDispatcher::Impl {
+    struct Targeted {
+        TargetedTouchDelegate* delegate;
+        int priority;
+        bool swallows;
+        std::vector<Touch*> claimed;  // touches this handler took in touchBegan
+    };
+    struct Standard {
+        StandardTouchDelegate* delegate;
+        int priority;
+    };
+    struct Change {
+        enum class Kind { AddTargeted, AddStandard, RemoveTargeted, RemoveStandard, RemoveAll } kind;
+        TargetedTouchDelegate* targeted = nullptr;
+        StandardTouchDelegate* standard = nullptr;
+        int priority = 0;
+        bool swallows = false;
+    };
+
+    // Both lists: priority order (lower first), ties in sign-up order.
+    std::vector<std::unique_ptr<Targeted>> targeted;
+    std::vector<Standard> standard;
+    std::map<int, RefPtr<Touch>> active;
+    std::vector<Change> pending;
+    int dispatching = 0;
+
+    void request(const Change& change) {
+        if (dispatching > 0)
+            pending.push_back(change);
+        else
+            apply(change);
+    }
+
+    void apply(const Change& c) {
+        switch (c.kind) {
+            case Change::Kind::AddTargeted: {
+                for (const auto& t : targeted)
+                    if (t->delegate == c.targeted) return;
+                auto at = std::find_if(targeted.begin(), targeted.end(),
+                                       [&](const auto& t) { return t->priority > c.priority; });
+                targeted.insert(at, std::make_unique<Targeted>(Targeted{c.targeted, c.priority, c.swallows, {}}));
+                break;
+            }
+            case Change::Kind::AddStandard: {
+                for (const auto& s : standard)
+                    if (s.delegate == c.standard) return;
+                auto at = std::find_if(standard.begin(), standard.end(),
+                                       [&](const Standard& s) { return s.priority > c.priority; });
+                standard.insert(at, Standard{c.standard, c.priority});
+                break;
+            }
+            case Change::Kind::RemoveTargeted:
+                targeted.erase(std::remove_if(targeted.begin(), targeted.end(),
+                                              [&](const auto& t) { return t->delegate == c.targeted; }),
+                               targeted.end());
+                break;
+            case Change::Kind::RemoveStandard:
+                standard.erase(std::remove_if(standard.begin(), standard.end(),
+                                              [&](const Standard& s) { return s.delegate == c.standard; }),
+                               standard.end());
+                break;
+            case Change::Kind::RemoveAll:
+                targeted.clear();
+                standard.clear();
+                break;
+        }
+    }
+
+    void dispatch(TouchPhase phase, const std::vector<Touch*>& touches);
+};
+
+TouchDispatcher::~TouchDispatcher() { delete impl_; }
+
+TouchDispatcher::Impl* TouchDispatcher::impl() {
+    if (!impl_) impl_ = new Impl;
+    return impl_;
+}
+
+void TouchDispatcher::addTargetedDelegate(TargetedTouchDelegate* d, int priority, bool swallowsTouches) {
+    if (!d) return;
+    Impl::Change c{Impl::Change::Kind::AddTargeted};
+    c.targeted = d;
+    c.priority = priority;
+    c.swallows = swallowsTouches;
+    impl()->request(c);
+}
+
+void TouchDispatcher::addStandardDelegate(StandardTouchDelegate* d, int priority) {
+    if (!d) return;
+    Impl::Change c{Impl::Change::Kind::AddStandard};
+    c.standard = d;
+    c.priority = priority;
+    impl()->request(c);
+}
+
+void TouchDispatcher::removeDelegate(TargetedTouchDelegate* d) {
+    Impl::Change c{Impl::Change::Kind::RemoveTargeted};
+    c.targeted = d;
+    impl()->request(c);
+}
+
+void TouchDispatcher::removeDelegate(StandardTouchDelegate* d) {
+    Impl::Change c{Impl::Change::Kind::RemoveStandard};
+    c.standard = d;
+    impl()->request(c);
+}
+
+void TouchDispatcher::removeAllDelegates() { impl()->request(Impl::Change{Impl::Change::Kind::RemoveAll}); }
+
+std::size_t TouchDispatcher::activeTouchCount() const { return impl_ ? impl_->active.size() : 0; }
+
+void TouchDispatcher::Impl::dispatch(TouchPhase phase, const std::vector<Touch*>& touches) {
+    ++dispatching;
+    // Every handler stays alive for the whole dispatch, even one whose node a
+    // callback removes from the tree.
+    std::vector<RefPtr<Ref>> keep;
+    keep.reserve(targeted.size() + standard.size());
+    for (const auto& t : targeted) keep.emplace_back(t->delegate->delegateRef());
+    for (const auto& s : standard) keep.emplace_back(s.delegate->delegateRef());
+
+    Event event;
+    TouchSet remaining(touches);
+    for (Touch* touch : touches) {
+        for (const auto& handler : targeted) {
+            bool claimed = false;
+            if (phase == TouchPhase::Began) {
+                claimed = handler->delegate->touchBegan(touch, &event);
+                if (claimed) handler->claimed.push_back(touch);
+            } else {
+                auto it = std::find(handler->claimed.begin(), handler->claimed.end(), touch);
+                if (it != handler->claimed.end()) {
+                    claimed = true;
+                    if (phase == TouchPhase::Moved) {
+                        handler->delegate->touchMoved(touch, &event);
+                    } else {
+                        handler->claimed.erase(it);
+                        if (phase == TouchPhase::Ended)
+                            handler->delegate->touchEnded(touch, &event);
+                        else
+                            handler->delegate->touchCancelled(touch, &event);
+                    }
+                }
+            }
+            if (claimed && handler->swallows) {
+                remaining.erase(std::remove(remaining.begin(), remaining.end(), touch), remaining.end());
+                break;
+            }
+        }
+    }
+
+    if (!remaining.empty()) {
+        for (const Standard& s : standard) {
+            switch (phase) {
+                case TouchPhase::Began: s.delegate->ccTouchesBegan(remaining, &event); break;
+                case TouchPhase::Moved: s.delegate->ccTouchesMoved(remaining, &event); break;
+                case TouchPhase::Ended: s.delegate->ccTouchesEnded(remaining, &event); break;
+                case TouchPhase::Cancelled: s.delegate->ccTouchesCancelled(remaining, &event); break;
+            }
+        }
+    }
+
+    if (--dispatching == 0) {
+        std::vector<Change> changes;
+        changes.swap(pending);
+        for (const Change& c : changes) apply(c);
+    }
+}
+
+void TouchDispatcher::handleTouches(TouchPhase phase, const std::vector<TouchInput>& inputs) {
+    if (!enabled_) return;
+    Impl& m = *impl();
+    std::vector<RefPtr<Touch>> touches;
+    for (const TouchInput& input : inputs) {
+        auto it = m.active.find(input.id);
+        if (phase == TouchPhase::Began) {
+            if (it != m.active.end()) {
+                // The host lost the end of this finger: close it for whoever tracks it.
+                RefPtr<Touch> stale = it->second;
+                m.active.erase(it);
+                m.dispatch(TouchPhase::Cancelled, {stale.get()});
+            }
+            Touch* touch = new Touch(input.id);
+            touch->setTouchInfo(input.viewPoint, true);
+            m.active[input.id] = RefPtr<Touch>(touch);
+            touch->release();  // the map holds it now
+            touches.emplace_back(touch);
+        } else {
+            if (it == m.active.end()) continue;
+            it->second->setTouchInfo(input.viewPoint, false);
+            touches.push_back(it->second);
+        }
+    }
+    if (touches.empty()) return;
+    std::vector<Touch*> set;
+    for (const auto& t : touches) set.push_back(t.get());
+    m.dispatch(phase, set);
+    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled)
+        for (const auto& t : touches) {
+            auto it = m.active.find(t->getID());
+            if (it != m.active.end() && it->second == t) m.active.erase(it);
+        }
+}
+
+}  // namespace eng

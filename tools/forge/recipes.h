@@ -1,0 +1,33 @@
+// asset-forge recipes: one drawing function per manifest kind, found by name in a table.
+#pragma once
+
+#include "art.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace forge {
+
+using Args = std::vector<std::string>;
+using Recipe = void (*)(Pic& p, const Args& args);
+
+// Registered recipes by kind (filled by the register functions of each art file).
+const std::map<std::string, Recipe>& recipes();
+
+void registerScenes(std::map<std::string, Recipe>& m);    // backgrounds, buttons, titles, panels
+void registerAnimals(std::map<std::string, Recipe>& m);   // patients, faces, eyes, portraits
+void registerWard(std::map<std::string, Recipe>& m);      // ward tools, props, injuries, pickers
+void registerDentist(std::map<std::string, Recipe>& m);   // dentist mouth, teeth, tools
+void registerStomach(std::map<std::string, Recipe>& m);   // stomach check, particles' textures
+
+// Argument helpers: word i of the kind's arguments (empty / fallback when absent).
+const std::string& arg(const Args& a, size_t i);
+int argi(const Args& a, size_t i, int fallback = 0);
+
+// Synthesises the sound recipe into a 16-bit mono 22050 Hz WAV file. False on an unknown recipe
+// or a write error.
+bool writeSound(const std::string& recipe, const std::string& path, std::string& error);
+bool knownSound(const std::string& recipe);
+
+}  // namespace forge

@@ -1,0 +1,979 @@
+// asset-forge recipes for the ward: tool icons and buttons, injuries, treatment props (sized and
+// anchored as Parts 3.3 and 3.7 move them), the colour pickers' choices (Part 3.9).
+#include "recipes.h"
+#include "shared.h"
+
+#include <cmath>
+
+namespace forge {
+
+RGB hsvish(int i) {
+    static const uint32_t wheel[12] = {0xFF5A5A, 0xFF9A3C, 0xFFD23F, 0x9BDB4D, 0x3DBE5A, 0x3CC8C8,
+                                       0x4FA8E8, 0x5B6FEF, 0x9B6FE0, 0xE06FD0, 0xFF6FA8, 0xB07A48};
+    return hex(wheel[((i % 12) + 12) % 12]);
+}
+
+RGB energyColour(int k) {
+    static const int t[12][3] = {{187, 33, 46}, {250, 167, 26}, {238, 56, 55}, {169, 207, 56}, {133, 80, 167}, {254, 194, 76},
+                                 {157, 43, 45}, {160, 53, 92}, {253, 230, 100}, {220, 60, 25}, {209, 198, 4}, {251, 186, 61}};
+    k = std::max(1, std::min(12, k));
+    return rgb255(t[k - 1][0], t[k - 1][1], t[k - 1][2]);
+}
+
+RGB plasterColour(int k) {
+    static const int t[20][3] = {{245, 168, 51}, {62, 224, 38},  {222, 41, 37},  {245, 235, 51}, {222, 37, 146},
+                                 {170, 221, 36}, {254, 126, 41}, {40, 187, 228}, {38, 223, 207}, {181, 39, 217},
+                                 {213, 205, 29}, {146, 146, 146}, {233, 149, 43}, {43, 132, 253}, {75, 220, 159},
+                                 {227, 147, 40}, {242, 42, 122}, {227, 46, 42},  {230, 229, 58}, {225, 54, 136}};
+    k = std::max(1, std::min(20, k));
+    return rgb255(t[k - 1][0], t[k - 1][1], t[k - 1][2]);
+}
+
+namespace {
+
+const RGB kSteel = hex(0xC9D2DC), kGlass = hex(0xDDF3FF);
+
+// ---- drawing pieces in a 100 x 100 box centred on 0 (y down) --------------------------------
+
+void syringe(cairo_t* cr, RGB liquid, double fill) {
+    // vertical syringe, needle down
+    rrectC(cr, 0, -40, 44, 10, 4);
+    fillStroke(cr, kSteel, 4);
+    line(cr, 0, -40, 0, -26, 8, kSteel, 3);
+    rrect(cr, -16, -28, 32, 58, 6);
+    fillStroke(cr, kGlass, 4);
+    if (fill > 0) {
+        rrect(cr, -12, 26 - 52 * fill, 24, 52 * fill, 4);
+        fillStroke(cr, liquid, 0);
+    }
+    rrect(cr, -16, -28, 32, 58, 6);
+    strokeOnly(cr, 4);
+    rrectC(cr, 0, -28, 44, 8, 3);
+    fillStroke(cr, kWhite, 3.5);
+    line(cr, 0, 30, 0, 48, 4, kSteel, 1.5);
+}
+
+void fruit(cairo_t* cr, int k, double cx, double cy, double s) {
+    // k 0: a plain drop; 1..12 a fruit in the energy colour k
+    if (k == 0) {
+        cairo_save(cr);
+        drop(cr, cx, cy + s * 0.12, s * 0.28);
+        fillStroke(cr, hex(0x55BFF0), s * 0.06);
+        cairo_restore(cr);
+        return;
+    }
+    RGB c = energyColour(k);
+    double lw = std::max(2.0, s * 0.06);
+    switch ((k - 1) % 6) {
+        case 0:  // cherries
+            line(cr, cx - s * 0.18, cy + s * 0.12, cx + s * 0.05, cy - s * 0.35, s * 0.05, hex(0x4E8A2E));
+            line(cr, cx + s * 0.18, cy + s * 0.1, cx + s * 0.05, cy - s * 0.35, s * 0.05, hex(0x4E8A2E));
+            circle(cr, cx - s * 0.18, cy + s * 0.18, s * 0.18);
+            fillStroke(cr, c, lw);
+            circle(cr, cx + s * 0.18, cy + s * 0.16, s * 0.18);
+            fillStroke(cr, c, lw);
+            break;
+        case 1:  // round fruit with leaf
+            circle(cr, cx, cy + s * 0.05, s * 0.32);
+            fillStroke(cr, c, lw);
+            ellipse(cr, cx + s * 0.12, cy - s * 0.3, s * 0.14, s * 0.07, -0.5);
+            fillStroke(cr, hex(0x5DBB3A), lw * 0.7);
+            break;
+        case 2:  // berry with seeds
+            poly(cr, {{cx - s * 0.3, cy - s * 0.15}, {cx + s * 0.3, cy - s * 0.15}, {cx, cy + s * 0.38}});
+            fillStroke(cr, c, lw);
+            for (int i = 0; i < 4; ++i) {
+                circle(cr, cx - s * 0.12 + (i % 2) * s * 0.2, cy - s * 0.02 + (i / 2) * s * 0.14, s * 0.03);
+                fillStroke(cr, hex(0xFFF2A8), 0);
+            }
+            ellipse(cr, cx, cy - s * 0.2, s * 0.22, s * 0.07);
+            fillStroke(cr, hex(0x5DBB3A), lw * 0.7);
+            break;
+        case 3:  // grapes
+            for (int i = 0; i < 6; ++i) {
+                int row = i < 3 ? 0 : i < 5 ? 1 : 2;
+                int col = i < 3 ? i : i < 5 ? i - 3 : 0;
+                double x = cx - s * 0.18 + col * s * 0.18 + row * s * 0.09, y = cy - s * 0.15 + row * s * 0.17;
+                circle(cr, x, y, s * 0.11);
+                fillStroke(cr, c, lw * 0.8);
+            }
+            break;
+        case 4:  // banana-like crescent
+            cairo_new_path(cr);
+            cairo_arc(cr, cx, cy - s * 0.2, s * 0.42, 0.25 * M_PI, 0.75 * M_PI);
+            cairo_arc_negative(cr, cx, cy - s * 0.35, s * 0.42, 0.7 * M_PI, 0.3 * M_PI);
+            cairo_close_path(cr);
+            fillStroke(cr, c, lw);
+            break;
+        default:  // pear
+            circle(cr, cx, cy + s * 0.15, s * 0.26);
+            circle(cr, cx, cy - s * 0.1, s * 0.17);
+            fillStroke(cr, c, lw);
+            line(cr, cx, cy - s * 0.25, cx + s * 0.05, cy - s * 0.38, s * 0.05, hex(0x6B4A2E));
+            break;
+    }
+}
+
+void face(cairo_t* cr, double cx, double cy, double r, int kind) {
+    // small sticker faces: 0 smile, 1 grin, 2 wink, 3 tongue, 4 star eyes, 5 heart eyes, 6 surprised
+    double lw = std::max(2.0, r * 0.12);
+    kind = ((kind % 7) + 7) % 7;
+    for (int s = -1; s <= 1; s += 2) {
+        double ex = cx + s * r * 0.35, ey = cy - r * 0.2;
+        if (kind == 2 && s > 0) {
+            line(cr, ex - r * 0.15, ey, ex + r * 0.15, ey, lw, kInk);
+        } else if (kind == 4) {
+            star(cr, ex, ey, r * 0.2, r * 0.09, 5);
+            fillStroke(cr, hex(0xFFD23F), lw * 0.4);
+        } else if (kind == 5) {
+            heart(cr, ex, ey, r * 0.36);
+            fillStroke(cr, hex(0xFF4A6A), lw * 0.4);
+        } else {
+            circle(cr, ex, ey, r * 0.11);
+            fillStroke(cr, kInk, 0);
+        }
+    }
+    cairo_new_path(cr);
+    if (kind == 6) {
+        circle(cr, cx, cy + r * 0.35, r * 0.15);
+        fillStroke(cr, kInk, 0);
+    } else if (kind == 1 || kind == 3) {
+        cairo_move_to(cr, cx - r * 0.45, cy + r * 0.15);
+        cairo_line_to(cr, cx + r * 0.45, cy + r * 0.15);
+        cairo_curve_to(cr, cx + r * 0.4, cy + r * 0.7, cx - r * 0.4, cy + r * 0.7, cx - r * 0.45, cy + r * 0.15);
+        cairo_close_path(cr);
+        fillStroke(cr, hex(0x8A2430), lw * 0.6);
+        if (kind == 3) {
+            ellipse(cr, cx + r * 0.1, cy + r * 0.5, r * 0.16, r * 0.14);
+            fillStroke(cr, hex(0xF47C8A), lw * 0.5);
+        }
+    } else {
+        cairo_move_to(cr, cx - r * 0.4, cy + r * 0.2);
+        cairo_curve_to(cr, cx - r * 0.2, cy + r * 0.55, cx + r * 0.2, cy + r * 0.55, cx + r * 0.4, cy + r * 0.2);
+        strokeOnly(cr, lw);
+    }
+}
+
+void bandaid(cairo_t* cr, double cx, double cy, double w, double h, int k) {
+    // k 0 plain, 1..20 coloured patterns
+    RGB base = k == 0 ? hex(0xF2C9A0) : lighter(hsvish(k), 0.25);
+    rrectC(cr, cx, cy, w, h, h / 2);
+    fillStroke(cr, base, std::max(2.0, h / 12));
+    cairo_save(cr);
+    rrectC(cr, cx, cy, w - 2, h - 2, h / 2);
+    cairo_clip(cr);
+    int pat = k == 0 ? -1 : (k - 1) % 5;
+    RGB pc = k == 0 ? base : (k % 2 ? kWhite : darker(hsvish(k + 5), 0.9));
+    for (int i = 0; i < 12; ++i) {
+        double x = cx - w / 2 + i * w / 11;
+        switch (pat) {
+            case 0: line(cr, x, cy - h, x + h * 0.6, cy + h, h * 0.12, pc); break;
+            case 1: circle(cr, x, cy + ((i % 2) ? h * 0.22 : -h * 0.22), h * 0.09); fillStroke(cr, pc, 0); break;
+            case 2: star(cr, x, cy + ((i % 2) ? h * 0.2 : -h * 0.2), h * 0.16, h * 0.07, 5); fillStroke(cr, pc, 0); break;
+            case 3: heart(cr, x, cy + ((i % 2) ? h * 0.2 : -h * 0.2), h * 0.3); fillStroke(cr, pc, 0); break;
+            case 4: if (i % 2) { rrectC(cr, x, cy, w / 11, h, 0); fillStroke(cr, pc, 0); } break;
+            default: break;
+        }
+    }
+    cairo_restore(cr);
+    rrectC(cr, cx, cy, w * 0.34, h * 0.7, h * 0.16);
+    fillStroke(cr, k == 0 ? hex(0xFBE6D0) : kWhite, std::max(1.5, h / 16));
+    rrectC(cr, cx, cy, w, h, h / 2);
+    strokeOnly(cr, std::max(2.0, h / 12));
+}
+
+void icon100(cairo_t* cr, const std::string& t) {
+    if (t == "xray") {
+        rrectC(cr, 0, 0, 70, 86, 10);
+        fillStroke(cr, hex(0x2F4F7F), 5);
+        line(cr, -12, -24, 12, 24, 9, kWhite);
+        for (double s : {-1.0, 1.0}) {
+            circle(cr, -12 - 6 * s * 0 + (s < 0 ? -4 : 4) - 8, -28 + (s < 0 ? 0 : 4), 6);
+            circle(cr, 12 + (s < 0 ? -4 : 4) + 8, 28 - (s < 0 ? 4 : 0), 6);
+        }
+        set(cr, kWhite);
+        cairo_fill(cr);
+    } else if (t == "stethoscope") {
+        curve(cr, {-22, -40}, {-30, 0}, {0, 10}, {0, 20}, 7, hex(0x3F6FCF), 3);
+        curve(cr, {22, -40}, {30, 0}, {0, 10}, {0, 20}, 7, hex(0x3F6FCF), 3);
+        curve(cr, {0, 20}, {0, 40}, {25, 40}, {25, 22}, 7, hex(0x3F6FCF), 3);
+        circle(cr, 25, 18, 14);
+        fillStroke(cr, kSteel, 4);
+        circle(cr, -22, -42, 5);
+        circle(cr, 22, -42, 5);
+        fillStroke(cr, hex(0x555555), 2);
+    } else if (t == "bloodpressure") {
+        rrectC(cr, -10, 10, 56, 38, 10);
+        fillStroke(cr, hex(0x3F6FCF), 4);
+        circle(cr, 20, -22, 20);
+        fillStroke(cr, kWhite, 4);
+        line(cr, 20, -22, 30, -32, 4, hex(0xE8423F));
+        ellipse(cr, -32, 36, 12, 9);
+        fillStroke(cr, hex(0x444444), 3);
+    } else if (t == "shock") {
+        rrectC(cr, 0, 8, 64, 56, 12);
+        fillStroke(cr, hex(0xE8423F), 5);
+        poly(cr, {{4, -12}, {-12, 12}, {0, 12}, {-6, 30}, {12, 4}, {0, 4}});
+        fillStroke(cr, hex(0xFFD23F), 3);
+        rrectC(cr, -28, -30, 24, 18, 6);
+        fillStroke(cr, kSteel, 3);
+        rrectC(cr, 28, -30, 24, 18, 6);
+        fillStroke(cr, kSteel, 3);
+    } else if (t == "energy") {
+        line(cr, 0, -48, 0, -36, 4, kInk);
+        rrectC(cr, 0, -8, 44, 60, 12);
+        fillStroke(cr, kGlass, 4);
+        rrect(cr, -18, -6, 36, 30, 8);
+        fillStroke(cr, hex(0x9BDB4D), 0);
+        rrectC(cr, 0, -8, 44, 60, 12);
+        strokeOnly(cr, 4);
+        curve(cr, {0, 22}, {0, 40}, {20, 36}, {26, 46}, 5, kWhite, 2);
+    } else if (t == "thermometer") {
+        cairo_save(cr);
+        cairo_rotate(cr, M_PI / 4);
+        rrectC(cr, 0, -6, 20, 78, 10);
+        fillStroke(cr, kWhite, 4);
+        rrect(cr, -4, -4, 8, 30, 4);
+        fillStroke(cr, hex(0xE8423F), 0);
+        circle(cr, 0, 34, 12);
+        fillStroke(cr, hex(0xE8423F), 4);
+        cairo_restore(cr);
+    } else if (t == "plucker") {
+        poly(cr, {{-6, -44}, {6, -44}, {18, 40}, {10, 42}, {0, -20}, {-10, 42}, {-18, 40}});
+        fillStroke(cr, kSteel, 4);
+    } else if (t == "takeblood" || t == "injection") {
+        cairo_save(cr);
+        if (t == "takeblood") cairo_rotate(cr, -M_PI / 4);
+        syringe(cr, t == "takeblood" ? hex(0xD8203A) : hex(0x46C3CD), 0.6);
+        cairo_restore(cr);
+    } else if (t == "cotton") {
+        rrectC(cr, 0, 12, 60, 60, 12);
+        fillStroke(cr, kGlass, 4);
+        for (int i = 0; i < 3; ++i) {
+            circle(cr, -14 + i * 14, -14 + (i % 2) * 6, 14);
+            fillStroke(cr, kWhite, 3);
+        }
+    } else if (t == "bandages") {
+        ellipse(cr, -12, 6, 26, 30);
+        fillStroke(cr, kWhite, 4);
+        ellipse(cr, -12, 6, 9, 11);
+        fillStroke(cr, hex(0xDDDDDD), 3);
+        cairo_save(cr);
+        cairo_translate(cr, 16, -14);
+        cairo_rotate(cr, -0.6);
+        bandaid(cr, 0, 0, 64, 22, 0);
+        cairo_restore(cr);
+    } else if (t == "eyedrop") {
+        rrectC(cr, 0, 12, 36, 50, 10);
+        fillStroke(cr, hex(0x4FA8E8), 4);
+        poly(cr, {{-10, -14}, {10, -14}, {3, -36}, {-3, -36}});
+        fillStroke(cr, kWhite, 4);
+        drop(cr, 26, -18, 7);
+        fillStroke(cr, hex(0x7CC8FF), 3);
+    } else if (t == "pills") {
+        rrectC(cr, -6, 10, 46, 60, 10);
+        fillStroke(cr, hex(0xFF9A3C), 4);
+        rrectC(cr, -6, -26, 52, 16, 6);
+        fillStroke(cr, kWhite, 4);
+        rrectC(cr, -6, 12, 30, 24, 4);
+        fillStroke(cr, kWhite, 2.5);
+        ellipse(cr, 30, 30, 14, 8, -0.6);
+        fillStroke(cr, hex(0x4FA8E8), 3);
+    } else if (t == "plaster") {
+        cairo_save(cr);
+        cairo_rotate(cr, -0.5);
+        bandaid(cr, 0, 0, 84, 30, 0);
+        cairo_restore(cr);
+    } else if (t == "syrup") {
+        rrectC(cr, -10, 8, 40, 64, 12);
+        fillStroke(cr, hex(0xF26FA0), 4);
+        rrectC(cr, -10, -30, 22, 14, 4);
+        fillStroke(cr, kWhite, 3);
+        rrectC(cr, -10, 12, 26, 22, 5);
+        fillStroke(cr, kWhite, 2.5);
+        line(cr, 14, 40, 38, 8, 6, kSteel, 2);
+        ellipse(cr, 38, 4, 10, 7, -0.9);
+        fillStroke(cr, kSteel, 3);
+    } else if (t == "tissue") {
+        rrectC(cr, 0, 16, 72, 44, 8);
+        fillStroke(cr, hex(0x6FC3E8), 4);
+        poly(cr, {{-20, -6}, {-10, -40}, {8, -30}, {20, -44}, {22, -6}});
+        fillStroke(cr, kWhite, 4);
+    } else if (t == "note") {
+        rrectC(cr, 0, 4, 64, 84, 8);
+        fillStroke(cr, hex(0xB77A45), 4);
+        rrectC(cr, 0, 8, 52, 66, 4);
+        fillStroke(cr, kWhite, 3);
+        rrectC(cr, 0, -36, 30, 12, 4);
+        fillStroke(cr, kSteel, 3);
+        for (int i = 0; i < 3; ++i) {
+            poly(cr, {{-18, -8.0 + i * 20}, {-12, -2.0 + i * 20}, {-2, -14.0 + i * 20}}, false);
+            strokeOnly(cr, 4, hex(0x3DBE5A));
+            line(cr, 4, -6.0 + i * 20, 18, -6.0 + i * 20, 3, hex(0xA8C8E0));
+        }
+    } else if (t == "stomach") {
+        cairo_new_path(cr);
+        cairo_move_to(cr, -10, -40);
+        cairo_curve_to(cr, -10, -10, 30, -30, 36, 0);
+        cairo_curve_to(cr, 42, 30, 0, 44, -20, 30);
+        cairo_curve_to(cr, -30, 22, -26, 40, -36, 44);
+        cairo_curve_to(cr, -40, 20, -34, -10, -24, -20);
+        cairo_curve_to(cr, -20, -26, -22, -34, -22, -40);
+        cairo_close_path(cr);
+        fillStroke(cr, hex(0xF6A5B0), 4);
+    } else if (t == "bed") {
+        rrectC(cr, 0, 10, 86, 20, 6);
+        fillStroke(cr, kWhite, 4);
+        rrectC(cr, -40, 0, 10, 56, 4);
+        fillStroke(cr, hex(0x7FB8E6), 3);
+        rrectC(cr, 40, 10, 10, 40, 4);
+        fillStroke(cr, hex(0x7FB8E6), 3);
+        ellipse(cr, -22, -4, 14, 8);
+        fillStroke(cr, hex(0xFFF6E0), 3);
+    } else if (t == "tooth") {
+        cairo_new_path(cr);
+        cairo_move_to(cr, -30, -30);
+        cairo_curve_to(cr, -30, -48, -8, -44, 0, -36);
+        cairo_curve_to(cr, 8, -44, 30, -48, 30, -30);
+        cairo_curve_to(cr, 30, -6, 22, 10, 18, 36);
+        cairo_curve_to(cr, 14, 46, 6, 40, 4, 20);
+        cairo_curve_to(cr, 2, 8, -2, 8, -4, 20);
+        cairo_curve_to(cr, -6, 40, -14, 46, -18, 36);
+        cairo_curve_to(cr, -22, 10, -30, -6, -30, -30);
+        cairo_close_path(cr);
+        fillStroke(cr, kWhite, 4);
+    } else if (t == "brush") {
+        rrectC(cr, 0, 12, 12, 70, 6);
+        fillStroke(cr, hex(0x4FA8E8), 4);
+        rrectC(cr, 0, -34, 20, 20, 4);
+        fillStroke(cr, kWhite, 3);
+    } else {
+        circle(cr, 0, 0, 30);
+        fillStroke(cr, hex(0xBBBBBB), 4);
+    }
+}
+
+}  // namespace
+
+void toolIcon(cairo_t* cr, const std::string& tool, double cx, double cy, double size) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, size / 100.0, size / 100.0);
+    icon100(cr, tool);
+    cairo_restore(cr);
+}
+
+namespace {
+
+// ---- recipes --------------------------------------------------------------------------------
+
+void toolbtn(Pic& p, const Args& a) {
+    cairo_t* cr = p.cr;
+    double c = p.w / 2.0;
+    circle(cr, c, c, c - 6);
+    fillStroke(cr, hex(0xFFF6DC), 6);
+    circle(cr, c, c, c - 16);
+    strokeOnly(cr, 4, hex(0xF2C46B));
+    toolIcon(cr, arg(a, 0), c, c, p.w * 0.72);
+}
+
+void pill(Pic& p, const Args& a) {
+    cairo_t* cr = p.cr;
+    int i = argi(a, 0, 1);
+    double c = p.w / 2.0;
+    if (i % 2) {
+        cairo_save(cr);
+        cairo_translate(cr, c, c);
+        cairo_rotate(cr, -0.6);
+        rrectC(cr, 0, 0, 34, 16, 8);
+        fillStroke(cr, kWhite, 3);
+        cairo_rectangle(cr, 0, -8, 17, 16);
+        cairo_clip(cr);
+        rrectC(cr, 0, 0, 34, 16, 8);
+        fillStroke(cr, hsvish(i * 2), 0);
+        cairo_restore(cr);
+        cairo_save(cr);
+        cairo_translate(cr, c, c);
+        cairo_rotate(cr, -0.6);
+        rrectC(cr, 0, 0, 34, 16, 8);
+        strokeOnly(cr, 3);
+        cairo_restore(cr);
+    } else {
+        circle(cr, c, c, 14);
+        fillStroke(cr, lighter(hsvish(i * 2), 0.3), 3);
+        line(cr, c - 8, c, c + 8, c, 2.5, darker(hsvish(i * 2), 0.7));
+    }
+}
+
+void splinter(Pic& p, const Args& a) {
+    cairo_t* cr = p.cr;
+    int i = argi(a, 0, 1);
+    double ang = (i - 2.5) * 0.35;
+    cairo_translate(cr, p.w / 2.0, p.h / 2.0);
+    cairo_rotate(cr, ang);
+    circle(cr, -20, 2, 6);
+    set(cr, hex(0xD8303A), 0.7);
+    cairo_fill(cr);
+    poly(cr, {{-22, 2}, {-8, -6}, {24, -5}, {26, 1}, {22, 6}, {-8, 6}});
+    fillStroke(cr, hex(0xC98A4E), 3);
+    line(cr, -4, 0, 18, -1, 1.5, hex(0x8A5A2E));
+}
+
+void wound(Pic& p, const Args& a) {
+    cairo_t* cr = p.cr;
+    Rng r("wound" + arg(a, 0));
+    double cx = p.w / 2.0, cy = p.h / 2.0;
+    cairo_new_path(cr);
+    int n = 9;
+    for (int i = 0; i < n; ++i) {
+        double an = 2 * M_PI * i / n, rr = r.range(0.75, 1.0);
+        double x = cx + (p.w / 2.0 - 4) * rr * std::cos(an), y = cy + (p.h / 2.0 - 4) * rr * std::sin(an);
+        if (i == 0) cairo_move_to(cr, x, y);
+        else cairo_line_to(cr, x, y);
+    }
+    cairo_close_path(cr);
+    fillStroke(cr, hex(0xE0485A), 3, hex(0x8A1E2A));
+    for (int k = 0; k < 3; ++k) {
+        double x = cx + r.range(-12, 12), y = cy + r.range(-8, 8);
+        line(cr, x - 8, y, x + 8, y + r.range(-3, 3), 3, hex(0xA8182A));
+    }
+    circle(cr, cx + r.range(-10, 10), cy + r.range(2, 10), 4);
+    fillStroke(cr, hex(0xFFB0B8), 0);
+}
+
+void plasterproblem(Pic& p, const Args&) {
+    cairo_t* cr = p.cr;
+    ellipse(cr, p.w / 2.0, p.h / 2.0, p.w / 2.0 - 4, p.h / 2.0 - 4);
+    set(cr, hex(0x9B4FB0), 0.45);
+    cairo_fill(cr);
+    for (int i = 0; i < 4; ++i) line(cr, 18.0 + i * 6, 20.0 + i * 7, 52.0 + i * 4, 16.0 + i * 8, 4, hex(0xD8303A));
+}
+
+void handplaster(Pic& p, const Args&) {
+    cairo_t* cr = p.cr;
+    rrectC(cr, p.w / 2.0, p.h / 2.0, p.w - 8, p.h - 8, (p.h - 8) / 2.0);
+    fillStroke(cr, kWhite, 4);
+    rrectC(cr, p.w / 2.0, p.h / 2.0, p.w * 0.34, p.h * 0.62, 8);
+    fillStroke(cr, hex(0xE4E4E4), 3, hex(0x9A9A9A));
+    for (int i = 0; i < 4; ++i) {
+        circle(cr, 16.0 + (i % 2) * 8, p.h / 2.0 - 8 + (i / 2) * 16, 2.2);
+        circle(cr, p.w - 16.0 - (i % 2) * 8, p.h / 2.0 - 8 + (i / 2) * 16, 2.2);
+        set(cr, hex(0xBBBBBB));
+        cairo_fill(cr);
+    }
+}
+
+void nosedrop(Pic& p, const Args&) {
+    cairo_t* cr = p.cr;
+    // the top fifth sits in the nostril (anchor 0.5, 0.8)
+    cairo_new_path(cr);
+    cairo_move_to(cr, p.w / 2.0 - 4, 2);
+    cairo_line_to(cr, p.w / 2.0 + 4, 2);
+    cairo_curve_to(cr, p.w / 2.0 + 6, 20, p.w / 2.0 + 12, 30, p.w / 2.0 + 12, 40);
+    cairo_arc(cr, p.w / 2.0, 40, 12, 0, M_PI);
+    cairo_curve_to(cr, p.w / 2.0 - 12, 30, p.w / 2.0 - 6, 20, p.w / 2.0 - 4, 2);
+    cairo_close_path(cr);
+    fillStroke(cr, hex(0xB8F0B0), 3, hex(0x5AA05A));
+    circle(cr, p.w / 2.0 - 4, 38, 3);
+    fillStroke(cr, kWhite, 0);
+}
+
+void xrayblend(Pic& p, const Args&) {
+    // opaque everywhere: with (1 - dst, 0) blending a see-through pixel would turn black
+    cairo_t* cr = p.cr;
+    set(cr, hex(0xC4E2FF));
+    cairo_paint(cr);
+    for (int x = 0; x < p.w; x += 29) {
+        cairo_rectangle(cr, x, 0, 2, p.h);
+    }
+    for (int y = 0; y < p.h; y += 29) cairo_rectangle(cr, 0, y, p.w, 2);
+    set(cr, hex(0xAED6FF));
+    cairo_fill(cr);
+}
+
+void xrayframe(Pic& p, const Args&) {
+    cairo_t* cr = p.cr;
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    rrect(cr, 4, 4, p.w - 8, p.h - 8, 30);
+    rrectC(cr, p.w / 2.0, p.h / 2.0, p.w - 56, p.h - 56, 12);
+    fillStroke(cr, hex(0x4A5A70), 6);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    for (double x : {18.0, p.w - 18.0})
+        for (double y : {18.0, p.h - 18.0}) {
+            circle(cr, x, y, 6);
+            fillStroke(cr, kSteel, 2);
+        }
+    rrectC(cr, p.w / 2.0, 15, 90, 14, 6);
+    fillStroke(cr, hex(0xFFD23F), 3);
+}
+
+void stethoscopeProp(Pic& p, const Args&) {
+    cairo_t* cr = p.cr;
+    double cx = p.w / 2.0;
+    // chest piece at the top where the finger holds it (anchor 0.5, 0.9); ear tubes hang below
+    curve(cr, {cx, 50}, {cx, 120}, {cx - 10, 150}, {cx, 170}, 10, hex(0x3F6FCF), 3);
+    curve(cr, {cx, 170}, {cx - 50, 190}, {cx - 56, 240}, {cx - 40, 262}, 9, hex(0x3F6FCF), 3);
+    curve(cr, {cx, 170}, {cx + 50, 190}, {cx + 56, 240}, {cx + 40, 262}, 9, hex(0x3F6FCF), 3);
+    circle(cr, cx - 40, 266, 9);
+    fillStroke(cr, hex(0x555555), 3);
+    circle(cr, cx + 40, 266, 9);
+    fillStroke(cr, hex(0x555555), 3);
+    circle(cr, cx, 30, 26);
+    fillStroke(cr, kSteel, 5);
+    circle(cr, cx, 30, 15);
+    fillStroke(cr, hex(0xF2F6FA), 3);
+}
+
+void tv(Pic& p, const Args& a) {
+    cairo_t* cr = p.cr;
+    int i = argi(a, 0, 1), n = argi(a, 1, 29);
+    rrect(cr, 4, 4, p.w - 8, p.h - 8, 20);
+    fillStroke(cr, hex(0x5A6878), 6);
+    rrect(cr, 18, 18, p.w - 36, p.h - 50, 10);
+    fillStroke(cr, hex(0x10261C), 4);
+    rrect(cr, 24, 60, 76, 70, 8);
+    fillStroke(cr, hex(0x1B3A2C), 0);
+    heart(cr, 62, 42, 22);
+    fillStroke(cr, (i % 10) < 3 ? hex(0xFF4A6A) : hex(0x8A2A3A), 0);
+    // trace: a heartbeat sweeping to the right, frame i of n
+    double x0 = 104, x1 = p.w - 24.0, mid = 100;
+    double head = x0 + (x1 - x0) * i / n;
+    auto ecg = [&](double x) {
+        double u = std::fmod((x - x0) / 60.0, 1.0);
+        if (u > 0.30 && u < 0.36) return -(u - 0.30) / 0.06 * 50;
+        if (u >= 0.36 && u < 0.42) return -50 + (u - 0.36) / 0.06 * 80;
+        if (u >= 0.42 && u < 0.46) return 30 - (u - 0.42) / 0.04 * 30;
+        if (u > 0.6 && u < 0.75) return -10 * std::sin((u - 0.6) / 0.15 * M_PI);
+        return 0.0;
+    };
+    cairo_new_path(cr);
+    for (double x = x0; x <= head; x += 1) {
+        if (x == x0) cairo_move_to(cr, x, mid + ecg(x));
+        else cairo_line_to(cr, x, mid + ecg(x));
+    }
+    strokeOnly(cr, 4, hex(0x4CFF7A));
+    circle(cr, head, mid + ecg(head), 6);
+    fillStroke(cr, hex(0xCCFFD8), 0);
+    for (int k = 0; k < 3; ++k) {
+        circle(cr, 40.0 + k * 30, p.h - 18.0, 6);
+        fillStroke(cr, k == 0 ? hex(0x46C35B) : kSteel, 2);
+    }
+}
+
+void checker(Pic& p, const Args& a) {
+    cairo_t* cr = p.cr;
+    double c = p.w / 2.0;
+    circle(cr, c, c, c - 5);
+    fillStroke(cr, kWhite, 5, hex(0xFF4A6A), 0.85);
+    if (arg(a, 0) == "heart") {
+        heart(cr, c, c + 2, 56);
+        fillStroke(cr, hex(0xFF4A6A), 4);
+    } else {
+        circle(cr, c, c, 26);
+        fillStroke(cr, hex(0x4FA8E8), 4);
+        line(cr, c, c, c + 14, c - 14, 4, kWhite);
+    }
+}
+
+void circleNote(Pic& p, const Args&) {
+    cairo_t* cr = p.cr;
+    double c = p.w / 2.0;
+    circle(cr, c, c, c - 10);
+    strokeOnly(cr, 18, kInk);
+    circle(cr, c, c, c - 10);
+    strokeOnly(cr, 11, hex(0xFFD23F));
+    circle(cr, c, c, 8);
+    fillStroke(cr, hex(0xFFD23F), 3);
+}
+
+void arrow(Pic& p, const Args&) {
+    cairo_t* cr = p.cr;
+    double h = p.h;
+    poly(cr, {{6, h * 0.34}, {p.w * 0.55, h * 0.34}, {p.w * 0.55, 6}, {p.w - 6.0, h / 2}, {p.w * 0.55, h - 6},
+              {p.w * 0.55, h * 0.66}, {6, h * 0.66}});
+    fillStroke(cr, hex(0xFF9A3C), 5);
+}
+
+void shockProp(Pic& p, const Args&) {
+    cairo_t* cr = p.cr;
+    curve(cr, {70, 40}, {110, 0}, {150, 0}, {190, 40}, 8, hex(0x444444), 2);
+    for (double x : {70.0, 190.0}) {
+        rrectC(cr, x, 40, 46, 50, 14);
+        fillStroke(cr, hex(0xE8423F), 5);
+        rrectC(cr, x, 100, 84, 60, 14);
+        fillStroke(cr, kSteel, 5);
+        rrectC(cr, x, 118, 70, 16, 6);
+        fillStroke(cr, hex(0xFFD23F), 3);
+    }
+}
+
+void shocklight(Pic& p, const Args& a) {
+    cairo_t* cr = p.cr;
+    bool on = argi(a, 0) == 1;
+    double alpha = on ? 1.0 : 0.25;
+    for (int k = 0; k < (on ? 3 : 1); ++k) {
+        double y = 120 + k * 12;
+        poly(cr, {{100, y}, {118, y - 16}, {128, y}, {144, y - 18}, {156, y}, {144, y + 8}, {128, y - 4}, {118, y + 10}},
+             true);
+        fillStroke(cr, hex(0xFFEE55), 3, hex(0xC89A00), alpha);
+    }
+    if (on) {
+        for (double x : {70.0, 190.0}) {
+            circle(cr, x, 140, 40);
+            set(cr, hex(0xFFF7A0), 0.5);
+            cairo_fill(cr);
+        }
+    }
+}
+
+void energyPiece(Pic& p, const Args& a) {
+    cairo_t* cr = p.cr;
+    const std::string& k = arg(a, 0);
+    if (k == "pipefix") {
+        curve(cr, {92, 0}, {92, 90}, {20, 90}, {22, 198}, 12, kWhite, 3);
+    } else if (k == "bottle") {
+        // design box: picture px = (X + 23, 680 - Y); glass body x 40..140, y 470..620
+        line(cr, 113, 2, 113, 24, 4, kInk);
+        rrect(cr, 88, 14, 50, 22, 6);
+        fillStroke(cr, hex(0x5B6FEF), 4);
+        rrect(cr, 98, 32, 30, 30, 6);
+        fillStroke(cr, kGlass, 4, kInk, 0.9);
+        rrect(cr, 63, 58, 100, 152, 22);
+        fillStroke(cr, kGlass, 5, kInk, 0.5);
+        rrect(cr, 63, 58, 100, 152, 22);
+        strokeOnly(cr, 5);
+        rrect(cr, 103, 208, 20, 12, 4);
+        fillStroke(cr, kWhite, 3);
+        for (int i = 0; i < 4; ++i) line(cr, 70, 90.0 + i * 30, 82, 90.0 + i * 30, 3, hex(0x8AA0B8));
+    } else {  // pipemove, finger at (297, 36)
+        curve(cr, {294, 36}, {220, 36}, {180, 110}, {110, 90}, 12, kWhite, 3);
+        curve(cr, {110, 90}, {50, 70}, {30, 20}, {2, 30}, 12, kWhite, 3);
+    }
+}
+
+void energyfill(Pic& p, const Args& a) {
+    cairo_t* cr = p.cr;
+    int i = argi(a, 0, 1), n = argi(a, 1, 9);
+    double level = double(n - i + 1) / n;  // frame 1 full, frame n one ninth
+    double top = 6 + (p.h - 12) * (1 - level);
+    cairo_save(cr);
+    rrect(cr, 4, 0, p.w - 8, p.h - 4, 16);
+    cairo_clip(cr);
+    cairo_rectangle(cr, 0, top, p.w, p.h - top);
+    fillStroke(cr, kWhite, 0);
+    line(cr, 0, top, p.w, top, 3, hex(0xB8B8B8));
+    Rng r("fill" + std::to_string(i));
+    for (int k = 0; k < 5; ++k) {
+        double y = r.range(top + 8, p.h - 8.0);
+        if (y > top + 6) {
+            circle(cr, r.range(14, p.w - 14.0), y, 4);
+            strokeOnly(cr, 2, hex(0xCFCFCF));
+        }
+    }
+    cairo_restore(cr);
+}
+
+void energyclip(Pic& p, const Args& a) {
+    cairo_t* cr = p.cr;
+    int k = argi(a, 0);
+    rrectC(cr, 113, 140, 70, 62, 14);
+    fillStroke(cr, kWhite, 4);
+    fruit(cr, k, 113, 140, 56);
+}
+
+void needleProp(Pic& p, const Args& a) {
+    cairo_t* cr = p.cr;
+    line(cr, 40, 26, p.w - 4.0, p.h - 4.0, 5, kSteel, 2);
+    ellipse(cr, 36, 22, 30, 10, -0.6);
+    fillStroke(cr, hex(0x46C35B), 4);
+    circle(cr, 36, 22, 9);
+    fillStroke(cr, kWhite, 3);
+    if (argi(a, 0) == 1) {
+        rrectC(cr, 50, 32, 56, 24, 8);
+        fillStroke(cr, hex(0xF2C9A0), 3);
+    }
+}
+
+void thermoProp(Pic& p, const Args& a) {
+    cairo_t* cr = p.cr;
+    bool on = argi(a, 0) == 2;
+    cairo_save(cr);
+    cairo_translate(cr, 36, 24);
+    cairo_rotate(cr, M_PI / 4);
+    // along +x from the tip (anchor) to the end
+    rrect(cr, -4, -10, 24, 20, 8);
+    fillStroke(cr, on ? hex(0xFF4A4A) : kSteel, 4);
+    rrect(cr, 16, -22, 240, 44, 22);
+    fillStroke(cr, hex(0x4FA8E8), 5);
+    rrectC(cr, 134, 0, 84, 30, 8);
+    fillStroke(cr, on ? hex(0xD9F5C8) : hex(0xC8D0D8), 4);
+    circle(cr, 215, 0, 9);
+    fillStroke(cr, hex(0xFFD23F), 3);
+    cairo_restore(cr);
+}
+
+void plucker(Pic& p, const Args& a) {
+    cairo_t* cr = p.cr;
+    bool closed = argi(a, 0) == 2;
+    double cx = p.w / 2.0, gap = closed ? 2 : 20;
+    poly(cr, {{cx - 8, 4}, {cx + 8, 4}, {cx + 4 + gap, 280}, {cx + gap - 6, 290}, {cx + 2, 40}, {cx - 2, 40},
+              {cx - gap + 6, 290}, {cx - 4 - gap, 280}});
+    fillStroke(cr, kSteel, 4);
+    rrectC(cr, cx, 14, 24, 20, 6);
+    fillStroke(cr, hex(0x4FA8E8), 3);
+}
+
+void dot(Pic& p, const Args& a) {
+    RGB c = arg(a, 0) == "black" ? hex(0x222222) : arg(a, 0) == "blue" ? hex(0x4FA8E8) : hex(0xE8423F);
+    double r = p.w / 2.0;
+    circle(p.cr, r, r, r - 2);
+    fillStroke(p.cr, c, std::max(1.5, r / 5), darker(c, 0.5));
+}
+
+void dustplate(Pic& p, const Args&) {
+    cairo_t* cr = p.cr;
+    ellipse(cr, p.w / 2.0, p.h / 2.0, p.w / 2.0 - 6, p.h / 2.0 - 8);
+    fillStroke(cr, kSteel, 5);
+    ellipse(cr, p.w / 2.0, p.h / 2.0 + 4, p.w / 2.0 - 26, p.h / 2.0 - 24);
+    fillStroke(cr, hex(0xAAB4C0), 3);
+}
+
+void takeblood(Pic& p, const Args& a) {
+    cairo_t* cr = p.cr;
+    int i = argi(a, 0, 1), n = argi(a, 1, 18);
+    double fill = double(i - 1) / (n - 1);
+    // axis from the plunger (bottom right, anchor 1, 0) to the needle tip at (50, 45)
+    double ax = 170, ay = 208, bx = 50, by = 45;
+    double ang = std::atan2(by - ay, bx - ax), len = std::hypot(bx - ax, by - ay);
+    cairo_save(cr);
+    cairo_translate(cr, ax, ay);
+    cairo_rotate(cr, ang);
+    rrectC(cr, 4, 0, 12, 40, 4);
+    fillStroke(cr, kSteel, 3);
+    line(cr, 4, 0, 40, 0, 8, kSteel, 2);
+    rrect(cr, 40, -16, 100, 32, 8);
+    fillStroke(cr, kGlass, 4);
+    if (fill > 0) {
+        rrect(cr, 140 - 96 * fill, -12, 96 * fill, 24, 6);
+        fillStroke(cr, hex(0xD8203A), 0);
+    }
+    rrect(cr, 40, -16, 100, 32, 8);
+    strokeOnly(cr, 4);
+    for (int k = 1; k < 5; ++k) line(cr, 40 + k * 20, -16, 40 + k * 20, -8, 2, hex(0x7A8A9A));
+    line(cr, 140, 0, len, 0, 4, kSteel, 1.5);
+    cairo_restore(cr);
+}
+
+void cotton(Pic& p, const Args& a) {
+    cairo_t* cr = p.cr;
+    bool dirty = argi(a, 0) == 2;
+    RGB c = dirty ? hex(0xF2E6E0) : kWhite;
+    for (int i = 0; i < 5; ++i) circle(cr, 26.0 + i * 15, 44 + ((i % 2) ? -14 : 8), 22);
+    fillStroke(cr, c, 4);
+    for (int i = 0; i < 5; ++i) circle(cr, 26.0 + i * 15, 44 + ((i % 2) ? -14 : 8), 20);
+    fillStroke(cr, c, 0);
+    if (dirty) {
+        Rng r("dirty");
+        for (int k = 0; k < 6; ++k) {
+            circle(cr, r.range(25, 85), r.range(28, 62), r.range(5, 10));
+            set(cr, hex(0xB8404A), 0.55);
+            cairo_fill(cr);
+        }
+    }
+}
+
+void eyedrop(Pic& p, const Args& a) {
+    cairo_t* cr = p.cr;
+    if (arg(a, 0) == "drop") {
+        drop(cr, p.w / 2.0, p.h * 0.62, p.w * 0.34);
+        fillStroke(cr, hex(0x7CC8FF), 2.5);
+        return;
+    }
+    rrect(cr, 80, 20, 112, 60, 16);
+    fillStroke(cr, hex(0x4FA8E8), 5);
+    rrect(cr, 110, 32, 56, 36, 8);
+    fillStroke(cr, kWhite, 3);
+    drop(cr, 138, 54, 7);
+    fillStroke(cr, hex(0x7CC8FF), 2);
+    poly(cr, {{80, 34}, {80, 66}, {48, 58}, {12, 56}, {12, 50}, {48, 42}});
+    fillStroke(cr, kWhite, 4);
+}
+
+void injection(Pic& p, const Args& a) {
+    cairo_t* cr = p.cr;
+    const std::string& k = arg(a, 0);
+    double cx = p.w / 2.0, H = p.h;
+    if (k == "push") {  // stopper 65..80 px above the bottom
+        rrect(cr, cx - 40, 14, 80, 16, 8);
+        fillStroke(cr, kWhite, 4);
+        rrect(cr, cx - 7, 26, 14, H - 80 - 26, 4);
+        fillStroke(cr, hex(0xE4E8EC), 4);
+        rrect(cr, cx - 24, H - 80, 48, 15, 5);
+        fillStroke(cr, hex(0x555A60), 4);
+    } else if (k == "colorback") {  // barrel from 60 to 200 px above the bottom
+        rrect(cr, cx - 30, H - 200, 60, 140, 10);
+        fillStroke(cr, kGlass, 4, kInk, 0.6);
+        rrect(cr, cx - 30, H - 200, 60, 140, 10);
+        strokeOnly(cr, 4);
+        rrectC(cr, cx, H - 202, 90, 12, 5);
+        fillStroke(cr, kWhite, 4);
+        for (int i = 1; i < 6; ++i) line(cr, cx - 30, H - 60 - i * 22, cx - 18, H - 60 - i * 22, 2.5, hex(0x7A8A9A));
+        rrect(cr, cx - 10, H - 62, 20, 10, 3);
+        fillStroke(cr, kSteel, 3);
+    } else if (k == "color") {
+        rrect(cr, 2, 0, p.w - 4, H, 8);
+        fillStroke(cr, kWhite, 0);
+        rrect(cr, 8, 6, 8, H - 12, 4);
+        set(cr, hex(0xDDDDDD));
+        cairo_fill(cr);
+    } else {  // needles: hub at the top, tip at the bottom
+        line(cr, cx, 12, cx, H - 4, 4, kSteel, 1.5);
+        rrect(cr, cx - 9, 0, 18, 14, 4);
+        fillStroke(cr, kSteel, 3);
+        if (k == "needle2") {
+            drop(cr, cx + 6, H - 8, 4);
+            fillStroke(cr, hex(0x7CC8FF), 1.5);
+        }
+    }
+}
+
+void injemoji(Pic& p, const Args& a) {
+    int k = argi(a, 0);
+    RGB c = k == 0 ? hex(0xFFD23F) : lighter(energyColour(k), 0.3);
+    circle(p.cr, p.w / 2.0, 40, 22);
+    fillStroke(p.cr, c, 3);
+    face(p.cr, p.w / 2.0, 40, 20, k);
+}
+
+void plastermove(Pic& p, const Args&) {
+    cairo_save(p.cr);
+    cairo_translate(p.cr, p.w / 2.0, p.h / 2.0);
+    cairo_rotate(p.cr, -0.25);
+    bandaid(p.cr, 0, 0, 106, 40, 0);
+    cairo_restore(p.cr);
+}
+
+void plasteremoji(Pic& p, const Args& a) {
+    int k = argi(a, 0, 1);
+    circle(p.cr, p.w / 2.0, p.h / 2.0, p.w / 2.0 - 4);
+    fillStroke(p.cr, lighter(plasterColour(k), 0.55), 3);
+    face(p.cr, p.w / 2.0, p.h / 2.0, p.w / 2.0 - 8, k);
+}
+
+void tissue(Pic& p, const Args&) {
+    cairo_t* cr = p.cr;
+    poly(cr, {{10, 30}, {60, 8}, {122, 24}, {116, 96}, {64, 104}, {8, 90}});
+    fillStroke(cr, kWhite, 4);
+    curve(cr, {20, 60}, {40, 50}, {60, 70}, {104, 56}, 4, hex(0x9BD6F2));
+}
+
+void spoon(Pic& p, const Args& a) {
+    cairo_t* cr = p.cr;
+    bool full = arg(a, 0) == "fill";
+    // drawn mirrored by the game: bowl on the right here shows on the left
+    line(cr, 8, 50, 120, 44, 12, kSteel, 3);
+    ellipse(cr, 156, 44, 40, 26);
+    fillStroke(cr, kSteel, 4);
+    if (full) {
+        ellipse(cr, 156, 44, 30, 18);
+        fillStroke(cr, hex(0xF26FA0), 0);
+        circle(cr, 146, 38, 5);
+        fillStroke(cr, hex(0xFFB8D4), 0);
+    }
+}
+
+void swatch(Pic& p, const Args& a) {
+    cairo_t* cr = p.cr;
+    int k = argi(a, 1, 1);
+    circle(cr, p.w / 2.0, p.h / 2.0, p.w / 2.0 - 6);
+    fillStroke(cr, kWhite, 5);
+    RGB c = energyColour(k);
+    if (arg(a, 0) == "energy") {
+        rrectC(cr, p.w / 2.0, p.h / 2.0 + 8, 64, 84, 16);
+        fillStroke(cr, kGlass, 4);
+        rrect(cr, p.w / 2.0 - 28, p.h / 2.0 - 4, 56, 44, 12);
+        fillStroke(cr, c, 0);
+        rrectC(cr, p.w / 2.0, p.h / 2.0 + 8, 64, 84, 16);
+        strokeOnly(cr, 4);
+        rrectC(cr, p.w / 2.0, p.h / 2.0 - 42, 30, 16, 5);
+        fillStroke(cr, hex(0x5B6FEF), 3);
+        fruit(cr, k, p.w / 2.0, p.h / 2.0 + 10, 36);
+    } else {
+
+        cairo_save(cr);
+        cairo_translate(cr, p.w / 2.0, p.h / 2.0);
+        cairo_scale(cr, 1.15, 1.15);
+        syringe(cr, c, 0.8);
+        cairo_restore(cr);
+    }
+}
+
+void bandage(Pic& p, const Args& a) { bandaid(p.cr, p.w / 2.0, p.h / 2.0, p.w - 6, p.h - 8, argi(a, 0)); }
+
+void card(cairo_t* cr, int w, int h) {
+    rrect(cr, 6, 6, w - 12, h - 12, 26);
+    fillStroke(cr, kWhite, 5);
+}
+
+void bandthumb(Pic& p, const Args& a) {
+    card(p.cr, p.w, p.h);
+    cairo_save(p.cr);
+    cairo_translate(p.cr, p.w / 2.0, p.h / 2.0);
+    cairo_rotate(p.cr, -0.6);
+    bandaid(p.cr, 0, 0, 120, 50, argi(a, 0, 1));
+    cairo_restore(p.cr);
+}
+
+void plasterthumb(Pic& p, const Args& a) {
+    int k = argi(a, 0, 1);
+    card(p.cr, p.w, p.h);
+    rrectC(p.cr, p.w / 2.0, p.h / 2.0, 110, 56, 28);
+    fillStroke(p.cr, plasterColour(k), 4);
+    circle(p.cr, p.w / 2.0, p.h / 2.0, 24);
+    fillStroke(p.cr, lighter(plasterColour(k), 0.55), 3);
+    face(p.cr, p.w / 2.0, p.h / 2.0, 20, k);
+}
+
+}  // namespace
+
+void registerWard(std::map<std::string, Recipe>& m) {
+    m["toolbtn"] = toolbtn;
+    m["pill"] = pill;
+    m["splinter"] = splinter;
+    m["wound"] = wound;
+    m["plasterproblem"] = plasterproblem;
+    m["handplaster"] = handplaster;
+    m["nosedrop"] = nosedrop;
+    m["xrayblend"] = xrayblend;
+    m["xrayframe"] = xrayframe;
+    m["stethoscope"] = stethoscopeProp;
+    m["tv"] = tv;
+    m["checker"] = checker;
+    m["circle"] = circleNote;
+    m["arrow"] = arrow;
+    m["shock"] = shockProp;
+    m["shocklight"] = shocklight;
+    m["energy"] = energyPiece;
+    m["energyfill"] = energyfill;
+    m["energyclip"] = energyclip;
+    m["needle"] = needleProp;
+    m["thermo"] = thermoProp;
+    m["plucker"] = plucker;
+    m["dot"] = dot;
+    m["dustplate"] = dustplate;
+    m["takeblood"] = takeblood;
+    m["cotton"] = cotton;
+    m["eyedrop"] = eyedrop;
+    m["injection"] = injection;
+    m["injemoji"] = injemoji;
+    m["plastermove"] = plastermove;
+    m["plasteremoji"] = plasteremoji;
+    m["tissue"] = tissue;
+    m["spoon"] = spoon;
+    m["swatch"] = swatch;
+    m["bandage"] = bandage;
+    m["bandthumb"] = bandthumb;
+    m["plasterthumb"] = plasterthumb;
+}
+
+}  // namespace forge
