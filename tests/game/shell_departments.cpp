@@ -131,8 +131,10 @@ TEST(ShellDepartments, ThePictureOpensItsDepartmentAndTheBackButtonReturns) {
         std::vector<std::string> seen;
         for (const std::string& e : shell::events(*session, from)) {
             if (e.rfind("log \x10", 0) == 0 || e.rfind("sound ", 0) == 0) seen.push_back(e);
+            if (e.rfind("http ", 0) == 0) seen.push_back("http");  // the department is built
         }
-        EXPECT_EQ(seen, (std::vector<std::string>{row.log, "sound stop-all", "sound play Patient_Selection.mp3 loop=0"}));
+        EXPECT_EQ(seen, (std::vector<std::string>{row.log, "sound stop-all", "sound play Patient_Selection.mp3 loop=0",
+                                                  "http"}));
         session->frame();
         EXPECT_EQ(shell::runningName(), row.scene);
         EXPECT_EQ(Patient_Selection_Global, 3);
