@@ -5,9 +5,12 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "core/Application.h"
 
 struct SessionOptions {
     int frameWidth = 640, frameHeight = 960;  // pixels
@@ -18,6 +21,9 @@ struct SessionOptions {
     std::string settingsFile;                  // "" = a temporary file
     std::string screenshotDir = "screenshots";
     bool offscreenRendering = false;           // draw frames (needed for screenshots)
+    float effectsVolume = 0.8f;                // the host turns effects up to this after launch and resume
+    // Makes the application object; empty = the game's createApplication().
+    std::function<std::unique_ptr<eng::Application>()> makeApplication;
     // Receives every trace event with its time stamp; may be empty.
     std::function<void(const std::string& line)> traceLine;
 };
@@ -49,9 +55,14 @@ public:
     void hostAdAvailable();
     void hostVideoShown();
 
-    // The running scene's node tree as `node` lines (also written to the trace).
+    // The running scene's node tree as `node` lines (also written to the
+    // trace); each entry is the line's details, "d=0 type=Scene ...".
     std::vector<std::string> dump();
+    // NAME.png in the screenshot folder, drawn as the frame stands now. False
+    // (and one log line) without off-screen rendering or when writing fails.
     bool screenshot(const std::string& name);
+    // Why off-screen rendering was asked for but cannot work, or "".
+    const std::string& renderingError() const;
 
     // Every trace line so far ("<t> <kind> <details>").
     const std::vector<std::string>& trace() const { return trace_; }

@@ -199,6 +199,7 @@ void Director::reset() {
     scheduler_->unscheduleEverything();
     actionManager_->removeAll();
     touchDispatcher_.removeAllDelegates();
+    touchDispatcher_.clearTouches();
     keyDispatcher_.removeAllDelegates();
     MainQueue::instance().clear();
     // Releasing may autorelease more (destructors); drain until quiet.

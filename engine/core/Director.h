@@ -90,7 +90,8 @@ public:
     // graphics state and posts "event_come_to_foreground".
     void surfaceRecreated();
 
-    // Drops every scene, timer, action, touch and key delegate, pending change
+    // Drops every scene, timer, action, touch and key delegate, touch that is
+    // down, pending change
     // and queued main-thread work, drains the autorelease pool and clears the
     // paused and stopped states (tests and hosts that restart the game). The
     // clock, renderer and view sizes stay.

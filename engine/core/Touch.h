@@ -86,6 +86,8 @@ public:
     void handleTouches(TouchPhase phase, const std::vector<TouchInput>& touches);
     // Touches between their begin and their end.
     std::size_t activeTouchCount() const;
+    // Forgets every touch that is down without telling anyone (host reset).
+    void clearTouches();
 
     TouchDispatcher() = default;
     TouchDispatcher(const TouchDispatcher&) = delete;

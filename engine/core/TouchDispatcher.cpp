@@ -120,6 +120,12 @@ void TouchDispatcher::removeAllDelegates() { impl()->request(Impl::Change{Impl::
 
 std::size_t TouchDispatcher::activeTouchCount() const { return impl_ ? impl_->active.size() : 0; }
 
+void TouchDispatcher::clearTouches() {
+    if (!impl_) return;
+    impl_->active.clear();
+    for (const auto& t : impl_->targeted) t->claimed.clear();
+}
+
 void TouchDispatcher::Impl::dispatch(TouchPhase phase, const std::vector<Touch*>& touches) {
     ++dispatching;
     // Every handler stays alive for the whole dispatch, even one whose node a

@@ -17,7 +17,7 @@ namespace eng {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr float kEndSizeSameAsStart = -1;
+constexpr float kEndSizeSameAsStart = -1;  // ParticleSystem::Settings::endSize
 constexpr std::size_t kMaxPlistBytes = 16u << 20;  // bytes
 
 float degreesToRadians(float d) { return d * kPi / 180.0f; }
@@ -27,7 +27,7 @@ float randomMinus1To1() {
     return static_cast<float>(Random::instance().next() / 4294967296.0 * 2.0 - 1.0);
 }
 
-float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+float clamp01(float v) { return !(v > 0) ? 0 : (v > 1 ? 1 : v); }  // NaN gives 0
 
 float perSecond(float change, float life) { return life > 0 ? change / life : 0; }
 
@@ -259,57 +259,29 @@ void ParticleSystem::draw(RenderQueue& queue, const AffineTransform& toWorld) {
     static constexpr float kCornerV[4] = {1, 1, 0, 0};
     static constexpr float kCornerX[4] = {-1, 1, -1, 1};
     static constexpr float kCornerY[4] = {-1, -1, 1, 1};
+    Quad q;
+    q.texture = texture_.get();
+    q.blend = settings_.blend;
     for (const Particle& p : particles_) {
-        Quad q;
-        q.texture = texture_.get();
-        q.blend = settings_.blend;
         Color4B c{toByte(p.color.r), toByte(p.color.g), toByte(p.color.b), toByte(p.color.a)};
         Vec2 centre = p.startPos + linear(p.pos);
         float half = p.size * 0.5f;
-        float r = -degreesToRadians(p.rotation);  // spin is clockwise
-        float cr = std::cos(r), sr = std::sin(r);
+        // Corner offsets: half-size axes turned by the spin (clockwise), then mapped.
+        Vec2 right(half, 0), up(0, half);
+        if (p.rotation != 0) {
+            float r = -degreesToRadians(p.rotation);
+            float cr = std::cos(r), sr = std::sin(r);
+            right = Vec2(half * cr, half * sr);
+            up = Vec2(-half * sr, half * cr);
+        }
+        right = linear(right);
+        up = linear(up);
         for (int k = 0; k < 4; ++k) {
-            Vec2 corner(kCornerX[k] * half, kCornerY[k] * half);
-            Vec2 turned(corner.x * cr - corner.y * sr, corner.x * sr + corner.y * cr);
-            Vec2 w = centre + linear(turned);
+            Vec2 w = centre + right * kCornerX[k] + up * kCornerY[k];
             q.v[k] = QuadVertex{w.x, w.y, kCornerU[k], kCornerV[k], c};
         }
         queue.add(q);
     }
-}
-
-ParticleGalaxy* ParticleGalaxy::create() { return createWithTotalParticles(200); }
-
-ParticleGalaxy* ParticleGalaxy::createWithTotalParticles(unsigned count) {
-    ParticleGalaxy* galaxy = new ParticleGalaxy();
-    galaxy->init();
-    galaxy->initWithTotalParticles(count);
-    Settings& s = galaxy->settings();
-    s.mode = Mode::Gravity;
-    s.duration = -1;
-    s.gravity = Vec2(0, 0);
-    s.speed = 60;
-    s.speedVar = 10;
-    s.radialAccel = -80;
-    s.radialAccelVar = 0;
-    s.tangentialAccel = 80;
-    s.tangentialAccelVar = 0;
-    s.angle = 90;
-    s.angleVar = 360;
-    s.sourcePosVar = Vec2(0, 0);
-    s.life = 4;
-    s.lifeVar = 1;
-    s.startSize = 37;
-    s.startSizeVar = 10;
-    s.endSize = kEndSizeSameAsStart;
-    s.startColor = {0.12f, 0.25f, 0.76f, 1.0f};
-    s.startColorVar = {0, 0, 0, 0};
-    s.endColor = {0, 0, 0, 1.0f};
-    s.endColorVar = {0, 0, 0, 0};
-    s.emissionRate = static_cast<float>(s.totalParticles) / s.life;
-    s.blend = BlendFunc::additive();
-    galaxy->autorelease();
-    return galaxy;
 }
 
 }  // namespace eng

@@ -83,3 +83,39 @@ public:
 };
 
 }  // namespace enginetest
+
+namespace enginetest {
+
+// A game-style layer that records its touch sets and keys into `log`.
+class RecordingLayer : public eng::Layer {
+public:
+    static RecordingLayer* create(std::vector<std::string>* log, const std::string& name) {
+        auto* layer = new RecordingLayer;
+        layer->log_ = log;
+        layer->name_ = name;
+        layer->init();
+        layer->setTouchEnabled(true);
+        layer->setKeypadEnabled(true);
+        layer->autorelease();
+        return layer;
+    }
+    const char* className() const override { return "RecordingLayer"; }
+    void ccTouchesBegan(const eng::TouchSet& s, eng::Event*) override { note("began", s); }
+    void ccTouchesMoved(const eng::TouchSet& s, eng::Event*) override { note("moved", s); }
+    void ccTouchesEnded(const eng::TouchSet& s, eng::Event*) override { note("ended", s); }
+    void ccTouchesCancelled(const eng::TouchSet& s, eng::Event*) override { note("cancelled", s); }
+    void keyBackClicked() override { log_->push_back(name_ + " back"); }
+    eng::Vec2 lastLocation;
+
+private:
+    void note(const char* phase, const eng::TouchSet& s) {
+        std::string line = name_ + " " + phase;
+        for (eng::Touch* t : s) line += " " + std::to_string(t->getID());
+        log_->push_back(line);
+        if (!s.empty()) lastLocation = s[0]->getLocation();
+    }
+    std::vector<std::string>* log_ = nullptr;
+    std::string name_;
+};
+
+}  // namespace enginetest

@@ -1,6 +1,7 @@
 // Helpers for the media tests: a scratch folder, real picture files written
 // with SDL2_image, and capture of log lines and trace events.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,11 @@ private:
 // Real encoded pictures of the given size, made by SDL2_image.
 std::vector<uint8_t> makePng(int width, int height);
 std::vector<uint8_t> makeJpeg(int width, int height);
+
+// Base64 (wrapped like a designer's file) and deflate with a gzip (windowBits
+// 31) or zlib (15) wrapper, for embedded particle textures.
+std::string base64(const std::vector<uint8_t>& bytes);
+std::vector<uint8_t> pack(const std::vector<uint8_t>& raw, int windowBits);
 
 // Collects log lines and trace events while alive; restores silence after.
 class Capture {

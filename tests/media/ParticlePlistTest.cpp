@@ -2,7 +2,6 @@
 #include "media/ParticlePlist.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include "MediaTestSupport.h"
 #include "PlistText.h"
@@ -14,37 +13,6 @@ using mediatest::plistText;
 using mediatest::real;
 
 namespace {
-
-std::string base64(const std::vector<uint8_t>& bytes) {
-    static const char* kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    for (std::size_t i = 0; i < bytes.size(); i += 3) {
-        uint32_t v = uint32_t{bytes[i]} << 16;
-        if (i + 1 < bytes.size()) v |= uint32_t{bytes[i + 1]} << 8;
-        if (i + 2 < bytes.size()) v |= bytes[i + 2];
-        out += kAlphabet[(v >> 18) & 63];
-        out += kAlphabet[(v >> 12) & 63];
-        out += i + 1 < bytes.size() ? kAlphabet[(v >> 6) & 63] : '=';
-        out += i + 2 < bytes.size() ? kAlphabet[v & 63] : '=';
-        if (out.size() % 77 == 76) out += '\n';  // designers wrap their base64
-    }
-    return out;
-}
-
-// Deflates with a gzip (windowBits 31) or zlib (15) wrapper.
-std::vector<uint8_t> pack(const std::vector<uint8_t>& raw, int windowBits) {
-    z_stream zs{};
-    deflateInit2(&zs, 9, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
-    std::vector<uint8_t> out(deflateBound(&zs, raw.size()) + 32);
-    zs.next_in = const_cast<Bytef*>(raw.data());
-    zs.avail_in = static_cast<uInt>(raw.size());
-    zs.next_out = out.data();
-    zs.avail_out = static_cast<uInt>(out.size());
-    deflate(&zs, Z_FINISH);
-    out.resize(zs.total_out);
-    deflateEnd(&zs);
-    return out;
-}
 
 mediatest::PlistRows withRow(mediatest::PlistRows rows, const std::string& key, const std::string& value) {
     for (auto& row : rows) {
@@ -122,7 +90,7 @@ TEST(ParticlePlist, EmbeddedPictureDecodes) {
     std::vector<uint8_t> png = mediatest::makePng(9, 7);
     for (int windowBits : {31, 15}) {  // gzip, zlib
         std::string text = plistText(withRow(mediatest::gravityBurstRows(), "textureImageData",
-                                             "<string>" + base64(pack(png, windowBits)) + "</string>"));
+                                             "<string>" + mediatest::base64(mediatest::pack(png, windowBits)) + "</string>"));
         ParticlePlist p;
         std::string error;
         ASSERT_TRUE(ParticlePlist::parse(text, p, error)) << error;
@@ -136,10 +104,10 @@ TEST(ParticlePlist, BadInputIsRejectedWithOneLineReason) {
     using mediatest::gravityBurstRows;
     std::string good = plistText(gravityBurstRows());
     std::vector<uint8_t> png = mediatest::makePng(9, 7);
-    std::string packed = base64(pack(png, 31));
+    std::string packed = mediatest::base64(mediatest::pack(png, 31));
     std::vector<uint8_t> zeros(ParticlePlist::kMaxEmbeddedImageBytes + 1, 0);
-    std::string bomb = base64(pack(zeros, 31));
-    std::string notPicture = base64(pack(std::vector<uint8_t>(100, 'x'), 31));
+    std::string bomb = mediatest::base64(mediatest::pack(zeros, 31));
+    std::string notPicture = mediatest::base64(mediatest::pack(std::vector<uint8_t>(100, 'x'), 31));
     struct Case { const char* what; std::string text; const char* reason; };
     const Case cases[] = {
         {"empty", "", "line 1"},

@@ -9,6 +9,7 @@
 #include <SDL_image.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -217,6 +218,15 @@ int main(int argc, char** argv) {
 
     std::cout << "asset-check: " << dir.string() << " against " << manifestPath << " (" << m.entries.size()
               << " entries)\n";
+    // worst first: missing, broken, then the warnings, then what the engine replaces
+    auto rank = [](const std::string& l) {
+        const char* order[] = {"MISSING", "BROKEN", "SIZE", "UNKNOWN", "FALLBACK"};
+        for (int i = 0; i < 5; ++i)
+            if (l.rfind(order[i], 0) == 0) return i;
+        return 5;
+    };
+    std::stable_sort(lines.begin(), lines.end(),
+                     [&](const std::string& a, const std::string& b) { return rank(a) < rank(b); });
     for (const std::string& l : lines) std::cout << l << "\n";
     std::cout << "summary: " << ok << " ok, " << missing << " missing, " << broken << " broken, " << sizes
               << " size warnings, " << unknown << " unknown";

@@ -488,8 +488,8 @@ void drawFigure(cairo_t* cr, const std::string& animal, double cx, double base, 
     const Look& L = lookOf(animal);
     double lw = std::max(3.0, h / 60);
     bool giraffe = animal == "giraffe";
-    double hr = giraffe ? h * 0.14 : h * 0.22;
-    double headY = base + h - hr * 1.05;
+    double hr = giraffe ? h * 0.14 : L.mane ? h * 0.16 : h * 0.22;
+    double headY = base + h - hr * (L.mane ? 1.75 : 1.05);
     Pt torso{cx, base + (giraffe ? h * 0.22 : h * 0.33)};
     double trx = giraffe ? h * 0.2 : h * 0.2, try_ = giraffe ? h * 0.16 : h * 0.22;
     RGB limbC = L.patches ? L.furDark : L.fur;
@@ -600,7 +600,9 @@ void eyeball(Pic& p, const Args&) {
 
 // Lids over both eyes, frame k of n: 0 open (lashes only), n-1 shut.
 void lids(cairo_t* cr, const Look& L, Pt eyeL, Pt eyeR, double rw, double f, double lw) {
-    RGB lid = L.patches ? L.furDark : L.fur;
+    // a white-furred lid would vanish on the white of the eye: shade it a little
+    bool pale = L.fur.r + L.fur.g + L.fur.b > 2.8;
+    RGB lid = L.patches ? L.furDark : pale ? hex(0xE6DCD6) : L.fur;
     RGB edge = L.patches ? hex(0xBBBBC4) : kInk;
     for (int s = -1; s <= 1; s += 2) {
         Pt e = s < 0 ? eyeL : eyeR;
@@ -876,7 +878,8 @@ void dentlidFrame(Pic& p, const std::string& an, double f, bool cry, int cryFram
             }
         return;
     }
-    RGB lid = L.patches ? L.furDark : L.fur;
+    bool pale = L.fur.r + L.fur.g + L.fur.b > 2.8;
+    RGB lid = L.patches ? L.furDark : pale ? hex(0xE6DCD6) : L.fur;
     for (int s = -1; s <= 1; s += 2) {
         Pt e = s < 0 ? dg.eyeL : dg.eyeR;
         circle(cr, e.x, e.y, dg.rw + 3);

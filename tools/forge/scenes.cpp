@@ -235,13 +235,15 @@ void stripe(Pic& p, const Args& a) {
 }
 
 void title(Pic& p, const Args& a) {
+    // The home scene's play button (design 138, 570) covers the left quarter of the title, so the
+    // words sit right of the middle and the badge at the right end.
     cairo_t* cr = p.cr;
     bool shine = argi(a, 0) == 2;
     rrect(cr, 20, 30, p.w - 40, p.h - 60, 60);
     fillStroke(cr, hex(0x4FB3E8), 8);
-    redCross(cr, 80, p.h / 2.0, 70);
-    text(cr, p.w / 2.0 + 30, p.h / 2.0 - 18, 96, "Brindlewup", hex(0xFFE066), 8);
-    text(cr, p.w / 2.0 + 30, p.h / 2.0 + 70, 40, "animal doctor", kWhite, 5);
+    redCross(cr, p.w - 78, p.h / 2.0, 64);
+    text(cr, p.w * 0.56, p.h / 2.0 - 18, 70, "Brindlewup", hex(0xFFE066), 7);
+    text(cr, p.w * 0.56, p.h / 2.0 + 62, 38, "animal doctor", kWhite, 5);
     if (shine) {
         cairo_save(cr);
         rrect(cr, 20, 30, p.w - 40, p.h - 60, 60);
@@ -251,7 +253,7 @@ void title(Pic& p, const Args& a) {
         cairo_fill(cr);
         cairo_restore(cr);
         for (int i = 0; i < 3; ++i) {
-            star(cr, 150 + i * 200, 40 + (i % 2) * 190, 22, 8, 4);
+            star(cr, 200 + i * 170, 40 + (i % 2) * 190, 22, 8, 4);
             fillStroke(cr, kWhite, 3);
         }
     }

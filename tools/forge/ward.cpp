@@ -186,10 +186,11 @@ void icon100(cairo_t* cr, const std::string& t) {
     if (t == "xray") {
         rrectC(cr, 0, 0, 70, 86, 10);
         fillStroke(cr, hex(0x2F4F7F), 5);
-        line(cr, -12, -24, 12, 24, 9, kWhite);
+        // a bone: shaft with two knobs at each end
+        line(cr, -12, -20, 12, 20, 10, kWhite);
         for (double s : {-1.0, 1.0}) {
-            circle(cr, -12 - 6 * s * 0 + (s < 0 ? -4 : 4) - 8, -28 + (s < 0 ? 0 : 4), 6);
-            circle(cr, 12 + (s < 0 ? -4 : 4) + 8, 28 - (s < 0 ? 4 : 0), 6);
+            circle(cr, s * 12 - 7, s * 20 + 3 * s, 7);
+            circle(cr, s * 12 + 6, s * 20 - 4 * s, 7);
         }
         set(cr, kWhite);
         cairo_fill(cr);
@@ -610,19 +611,20 @@ void shockProp(Pic& p, const Args&) {
 void shocklight(Pic& p, const Args& a) {
     cairo_t* cr = p.cr;
     bool on = argi(a, 0) == 1;
-    double alpha = on ? 1.0 : 0.25;
-    for (int k = 0; k < (on ? 3 : 1); ++k) {
-        double y = 120 + k * 12;
-        poly(cr, {{100, y}, {118, y - 16}, {128, y}, {144, y - 18}, {156, y}, {144, y + 8}, {128, y - 4}, {118, y + 10}},
-             true);
-        fillStroke(cr, hex(0xFFEE55), 3, hex(0xC89A00), alpha);
-    }
+    // lightning between the two paddle plates (70, 118) and (190, 118)
     if (on) {
         for (double x : {70.0, 190.0}) {
-            circle(cr, x, 140, 40);
-            set(cr, hex(0xFFF7A0), 0.5);
+            circle(cr, x, 118, 46);
+            set(cr, hex(0xFFF7A0), 0.55);
             cairo_fill(cr);
         }
+    }
+    for (int k = 0; k < (on ? 2 : 1); ++k) {
+        double y = 118 + (k ? 22 : -8), d = k ? -1 : 1;
+        poly(cr, {{62, y}, {92, y - 18 * d}, {104, y + 2 * d}, {130, y - 22 * d}, {140, y}, {166, y - 16 * d}, {198, y},
+                  {166, y - 4 * d}, {140, y + 12 * d}, {130, y - 8 * d}, {104, y + 14 * d}, {92, y - 4 * d}},
+             true);
+        fillStroke(cr, hex(0xFFEE55), 3, hex(0xC89A00), on ? 1.0 : 0.3);
     }
 }
 

@@ -1,0 +1,228 @@
+// HeadlessSession: a fresh director on a virtual clock, the recording audio
+// back end, the desktop's host interface, and frames run on demand.
+#include "HeadlessSession.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cmath>
+
+#include "AssetPaths.h"
+#include "DesignSpace.h"
+#include "DesktopNativeInterface.h"
+#include "HostEntryPoints.h"
+#include "NodeDump.h"
+#include "OffscreenCanvas.h"
+#include "TraceWriter.h"
+#include "core/Director.h"
+#include "core/Ref.h"
+#include "core/Scene.h"
+#include "media/Audio.h"
+#include "media/FileUtils.h"
+#include "media/TextureCache.h"
+#include "render/Renderer.h"
+#include "services/Clock.h"
+#include "services/HttpClient.h"
+#include "services/Log.h"
+#include "services/MainQueue.h"
+#include "services/NativeInterface.h"
+#include "services/Random.h"
+#include "services/Trace.h"
+#include "services/UserSettings.h"
+
+#ifdef BW_HAVE_GLES
+#include "render/gles/TtfTextMetrics.h"
+#endif
+
+struct HeadlessSession::Impl {
+    SessionOptions options;
+    std::shared_ptr<eng::VirtualClock> clock = std::make_shared<eng::VirtualClock>();
+    std::atomic<double> time{0};  // seconds; read by the trace from any thread
+    std::unique_ptr<TraceWriter> trace;
+    std::unique_ptr<eng::Application> app;
+    std::unique_ptr<OffscreenCanvas> canvas;
+    std::string renderingError;
+    std::string tempSettingsFolder;
+
+    void touch(eng::TouchPhase phase, float x, float y, int id) {
+        eng::Vec2 pixels = DesignSpace::toFramePixels({x, y});
+        eng::Director::instance().handleTouches(phase, {eng::TouchInput{id, pixels}});
+    }
+};
+
+HeadlessSession::HeadlessSession(SessionOptions options) : impl_(new Impl) {
+    Impl& s = *impl_;
+    s.options = std::move(options);
+    if (s.options.fps < 1) s.options.fps = 60;
+
+    eng::Director& director = eng::Director::instance();
+    director.reset();
+    eng::MainQueue::instance().clear();
+    director.setClock(s.clock);
+    director.setRenderer(std::make_shared<eng::NullRenderer>());
+
+    s.trace = std::make_unique<TraceWriter>([this] { return impl_->time.load(); },
+                                            [this](const std::string& line) {
+                                                trace_.push_back(line);
+                                                if (impl_->options.traceLine) impl_->options.traceLine(line);
+                                            });
+
+    if (s.options.seed) eng::Random::instance().seed(*s.options.seed);
+    else eng::Random::instance().seedFromSystem();
+    eng::FileUtils::instance().setSearchPaths(AssetPaths::searchPaths(s.options.assetDirs, s.options.packDir));
+    eng::TextureCache::instance().removeAll();
+    eng::Audio::install(std::make_shared<eng::RecordingAudio>());
+    eng::NativeInterface::install(std::make_shared<DesktopNativeInterface>());
+#ifdef BW_HAVE_GLES
+    // Labels measure the same with and without screenshots, and as in the window.
+    eng::gles::installTextMetrics();
+#endif
+
+    std::string settings = s.options.settingsFile;
+    if (settings.empty()) {
+        char folder[] = "/tmp/brindlewup-settings-XXXXXX";
+        if (::mkdtemp(folder)) {
+            s.tempSettingsFolder = folder;
+            settings = s.tempSettingsFolder + "/settings";
+        }
+    }
+    eng::UserSettings::instance().setFile(settings);
+
+    if (s.options.offscreenRendering) {
+        s.canvas = OffscreenCanvas::create(s.options.frameWidth, s.options.frameHeight, &s.renderingError);
+        if (!s.canvas && s.renderingError.empty()) s.renderingError = "no off-screen GL context";
+    }
+}
+
+HeadlessSession::~HeadlessSession() {
+    Impl& s = *impl_;
+    eng::Director::instance().reset();
+    // Requests still queued complete with an error; their completions hold
+    // the nodes they were sent for, so let them run and let go.
+    eng::HttpClient::instance().shutdown();
+    eng::MainQueue::instance().drain();
+    eng::MainQueue::instance().clear();
+    s.app.reset();
+    eng::AutoreleasePool::drain();
+    eng::TextureCache::instance().removeAll();  // while the canvas can still free GPU copies
+    s.canvas.reset();
+    eng::UserSettings::instance().setFile("");
+    if (!s.tempSettingsFolder.empty()) {
+        ::unlink((s.tempSettingsFolder + "/settings").c_str());
+        ::unlink((s.tempSettingsFolder + "/settings.tmp").c_str());
+        ::rmdir(s.tempSettingsFolder.c_str());
+    }
+    s.trace.reset();
+    delete impl_;
+}
+
+const std::string& HeadlessSession::renderingError() const { return impl_->renderingError; }
+
+void HeadlessSession::launch() {
+    Impl& s = *impl_;
+    if (s.app) return;
+    eng::Director::instance().setFrameSize(static_cast<float>(s.options.frameWidth),
+                                           static_cast<float>(s.options.frameHeight));
+    s.app = s.options.makeApplication ? s.options.makeApplication() : createApplication();
+    if (!s.app) return;
+    s.app->applicationDidFinishLaunching();
+    eng::Audio::current().setEffectsVolume(s.options.effectsVolume);
+}
+
+void HeadlessSession::frame() {
+    Impl& s = *impl_;
+    eng::Director::instance().mainLoop();
+    s.clock->advance(1.0 / s.options.fps);
+    s.time = s.clock->now();
+}
+
+void HeadlessSession::wait(double seconds) {
+    if (!(seconds > 0)) return;
+    long long frames = std::llround(seconds * impl_->options.fps);
+    if (frames < 1) frames = 1;
+    for (long long i = 0; i < frames; ++i) frame();
+}
+
+double HeadlessSession::now() const { return impl_->clock->now(); }
+
+void HeadlessSession::tap(float x, float y) {
+    down(x, y, 0);
+    frame();
+    up(x, y, 0);
+}
+
+void HeadlessSession::down(float x, float y, int id) { impl_->touch(eng::TouchPhase::Began, x, y, id); }
+void HeadlessSession::move(float x, float y, int id) { impl_->touch(eng::TouchPhase::Moved, x, y, id); }
+void HeadlessSession::up(float x, float y, int id) { impl_->touch(eng::TouchPhase::Ended, x, y, id); }
+
+void HeadlessSession::drag(float x1, float y1, float x2, float y2, double seconds, int moves) {
+    if (moves < 1) moves = 1;
+    long long totalFrames = seconds > 0 ? std::llround(seconds * impl_->options.fps) : 0;
+    down(x1, y1, 0);
+    long long framesRun = 0;
+    for (int i = 1; i <= moves; ++i) {
+        // The frames are shared out evenly, so move i happens at i/N of the time.
+        long long due = totalFrames * i / moves;
+        for (; framesRun < due; ++framesRun) frame();
+        float f = static_cast<float>(i) / static_cast<float>(moves);
+        move(x1 + (x2 - x1) * f, y1 + (y2 - y1) * f, 0);
+    }
+    frame();  // the finger rests at the end for one frame, as a tap does
+    up(x2, y2, 0);
+}
+
+void HeadlessSession::back() { eng::Director::instance().handleBackKey(); }
+
+void HeadlessSession::background() {
+    if (impl_->app) impl_->app->applicationDidEnterBackground();
+}
+
+void HeadlessSession::foreground() {
+    if (!impl_->app) return;
+    impl_->app->applicationWillEnterForeground();
+    eng::Audio::current().setEffectsVolume(impl_->options.effectsVolume);
+}
+
+void HeadlessSession::surfaceLost() {
+    Impl& s = *impl_;
+    if (s.canvas) {
+        std::string error;
+        if (!s.canvas->recreateContext(&error)) {
+            eng::log("surface-lost: the off-screen GL context cannot be made again: %s", error.c_str());
+            s.canvas.reset();
+            s.renderingError = error;
+        }
+    }
+    eng::Director::instance().surfaceRecreated();
+}
+
+void HeadlessSession::hostScaleView(const std::string& text) { Host_ScaleMyView(text.c_str()); }
+void HeadlessSession::hostAdAvailable() { Host_isAdColonyAdAvailable(); }
+void HeadlessSession::hostVideoShown() { Host_AdColonyVideoShown(); }
+
+std::vector<std::string> HeadlessSession::dump() {
+    std::vector<std::string> lines = NodeDump::lines(eng::Director::instance().getRunningScene());
+    for (const std::string& line : lines) eng::trace::emit("node", line);
+    return lines;
+}
+
+bool HeadlessSession::screenshot(const std::string& name) {
+    Impl& s = *impl_;
+    if (!s.canvas) {
+        eng::log("screenshot %s: no off-screen renderer%s%s", name.c_str(), s.renderingError.empty() ? "" : ": ",
+                 s.renderingError.c_str());
+        return false;
+    }
+    if (!AssetPaths::makeFolders(s.options.screenshotDir)) {
+        eng::log("screenshot %s: cannot make the folder %s", name.c_str(), s.options.screenshotDir.c_str());
+        return false;
+    }
+    std::string path = s.options.screenshotDir + "/" + name + ".png";
+    std::string error;
+    if (!s.canvas->drawAndSave(eng::Director::instance().getRunningScene(), path, &error)) {
+        eng::log("screenshot %s: %s", name.c_str(), error.c_str());
+        return false;
+    }
+    return true;
+}

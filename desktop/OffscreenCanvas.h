@@ -1,0 +1,29 @@
+// OffscreenCanvas: the game's renderer drawing with no display, into an EGL
+// off-screen context of the frame size, for headless screenshots.
+#pragma once
+#include <memory>
+#include <string>
+
+namespace eng {
+class Node;
+class Renderer;
+}  // namespace eng
+
+class OffscreenCanvas {
+public:
+    // Null, with the reason in *error, when no GL context can be made.
+    static std::unique_ptr<OffscreenCanvas> create(int width, int height, std::string* error);
+    ~OffscreenCanvas();
+    OffscreenCanvas(const OffscreenCanvas&) = delete;
+    OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;
+
+    // Draws the tree under `root` as it stands now and writes it as PNG.
+    bool drawAndSave(eng::Node* root, const std::string& pngPath, std::string* error);
+    // The host hands over a new surface: a new context, every texture uploaded again.
+    bool recreateContext(std::string* error);
+
+private:
+    OffscreenCanvas() = default;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};

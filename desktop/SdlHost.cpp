@@ -1,0 +1,295 @@
+// SdlHost: window, GL ES context, event pump and frame loop.
+#include "SdlHost.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <sys/stat.h>
+#include <thread>
+
+#include "AssetPaths.h"
+#include "DesktopNativeInterface.h"
+#include "HostEntryPoints.h"
+#include "NodeDump.h"
+#include "ScriptPlayer.h"
+#include "SdlAudio.h"
+#include "SdlInput.h"
+#include "TraceWriter.h"
+#include "core/Director.h"
+#include "core/Ref.h"
+#include "core/Scene.h"
+#include "media/Audio.h"
+#include "media/FileUtils.h"
+#include "media/TextureCache.h"
+#include "render/Renderer.h"
+#include "services/Clock.h"
+#include "services/HttpClient.h"
+#include "services/Log.h"
+#include "services/MainQueue.h"
+#include "services/NativeInterface.h"
+#include "services/Random.h"
+#include "services/Trace.h"
+#include "services/UserSettings.h"
+
+#ifdef BW_HAVE_GLES
+#include "render/gles/GlesRenderer.h"
+#endif
+
+namespace {
+
+// The message box runs on its own thread so frames keep coming while it shows.
+void showMessageBoxAside(const std::string& title, const std::string& text) {
+    std::thread([title, text] {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
+    }).detach();
+}
+
+[[maybe_unused]] bool fileExists(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+}  // namespace
+
+struct SdlHost::Impl {
+    DesktopOptions options;
+    const Script& script;
+    std::unique_ptr<SdlInput> input;
+    std::unique_ptr<ScriptPlayer> player;
+    std::shared_ptr<eng::RealClock> clock = std::make_shared<eng::RealClock>();
+    std::unique_ptr<TraceWriter> trace;
+    SDL_Window* window = nullptr;
+    SDL_GLContext gl = nullptr;
+    bool sdlStarted = false;
+#ifdef BW_HAVE_GLES
+    std::shared_ptr<eng::gles::GlesRenderer> renderer;
+#endif
+    std::shared_ptr<eng::Audio> audio;
+    std::unique_ptr<eng::Application> app;
+    bool quit = false;
+    bool screenshotWanted = false;
+    std::string screenshotName;
+    int screenshotCounter = 0;
+
+    Impl(const DesktopOptions& o, const Script& s) : options(o), script(s) {}
+};
+
+SdlHost::SdlHost(const DesktopOptions& options, const Script& script)
+    : impl_(std::make_unique<Impl>(options, script)) {
+    impl_->input = std::make_unique<SdlInput>(*this);
+    if (!script.commands().empty()) impl_->player = std::make_unique<ScriptPlayer>(script);
+}
+
+int SdlHost::run(const DesktopOptions& options, const Script& script, const ApplicationFactory& makeApplication,
+                 TraceSink traceSink) {
+    SdlHost host(options, script);
+    host.impl_->trace = std::make_unique<TraceWriter>([clock = host.impl_->clock] { return clock->now(); },
+                                                      std::move(traceSink));
+    std::string error;
+    if (!host.open(error)) {
+        std::fprintf(stderr, "brindlewup: %s\n", error.c_str());
+        return 1;
+    }
+    host.launch(makeApplication);
+    host.loop();
+    return 0;
+}
+
+bool SdlHost::open(std::string& error) {
+#ifndef BW_HAVE_GLES
+    error = "this build has no OpenGL ES renderer, so it cannot open a window";
+    return false;
+#else
+    Impl& s = *impl_;
+    // Touch screens give finger events only; the mouse gives mouse events only.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // The renderer calls libGLESv2 directly: have SDL make the context through EGL.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot open a window (no display?): ") + SDL_GetError();
+        return false;
+    }
+    s.sdlStarted = true;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    s.window = SDL_CreateWindow("Brindlewup", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.options.frameWidth,
+                                s.options.frameHeight,
+                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!s.window) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    s.gl = SDL_GL_CreateContext(s.window);
+    if (!s.gl) {
+        error = std::string("cannot make an OpenGL ES 2 context: ") + SDL_GetError();
+        return false;
+    }
+    SDL_GL_MakeCurrent(s.window, s.gl);
+    if (SDL_GL_SetSwapInterval(1) != 0) eng::log("Window: no vsync (%s); frames are paced by the clock", SDL_GetError());
+    s.renderer = std::make_shared<eng::gles::GlesRenderer>();
+    return true;
+#endif
+}
+
+void SdlHost::launch(const ApplicationFactory& makeApplication) {
+    Impl& s = *impl_;
+    eng::Director& director = eng::Director::instance();
+    director.reset();
+    director.setClock(s.clock);
+#ifdef BW_HAVE_GLES
+    director.setRenderer(s.renderer);
+#endif
+    if (s.options.seed) eng::Random::instance().seed(*s.options.seed);
+    eng::FileUtils::instance().setSearchPaths(AssetPaths::searchPaths(s.options.assetDirs, ""));
+    s.audio = SdlAudio::open();
+    eng::Audio::install(s.audio);
+    eng::NativeInterface::install(std::make_shared<DesktopNativeInterface>(&showMessageBoxAside));
+    std::string settings = s.options.settingsFile.empty() ? AssetPaths::defaultSettingsFile() : s.options.settingsFile;
+    eng::UserSettings::instance().setFile(settings);
+
+    updateSizes();
+    s.app = makeApplication();
+    s.app->applicationDidFinishLaunching();
+    eng::Audio::current().setEffectsVolume(s.options.volume);
+}
+
+void SdlHost::updateSizes() {
+    Impl& s = *impl_;
+    int w = 0, h = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(s.window, &w, &h);
+    SDL_GL_GetDrawableSize(s.window, &pw, &ph);
+    if (pw <= 0 || ph <= 0) return;  // minimised
+    eng::Director::instance().setFrameSize(static_cast<float>(pw), static_cast<float>(ph));
+    s.input->setSizes(w, h, pw, ph);
+}
+
+void SdlHost::loop() {
+    Impl& s = *impl_;
+    const double step = 1.0 / s.options.fps;  // seconds
+    double nextFrame = s.clock->now();
+    while (!s.quit) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT) s.quit = true;
+            if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                              e.window.event == SDL_WINDOWEVENT_RESTORED))
+                updateSizes();
+            s.input->handle(e);
+        }
+        if (s.player) s.player->update(s.clock->now(), *this);
+        eng::Director& director = eng::Director::instance();
+        bool drawing = director.isAnimating() && !s.input->inBackground();
+        director.mainLoop();
+        if (drawing) {
+            saveRequestedScreenshot();
+            SDL_GL_SwapWindow(s.window);
+        }
+        // Vsync paces most screens; the clock paces the rest and the --fps cap.
+        nextFrame += step;
+        double now = s.clock->now();
+        if (nextFrame > now) SDL_Delay(static_cast<Uint32>((nextFrame - now) * 1000));
+        else if (now - nextFrame > 0.25) nextFrame = now;  // after a stall, do not race to catch up
+    }
+}
+
+void SdlHost::saveRequestedScreenshot() {
+#ifdef BW_HAVE_GLES
+    Impl& s = *impl_;
+    if (!s.screenshotWanted) return;
+    s.screenshotWanted = false;
+    if (!AssetPaths::makeFolders(s.options.screenshotDir)) {
+        eng::log("screenshot: cannot make the folder %s", s.options.screenshotDir.c_str());
+        return;
+    }
+    std::string path;
+    if (!s.screenshotName.empty()) {
+        path = s.options.screenshotDir + "/" + s.screenshotName + ".png";
+    } else {
+        do {
+            char name[32];
+            std::snprintf(name, sizeof name, "screenshot-%03d.png", ++s.screenshotCounter);
+            path = s.options.screenshotDir + "/" + name;
+        } while (fileExists(path));
+    }
+    if (s.renderer->saveScreenshot(path)) eng::log("screenshot written to %s", path.c_str());
+    else eng::log("screenshot: cannot write %s", path.c_str());
+#endif
+}
+
+SdlHost::~SdlHost() {
+    Impl& s = *impl_;
+    eng::Director::instance().reset();
+    eng::HttpClient::instance().shutdown();
+    eng::MainQueue::instance().drain();
+    eng::MainQueue::instance().clear();
+    s.app.reset();
+    eng::AutoreleasePool::drain();
+    if (s.gl) {
+        // GPU copies are freed while their context is current.
+        SDL_GL_MakeCurrent(s.window, s.gl);
+        eng::TextureCache::instance().removeAll();
+        eng::Director::instance().setRenderer(std::make_shared<eng::NullRenderer>());
+#ifdef BW_HAVE_GLES
+        s.renderer.reset();
+#endif
+        SDL_GL_DeleteContext(s.gl);
+    }
+    eng::Audio::install(std::make_shared<eng::RecordingAudio>());
+    s.audio.reset();
+    if (s.window) SDL_DestroyWindow(s.window);
+    if (s.sdlStarted) SDL_Quit();
+    s.trace.reset();
+}
+
+// --- what input and scripts do ---
+
+void SdlHost::touch(eng::TouchPhase phase, int id, eng::Vec2 framePixels) {
+    eng::Director::instance().handleTouches(phase, {eng::TouchInput{id, framePixels}});
+}
+
+void SdlHost::back() { eng::Director::instance().handleBackKey(); }
+
+void SdlHost::background() {
+    if (impl_->app) impl_->app->applicationDidEnterBackground();
+}
+
+void SdlHost::foreground() {
+    if (!impl_->app) return;
+    impl_->app->applicationWillEnterForeground();
+    eng::Audio::current().setEffectsVolume(impl_->options.volume);
+}
+
+void SdlHost::surfaceLost() {
+    // The window keeps its context; the renderer still makes everything again,
+    // as after a phone's lost surface.
+#ifdef BW_HAVE_GLES
+    impl_->renderer->contextRecreated();
+#endif
+    eng::Director::instance().surfaceRecreated();
+}
+
+void SdlHost::hostScaleView(const std::string& text) { Host_ScaleMyView(text.c_str()); }
+void SdlHost::hostAdAvailable() { Host_isAdColonyAdAvailable(); }
+void SdlHost::hostVideoShown() { Host_AdColonyVideoShown(); }
+
+void SdlHost::dump() {
+    for (const std::string& line : NodeDump::lines(eng::Director::instance().getRunningScene()))
+        eng::trace::emit("node", line);
+}
+
+void SdlHost::screenshot(const std::string& name) {
+    // Taken right after the next frame is drawn, before the buffers swap.
+    impl_->screenshotWanted = true;
+    impl_->screenshotName = name;
+}
+
+void SdlHost::toggleFullscreen() {
+    Impl& s = *impl_;
+    bool full = (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(s.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    updateSizes();
+}

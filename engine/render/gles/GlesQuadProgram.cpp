@@ -1,0 +1,102 @@
+// GlesQuadProgram: compile, link and use the quad shader.
+#include "render/gles/GlesQuadProgram.h"
+
+#include <vector>
+
+namespace eng::gles {
+
+namespace {
+
+const char* kVertexShader = R"(
+attribute vec2 a_position;
+attribute vec2 a_texCoord;
+attribute vec4 a_color;
+uniform vec2 u_scale;
+varying vec2 v_texCoord;
+varying lowp vec4 v_color;
+void main() {
+    gl_Position = vec4(a_position * u_scale - 1.0, 0.0, 1.0);
+    v_texCoord = a_texCoord;
+    v_color = a_color;
+}
+)";
+
+const char* kFragmentShader = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+varying vec2 v_texCoord;
+varying lowp vec4 v_color;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
+}
+)";
+
+std::string infoLog(GLuint object, bool isProgram) {
+    GLint length = 0;
+    if (isProgram) glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
+    else glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> text(static_cast<std::size_t>(length > 0 ? length : 1), '\0');
+    if (isProgram) glGetProgramInfoLog(object, length, nullptr, text.data());
+    else glGetShaderInfoLog(object, length, nullptr, text.data());
+    return text.data();
+}
+
+GLuint compile(GLenum type, const char* source, std::string* error) {
+    GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        *error = std::string(type == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + infoLog(shader, false);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+}  // namespace
+
+bool GlesQuadProgram::create(std::string* error) {
+    GLuint vertex = compile(GL_VERTEX_SHADER, kVertexShader, error);
+    if (!vertex) return false;
+    GLuint fragment = compile(GL_FRAGMENT_SHADER, kFragmentShader, error);
+    if (!fragment) {
+        glDeleteShader(vertex);
+        return false;
+    }
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glBindAttribLocation(program, kPosition, "a_position");
+    glBindAttribLocation(program, kTexCoord, "a_texCoord");
+    glBindAttribLocation(program, kColor, "a_color");
+    glLinkProgram(program);
+    // The program keeps the shaders it needs.
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint ok = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        *error = "shader program: " + infoLog(program, true);
+        glDeleteProgram(program);
+        return false;
+    }
+    program_ = program;
+    scaleLocation_ = glGetUniformLocation(program, "u_scale");
+    textureLocation_ = glGetUniformLocation(program, "u_texture");
+    return true;
+}
+
+void GlesQuadProgram::destroy() {
+    if (program_) glDeleteProgram(program_);
+    program_ = 0;
+}
+
+void GlesQuadProgram::use(float designWidth, float designHeight) const {
+    glUseProgram(program_);
+    glUniform2f(scaleLocation_, 2.0f / designWidth, 2.0f / designHeight);
+    glUniform1i(textureLocation_, 0);
+}
+
+}  // namespace eng::gles

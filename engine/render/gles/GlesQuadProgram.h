@@ -1,0 +1,30 @@
+// GlesQuadProgram: the one shader program of the renderer, GLSL ES 1.00:
+// window points to clip space, texture colour times vertex colour.
+#pragma once
+#include <string>
+
+#include <GLES2/gl2.h>
+
+namespace eng::gles {
+
+class GlesQuadProgram {
+public:
+    // Attribute slots, bound before linking.
+    static constexpr GLuint kPosition = 0, kTexCoord = 1, kColor = 2;
+
+    // Compiles and links in the current context; false with the log in *error.
+    bool create(std::string* error);
+    // Deletes the program (context current).
+    void destroy();
+    // Forgets the program without deleting it: its context is gone.
+    void forget() { program_ = 0; }
+    bool valid() const { return program_ != 0; }
+    // Makes it current with the logical window of designWidth x designHeight points.
+    void use(float designWidth, float designHeight) const;
+
+private:
+    GLuint program_ = 0;
+    GLint scaleLocation_ = -1, textureLocation_ = -1;
+};
+
+}  // namespace eng::gles

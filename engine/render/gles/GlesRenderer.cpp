@@ -1,0 +1,190 @@
+// GlesRenderer: per frame, batch the queue, stream its vertices and issue one
+// draw call per batch; textures come from the store on first use.
+#include "render/gles/GlesRenderer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "media/Texture.h"
+#include "render/gles/PngWriter.h"
+#include "render/gles/TtfTextMetrics.h"
+#include "services/Log.h"
+
+namespace eng::gles {
+
+namespace {
+
+// The engine has one destroy hook; every live renderer hears of each texture that goes.
+std::vector<GlesRenderer*>& liveRenderers() {
+    static std::vector<GlesRenderer*> renderers;
+    return renderers;
+}
+
+std::vector<GLushort> quadIndices(std::size_t quads) {
+    // Bottom-left, bottom-right, top-left, top-right: two triangles sharing the diagonal.
+    std::vector<GLushort> indices(quads * 6);
+    for (std::size_t q = 0; q < quads; ++q) {
+        GLushort v = static_cast<GLushort>(q * 4);
+        GLushort* i = &indices[q * 6];
+        i[0] = v; i[1] = static_cast<GLushort>(v + 1); i[2] = static_cast<GLushort>(v + 2);
+        i[3] = static_cast<GLushort>(v + 2); i[4] = static_cast<GLushort>(v + 1); i[5] = static_cast<GLushort>(v + 3);
+    }
+    return indices;
+}
+
+}  // namespace
+
+GlesRenderer::GlesRenderer() {
+    installTextMetrics();
+    std::vector<GlesRenderer*>& renderers = liveRenderers();
+    renderers.push_back(this);
+    if (renderers.size() == 1) {
+        Texture::setDestroyHook([](uint64_t id) {
+            for (GlesRenderer* renderer : liveRenderers()) renderer->textures_.forget(id);
+        });
+    }
+}
+
+GlesRenderer::~GlesRenderer() {
+    std::vector<GlesRenderer*>& renderers = liveRenderers();
+    renderers.erase(std::remove(renderers.begin(), renderers.end(), this), renderers.end());
+    if (renderers.empty()) Texture::setDestroyHook(nullptr);
+    destroyGlObjects();
+}
+
+bool GlesRenderer::ensureGlObjects() {
+    if (program_.valid()) return true;
+    if (failed_) return false;
+    if (!program_.create(&error_)) {
+        failed_ = true;
+        eng::log("renderer: %s", error_.c_str());
+        return false;
+    }
+    std::vector<GLushort> indices = quadIndices(QuadBatcher::kMaxQuadsPerChunk);
+    glGenBuffers(1, &indexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),
+                 indices.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &vertexBuffer_);
+    return true;
+}
+
+void GlesRenderer::destroyGlObjects() {
+    textures_.destroyAll();
+    program_.destroy();
+    if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
+    if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
+    vertexBuffer_ = indexBuffer_ = 0;
+}
+
+void GlesRenderer::contextRecreated() {
+    // The old names belong to a context that no longer exists: nothing to delete.
+    textures_.contextLost();
+    program_.forget();
+    vertexBuffer_ = indexBuffer_ = 0;
+    failed_ = false;
+    error_.clear();
+    frameWidth_ = frameHeight_ = 0;
+    ensureGlObjects();
+}
+
+void GlesRenderer::drawFrame(const RenderQueue& queue, Size designSize, int frameWidth, int frameHeight) {
+    drawCalls_ = 0;
+    if (!ensureGlObjects()) return;
+    textures_.flushDeleted();
+    frameWidth_ = frameWidth;
+    frameHeight_ = frameHeight;
+
+    glViewport(0, 0, frameWidth, frameHeight);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (designSize.width <= 0 || designSize.height <= 0 || queue.size() == 0) return;
+
+    batcher_.build(queue);
+    program_.use(designSize.width, designSize.height);
+    glEnable(GL_BLEND);
+    glActiveTexture(GL_TEXTURE0);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    const GLsizei stride = sizeof(QuadVertex);
+    glVertexAttribPointer(GlesQuadProgram::kPosition, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(QuadVertex, x)));
+    glVertexAttribPointer(GlesQuadProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(QuadVertex, u)));
+    glVertexAttribPointer(GlesQuadProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(QuadVertex, color)));
+    glEnableVertexAttribArray(GlesQuadProgram::kPosition);
+    glEnableVertexAttribArray(GlesQuadProgram::kTexCoord);
+    glEnableVertexAttribArray(GlesQuadProgram::kColor);
+
+    std::size_t batch = 0;
+    for (std::size_t first = 0; first < queue.size(); first += QuadBatcher::kMaxQuadsPerChunk) {
+        drawChunk(first, std::min(queue.size(), first + QuadBatcher::kMaxQuadsPerChunk), batch);
+    }
+
+    glDisableVertexAttribArray(GlesQuadProgram::kPosition);
+    glDisableVertexAttribArray(GlesQuadProgram::kTexCoord);
+    glDisableVertexAttribArray(GlesQuadProgram::kColor);
+}
+
+void GlesRenderer::drawChunk(std::size_t firstQuad, std::size_t endQuad, std::size_t& batch) {
+    const std::vector<QuadVertex>& vertices = batcher_.vertices();
+    const std::vector<QuadBatch>& batches = batcher_.batches();
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>((endQuad - firstQuad) * 4 * sizeof(QuadVertex)),
+                 &vertices[firstQuad * 4], GL_STREAM_DRAW);
+    GLuint boundTexture = 0;
+    BlendFunc blend;
+    bool first = true;
+    for (; batch < batches.size() && batches[batch].firstQuad < endQuad; ++batch) {
+        const QuadBatch& run = batches[batch];
+        GLuint texture = textures_.textureFor(run.texture);
+        if (first || texture != boundTexture) glBindTexture(GL_TEXTURE_2D, texture);
+        if (first || run.blend != blend) glBlendFunc(run.blend.src, run.blend.dst);
+        boundTexture = texture;
+        blend = run.blend;
+        first = false;
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quadCount * 6), GL_UNSIGNED_SHORT,
+                       reinterpret_cast<const void*>((run.firstQuad - firstQuad) * 6 * sizeof(GLushort)));
+        ++drawCalls_;
+    }
+}
+
+bool GlesRenderer::saveScreenshot(const std::string& path) {
+    if (frameWidth_ <= 0 || frameHeight_ <= 0) {
+        eng::log("screenshot %s: no frame drawn yet", path.c_str());
+        return false;
+    }
+    const int width = frameWidth_, height = frameHeight_;
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    std::vector<uint8_t> pixels(rowBytes * height);
+    // Earlier errors are not the read-back's.
+    for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; ++i) {
+    }
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    if (glGetError() != GL_NO_ERROR) {
+        eng::log("screenshot %s: the frame cannot be read back", path.c_str());
+        return false;
+    }
+    // GL rows run bottom up; PNG rows top down. The frame is opaque, whatever
+    // blending left in its alpha.
+    std::vector<uint8_t> image(pixels.size());
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* from = &pixels[rowBytes * (height - 1 - y)];
+        uint8_t* to = &image[rowBytes * y];
+        for (std::size_t i = 0; i < rowBytes; i += 4) {
+            to[i] = from[i]; to[i + 1] = from[i + 1]; to[i + 2] = from[i + 2]; to[i + 3] = 255;
+        }
+    }
+    std::string error;
+    bool saved = PngWriter::write(path, width, height, image.data(), &error);
+    if (!saved) eng::log("screenshot %s cannot be written (%s)", path.c_str(), error.c_str());
+    return saved;
+}
+
+}  // namespace eng::gles

@@ -1,0 +1,54 @@
+// GlesRenderer: the OpenGL ES 2.0 back end. Draws each frame's queue into the
+// current framebuffer with the logical window stretched over the frame (exact
+// fit), one draw call per run of quads with the same texture and blend.
+#pragma once
+#include <cstddef>
+#include <string>
+
+#include <GLES2/gl2.h>
+
+#include "render/Renderer.h"
+#include "render/gles/GlesQuadProgram.h"
+#include "render/gles/GlesTextureStore.h"
+#include "render/gles/QuadBatcher.h"
+
+namespace eng::gles {
+
+class GlesRenderer : public Renderer {
+public:
+    // Needs no context yet: GL objects are made on the first frame. Installs
+    // the SDL2_ttf text metrics, so labels measure what is drawn.
+    GlesRenderer();
+    // Deletes its GL objects: destroy it while its context is still current.
+    ~GlesRenderer() override;
+    GlesRenderer(const GlesRenderer&) = delete;
+    GlesRenderer& operator=(const GlesRenderer&) = delete;
+
+    void drawFrame(const RenderQueue& queue, Size designSize, int frameWidth, int frameHeight) override;
+    void contextRecreated() override;
+    // Reads the last frame back from the bound framebuffer, so call it before
+    // a window's buffers are swapped.
+    bool saveScreenshot(const std::string& path) override;
+
+    int drawCallsLastFrame() const { return drawCalls_; }
+    // Pictures and labels uploaded so far (each once per context).
+    std::size_t textureUploads() const { return textures_.uploads(); }
+    // Why the GL objects could not be made, or "".
+    const std::string& error() const { return error_; }
+
+private:
+    bool ensureGlObjects();
+    void destroyGlObjects();
+    void drawChunk(std::size_t firstQuad, std::size_t endQuad, std::size_t& batch);
+
+    GlesTextureStore textures_;
+    GlesQuadProgram program_;
+    QuadBatcher batcher_;
+    GLuint vertexBuffer_ = 0, indexBuffer_ = 0;
+    bool failed_ = false;
+    std::string error_;
+    int drawCalls_ = 0;
+    int frameWidth_ = 0, frameHeight_ = 0;
+};
+
+}  // namespace eng::gles

@@ -1,0 +1,64 @@
+// GlesTextureStore: the GPU copies of the engine's textures, keyed by
+// Texture::id(). Pictures are decoded with SDL2_image and labels rasterised
+// with SDL2_ttf on first use, then uploaded once; a picture that cannot be
+// decoded draws as the magenta placeholder, with one log line naming it.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include <GLES2/gl2.h>
+
+struct SDL_Surface;
+
+namespace eng {
+class Texture;
+}
+
+namespace eng::gles {
+
+class TtfFontCache;
+
+class GlesTextureStore {
+public:
+    GlesTextureStore();
+    ~GlesTextureStore();
+    GlesTextureStore(const GlesTextureStore&) = delete;
+    GlesTextureStore& operator=(const GlesTextureStore&) = delete;
+
+    // The GL texture to draw `texture` with (context current); null is plain white.
+    GLuint textureFor(const Texture* texture);
+    // The texture is gone: its GPU copy is deleted at the next flush.
+    void forget(uint64_t id);
+    // Deletes the copies of forgotten textures (context current).
+    void flushDeleted();
+    // Deletes every GPU copy (context current).
+    void destroyAll();
+    // The context is gone: forget every name without deleting it.
+    void contextLost();
+
+    std::size_t size() const { return entries_.size(); }
+    std::size_t uploads() const { return uploads_; }
+
+private:
+    struct Entry {
+        GLuint name;
+        bool shared;  // the placeholder or white texture, not owned by the entry
+    };
+    GLuint upload(const Texture& texture);
+    GLuint uploadSurface(SDL_Surface* surface);
+    GLuint sharedTexture(GLuint* slot, uint32_t rgba, int size);
+    SDL_Surface* decode(const Texture& texture);
+    SDL_Surface* rasterise(const Texture& texture);
+
+    std::shared_ptr<TtfFontCache> fonts_;
+    std::unordered_map<uint64_t, Entry> entries_;
+    std::vector<GLuint> deleted_;
+    std::unordered_set<uint64_t> reported_;  // one log line per texture, even across lost contexts
+    GLuint white_ = 0, placeholder_ = 0;
+    std::size_t uploads_ = 0;
+};
+
+}  // namespace eng::gles

@@ -1,0 +1,127 @@
+// JniGame: launch, frames, lost surfaces and input for the phone host.
+#include "JniGame.h"
+
+#include <EGL/egl.h>
+
+#include "JniNativeInterface.h"
+#include "core/Director.h"
+#include "media/FileUtils.h"
+#include "render/gles/GlesBackend.h"
+#include "render/gles/GlesRenderer.h"
+#include "services/Clock.h"
+#include "services/Log.h"
+#include "services/MainQueue.h"
+#include "services/UserSettings.h"
+
+JniGame& JniGame::instance() {
+    // Never destroyed: at process exit the JVM's threads may still call in,
+    // and the renderer's statics may already be gone.
+    static JniGame* game = new JniGame;
+    return *game;
+}
+
+void JniGame::setPaths(const std::string& assetsDir, const std::string& writableDir) {
+    if (!assetsDir.empty()) eng::FileUtils::instance().setSearchPaths({assetsDir});
+    if (!writableDir.empty()) eng::UserSettings::instance().setFile(writableDir + "/settings");
+}
+
+void JniGame::makeRenderer(int width, int height) {
+    eng::Director& director = eng::Director::instance();
+    if (eglGetCurrentContext() != EGL_NO_CONTEXT) {
+        director.setRenderer(std::make_shared<eng::gles::GlesRenderer>());
+        return;
+    }
+    std::string error;
+    offscreen_ = eng::gles::GlesBackend::createOffscreen(width, height, &error);
+    if (!offscreen_) {
+        eng::log("JNI: no GL context is current and none can be made (%s); frames are not drawn", error.c_str());
+        return;
+    }
+    // The backend owns its renderer; the director only borrows it.
+    director.setRenderer(std::shared_ptr<eng::Renderer>(&offscreen_->renderer(), [](eng::Renderer*) {}));
+}
+
+void JniGame::launch(int width, int height) {
+    launched_ = true;
+    mainThread_ = std::this_thread::get_id();
+    eng::Director& director = eng::Director::instance();
+    director.setFrameSize(static_cast<float>(width), static_cast<float>(height));
+    director.setClock(std::make_shared<eng::RealClock>());
+    eng::NativeInterface::install(std::make_shared<JniNativeInterface>());
+    makeRenderer(width, height);
+    app_ = createApplication();
+    if (app_) app_->applicationDidFinishLaunching();
+}
+
+void JniGame::surfaceCreated(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        eng::log("JNI: surface of %d x %d pixels ignored", width, height);
+        return;
+    }
+    if (!launched_) {
+        launch(width, height);
+        return;
+    }
+    if (!isMainThread()) {
+        eng::log("JNI: surface handed over on another thread than the first; ignored");
+        return;
+    }
+    eng::Director::instance().setFrameSize(static_cast<float>(width), static_cast<float>(height));
+    if (offscreen_) {
+        // Our own context stands in for the host's: lose it and make a new one.
+        eng::Director::instance().setRenderer(nullptr);
+        std::string error;
+        if (!offscreen_->replaceContext(&error)) {
+            eng::log("JNI: the off-screen GL context could not be made again (%s)", error.c_str());
+            offscreen_.reset();
+        } else {
+            eng::Director::instance().setRenderer(
+                std::shared_ptr<eng::Renderer>(&offscreen_->renderer(), [](eng::Renderer*) {}));
+        }
+    }
+    eng::Director::instance().surfaceRecreated();
+}
+
+void JniGame::renderFrame() {
+    if (!isMainThread()) return;
+    if (offscreen_ && eglGetCurrentContext() == EGL_NO_CONTEXT) offscreen_->context().makeCurrent();
+    eng::Director::instance().mainLoop();
+}
+
+void JniGame::onMainThread(std::function<void()> work) {
+    if (isMainThread())
+        work();
+    else
+        eng::MainQueue::instance().post(std::move(work));
+}
+
+void JniGame::pause() {
+    if (!app_) return;
+    onMainThread([this] { app_->applicationDidEnterBackground(); });
+}
+
+void JniGame::resume() {
+    if (!app_) return;
+    onMainThread([this] { app_->applicationWillEnterForeground(); });
+}
+
+void JniGame::touches(eng::TouchPhase phase, std::vector<eng::TouchInput> framePixels) {
+    if (!launched_ || framePixels.empty()) return;
+    onMainThread([phase, framePixels = std::move(framePixels)] {
+        eng::Director::instance().handleTouches(phase, framePixels);
+    });
+}
+
+bool JniGame::keyDown(int keyCode) {
+    if (!launched_ || keyCode != kBackKey) return false;
+    if (isMainThread()) return eng::Director::instance().handleBackKey();
+    // From another thread the answer would come too late; every scene takes
+    // the back key, so it counts as handled.
+    eng::MainQueue::instance().post([] { eng::Director::instance().handleBackKey(); });
+    return true;
+}
+
+bool JniGame::screenshot(const std::string& pngPath) {
+    if (!isMainThread() || pngPath.empty()) return false;
+    return eng::Director::instance().renderer().saveScreenshot(pngPath);
+}

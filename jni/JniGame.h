@@ -1,0 +1,53 @@
+// JniGame: the game as the phone host drives it through the EngineRenderer
+// natives. The thread of the first surface hand-over is the engine's main
+// thread; rendering and the hand-over happen there, input from any other
+// thread is handed over through MainQueue.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/Application.h"
+#include "core/Touch.h"
+
+namespace eng {
+class Renderer;
+namespace gles {
+class GlesBackend;
+}
+}  // namespace eng
+
+class JniGame {
+public:
+    static JniGame& instance();
+
+    void setPaths(const std::string& assetsDir, const std::string& writableDir);
+    // The surface hand-over: the first creates and launches the application,
+    // later ones are a lost and re-created context.
+    void surfaceCreated(int width, int height);
+    void renderFrame();
+    void pause();
+    void resume();
+    void touches(eng::TouchPhase phase, std::vector<eng::TouchInput> framePixels);
+    // True when the key was handled (4, the back key, reached a scene).
+    bool keyDown(int keyCode);
+    bool screenshot(const std::string& pngPath);
+
+    static constexpr int kBackKey = 4;  // the platform's key code
+
+private:
+    JniGame() = default;
+    bool isMainThread() const { return launched_ && std::this_thread::get_id() == mainThread_; }
+    // Runs now on the main thread, else at the start of its next frame.
+    void onMainThread(std::function<void()> work);
+    void launch(int width, int height);
+    void makeRenderer(int width, int height);
+
+    bool launched_ = false;
+    std::thread::id mainThread_;
+    std::unique_ptr<eng::Application> app_;
+    // Only when no context was current at the first hand-over.
+    std::unique_ptr<eng::gles::GlesBackend> offscreen_;
+};

@@ -1,0 +1,79 @@
+// ScriptPlayer: a script in real time, stepped frame by frame with a clock
+// the test moves.
+#include <gtest/gtest.h>
+
+#include "RecordingControls.h"
+#include "ScriptPlayer.h"
+#include "core/Director.h"
+
+namespace {
+
+Script parsed(const std::string& text) {
+    Script s;
+    std::string error;
+    EXPECT_TRUE(Script::parse(text, "rt.script", s, error)) << error;
+    return s;
+}
+
+class ScriptPlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::Director::instance().reset();
+        eng::Director::instance().setFrameSize(640, 960);
+        eng::Director::instance().setDesignResolutionSize(320, 480, eng::ResolutionPolicy::ExactFit);
+    }
+    RecordingControls controls;
+};
+
+TEST_F(ScriptPlayerTest, WaitHoldsTheScriptAndTapLiftsOneFrameLater) {
+    Script s = parsed("back\nwait 1\ntap 384 512\nhost scale-view 91\n");
+    ScriptPlayer player(s);
+    player.update(0.0, controls);
+    EXPECT_EQ(controls.calls, (std::vector<std::string>{"back"}));
+    player.update(0.5, controls);
+    EXPECT_EQ(controls.calls.size(), 1u);
+    player.update(1.0, controls);  // the wait is over: the tap lands
+    ASSERT_EQ(controls.touches.size(), 1u);
+    EXPECT_EQ(controls.touches[0].phase, eng::TouchPhase::Began);
+    EXPECT_FLOAT_EQ(controls.touches[0].pixels.x, 320);
+    EXPECT_FLOAT_EQ(controls.touches[0].pixels.y, 480);
+    EXPECT_FALSE(player.finished());
+    player.update(1.016, controls);  // next frame: lifted, and the script goes on
+    ASSERT_EQ(controls.touches.size(), 2u);
+    EXPECT_EQ(controls.touches[1].phase, eng::TouchPhase::Ended);
+    EXPECT_EQ(controls.calls.back(), "scale-view 91");
+    EXPECT_TRUE(player.finished());
+}
+
+TEST_F(ScriptPlayerTest, DragMovesFollowTheClock) {
+    Script s = parsed("drag 0 0 768 1024 1 4\ndump\n");
+    ScriptPlayer player(s);
+    player.update(10.0, controls);  // down
+    player.update(10.3, controls);  // one move due (at 0.25 s)
+    EXPECT_EQ(controls.touches.size(), 2u);
+    player.update(11.2, controls);  // late frame: the other three at once
+    ASSERT_EQ(controls.touches.size(), 5u);
+    EXPECT_FLOAT_EQ(controls.touches[4].pixels.x, 640);
+    EXPECT_FLOAT_EQ(controls.touches[4].pixels.y, 0);
+    player.update(11.3, controls);  // lifted at the end, then the dump
+    ASSERT_EQ(controls.touches.size(), 6u);
+    EXPECT_EQ(controls.touches[5].phase, eng::TouchPhase::Ended);
+    EXPECT_EQ(controls.calls.back(), "dump");
+    EXPECT_TRUE(player.finished());
+}
+
+TEST_F(ScriptPlayerTest, ImmediateCommandsRunInOneFrame) {
+    Script s = parsed("down 0 1024 2\nmove 768 0 2\nup 768 0 2\nbackground\nforeground\nsurface-lost\n"
+                      "host ad-available\nhost video-shown\nscreenshot x\n");
+    ScriptPlayer player(s);
+    player.update(0, controls);
+    EXPECT_EQ(controls.calls, (std::vector<std::string>{"touch", "touch", "touch", "background", "foreground",
+                                                        "surface-lost", "ad-available", "video-shown",
+                                                        "screenshot x"}));
+    EXPECT_EQ(controls.touches[0].id, 2);
+    EXPECT_FLOAT_EQ(controls.touches[0].pixels.x, 0);
+    EXPECT_FLOAT_EQ(controls.touches[0].pixels.y, 0);
+    EXPECT_TRUE(player.finished());
+}
+
+}  // namespace

@@ -1,0 +1,384 @@
+// GlesRenderer over hand-made queues: placement, colour, blending, batching,
+// pictures that fail, labels, screenshots and a lost context.
+#include <fstream>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "RenderFixture.h"
+#include "media/Label.h"
+#include "render/gles/TtfFontCache.h"
+
+using eng::BlendFunc;
+using eng::Color4B;
+using eng::Rect;
+using eng::Texture;
+using rendertest::makeQuad;
+using rendertest::near;
+using rendertest::Rgba;
+
+namespace {
+
+constexpr Color4B kWhite{255, 255, 255, 255};
+constexpr Rgba kBlack{0, 0, 0, 255};
+constexpr Rgba kMagenta{255, 0, 255, 255};
+const BlendFunc kXray{eng::blend::ONE_MINUS_DST_COLOR, eng::blend::ZERO};
+
+// Four 4x4 blocks: red top-left, green top-right, blue bottom-left, white bottom-right.
+Color4B quadrants(int x, int y) {
+    bool right = x >= 4, bottom = y >= 4;
+    if (!bottom) return right ? Color4B{0, 255, 0, 255} : Color4B{255, 0, 0, 255};
+    return right ? Color4B{255, 255, 255, 255} : Color4B{0, 0, 255, 255};
+}
+
+std::vector<uint8_t> fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+class GlesRendererTest : public rendertest::RenderFixture {};
+
+struct FrameCase {
+    int width, height;
+};
+
+class ExactFitTest : public rendertest::RenderFixture, public ::testing::WithParamInterface<FrameCase> {};
+
+TEST_P(ExactFitTest, WindowPointsStretchOverTheFrameOnEachAxis) {
+    open(GetParam().width, GetParam().height);
+    queue_.add(makeQuad(nullptr, Rect(80, 120, 80, 120)));
+    draw();
+    const float sx = width_ / 320.0f, sy = height_ / 480.0f;
+    // Just inside and just outside each edge of (80, 120)-(160, 240), in frame pixels.
+    EXPECT_TRUE(near(framePixel(int(80 * sx) + 1, int(180 * sy)), {255, 255, 255, 255}));
+    EXPECT_TRUE(near(framePixel(int(160 * sx) - 2, int(180 * sy)), {255, 255, 255, 255}));
+    EXPECT_TRUE(near(framePixel(int(120 * sx), int(120 * sy) + 1), {255, 255, 255, 255}));
+    EXPECT_TRUE(near(framePixel(int(120 * sx), int(240 * sy) - 2), {255, 255, 255, 255}));
+    EXPECT_TRUE(near(framePixel(int(80 * sx) - 2, int(180 * sy)), kBlack));
+    EXPECT_TRUE(near(framePixel(int(160 * sx) + 1, int(180 * sy)), kBlack));
+    EXPECT_TRUE(near(framePixel(int(120 * sx), int(120 * sy) - 2), kBlack));
+    EXPECT_TRUE(near(framePixel(int(120 * sx), int(240 * sy) + 1), kBlack));
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, ExactFitTest,
+                         ::testing::Values(FrameCase{640, 960}, FrameCase{320, 480}, FrameCase{800, 600},
+                                           FrameCase{301, 707}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+TEST_F(GlesRendererTest, PictureIsUprightWithTheOriginAtTheBottomLeft) {
+    open(640, 960);
+    Texture* picture = image("quadrants.png", 8, 8, quadrants);
+    queue_.add(makeQuad(picture, Rect(0, 0, 320, 480)));
+    draw();
+    EXPECT_TRUE(near(pointPixel(80, 360), {255, 0, 0, 255}));    // top-left
+    EXPECT_TRUE(near(pointPixel(240, 360), {0, 255, 0, 255}));   // top-right
+    EXPECT_TRUE(near(pointPixel(80, 120), {0, 0, 255, 255}));    // bottom-left
+    EXPECT_TRUE(near(pointPixel(240, 120), {255, 255, 255, 255}));  // bottom-right
+}
+
+struct ColourCase {
+    const char* name;
+    Color4B picture;
+    Color4B vertex;  // tint and opacity
+    Rgba expected;   // over a blue background
+};
+
+class VertexColourTest : public rendertest::RenderFixture, public ::testing::WithParamInterface<ColourCase> {};
+
+TEST_P(VertexColourTest, TintAndOpacityMultiplyThePicture) {
+    const ColourCase& c = GetParam();
+    open(320, 480);
+    Texture* picture = image("p.png", 4, 4, [&](int, int) { return c.picture; });
+    queue_.add(makeQuad(nullptr, Rect(0, 0, 320, 480), Color4B{0, 0, 255, 255}));
+    queue_.add(makeQuad(picture, Rect(100, 100, 100, 100), c.vertex));
+    draw();
+    EXPECT_TRUE(near(pointPixel(150, 150), c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Colours, VertexColourTest,
+    ::testing::Values(ColourCase{"plain", {200, 100, 50, 255}, kWhite, {200, 100, 50, 255}},
+                      ColourCase{"red_tint", {255, 255, 255, 255}, {255, 0, 0, 255}, {255, 0, 0, 255}},
+                      ColourCase{"grey_tint", {200, 100, 50, 255}, {128, 128, 128, 255}, {100, 50, 25, 255}},
+                      ColourCase{"half_opacity", {255, 255, 255, 255}, {255, 255, 255, 128}, {128, 128, 255, 255}},
+                      ColourCase{"transparent", {255, 255, 255, 255}, {255, 255, 255, 0}, {0, 0, 255, 255}},
+                      ColourCase{"picture_alpha", {255, 0, 0, 128}, kWhite, {128, 0, 127, 255}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BlendCase {
+    const char* name;
+    Color4B below, above;
+    BlendFunc blend;
+    Rgba expected;
+};
+
+class BlendTest : public rendertest::RenderFixture, public ::testing::WithParamInterface<BlendCase> {};
+
+TEST_P(BlendTest, BlendFunctionIsTheQuadsOwn) {
+    const BlendCase& c = GetParam();
+    open(320, 480);
+    Texture* lens = image("lens.png", 4, 4, [&](int, int) { return c.above; });
+    queue_.add(makeQuad(nullptr, Rect(0, 0, 320, 480), c.below));
+    queue_.add(makeQuad(lens, Rect(100, 100, 100, 100), kWhite, c.blend));
+    draw();
+    EXPECT_TRUE(near(pointPixel(150, 150), c.expected));
+    EXPECT_TRUE(near(pointPixel(50, 50), {c.below.r, c.below.g, c.below.b, 255}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blends, BlendTest,
+    ::testing::Values(
+        // The X-ray lens: its colour times one minus what lies below.
+        BlendCase{"xray_white_lens_inverts", {200, 100, 50, 255}, {255, 255, 255, 255}, kXray, {55, 155, 205, 255}},
+        BlendCase{"xray_blue_lens_tints", {200, 100, 50, 255}, {0, 0, 255, 255}, kXray, {0, 0, 205, 255}},
+        BlendCase{"additive", {200, 0, 0, 255}, {0, 200, 0, 128}, BlendFunc::additive(), {200, 100, 0, 255}},
+        BlendCase{"alpha", {200, 0, 0, 255}, {0, 200, 0, 128}, BlendFunc::alpha(), {100, 100, 0, 255}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GlesRendererTest, ConsecutiveQuadsOfOneTextureAndBlendShareADrawCall) {
+    open(320, 480);
+    Texture* a = image("a.png", 4, 4, [](int, int) { return Color4B{255, 0, 0, 255}; });
+    Texture* b = image("b.png", 4, 4, [](int, int) { return Color4B{0, 255, 0, 255}; });
+    struct Case {
+        const char* name;
+        std::function<eng::Quad(int)> quadAt;
+        int drawCalls;
+    };
+    auto box = [](int i) { return Rect(float(i % 10) * 30, float(i / 10) * 30, 20, 20); };
+    const Case cases[] = {
+        {"one texture", [&](int i) { return makeQuad(a, box(i)); }, 1},
+        {"plain colour", [&](int i) { return makeQuad(nullptr, box(i)); }, 1},
+        {"alternating textures", [&](int i) { return makeQuad(i % 2 ? b : a, box(i)); }, 40},
+        {"alternating blends",
+         [&](int i) { return makeQuad(a, box(i), kWhite, i % 2 ? BlendFunc::additive() : BlendFunc::alpha()); }, 40},
+        {"two runs", [&](int i) { return makeQuad(i < 20 ? a : b, box(i)); }, 2},
+    };
+    for (const Case& c : cases) {
+        queue_.clear();
+        for (int i = 0; i < 40; ++i) queue_.add(c.quadAt(i));
+        draw();
+        EXPECT_EQ(backend_->renderer().drawCallsLastFrame(), c.drawCalls) << c.name;
+    }
+    // Each picture went up once, however many frames drew it.
+    EXPECT_EQ(backend_->renderer().textureUploads(), 2u);
+    // The last case drew a then b: the runs land where they belong.
+    EXPECT_TRUE(near(pointPixel(10, 10), {255, 0, 0, 255}));
+    EXPECT_TRUE(near(pointPixel(10, 100), {0, 255, 0, 255}));
+}
+
+TEST_F(GlesRendererTest, QueueLongerThanSixteenBitIndicesReachIsSplit) {
+    open(320, 480);
+    const int count = 20000;
+    for (int i = 0; i < count - 1; ++i) queue_.add(makeQuad(nullptr, Rect(0, 0, 1, 1), {255, 0, 0, 255}));
+    queue_.add(makeQuad(nullptr, Rect(100, 100, 50, 50), {0, 255, 0, 255}));
+    draw();
+    EXPECT_EQ(backend_->renderer().drawCallsLastFrame(), 2);
+    EXPECT_TRUE(near(pointPixel(125, 125), {0, 255, 0, 255}));
+    EXPECT_TRUE(near(pointPixel(200, 200), kBlack));
+}
+
+TEST_F(GlesRendererTest, PictureThatCannotBeDecodedDrawsMagentaWithOneLogLine) {
+    open(320, 480);
+    std::string good = tempPath("good.png");
+    rendertest::writePng(good, 16, 16, [](int, int) { return Color4B{0, 255, 0, 255}; });
+    std::vector<uint8_t> bytes = fileBytes(good);
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> content;
+    };
+    const Case cases[] = {
+        {"Truncated.png", std::vector<uint8_t>(bytes.begin(), bytes.begin() + bytes.size() / 2)},
+        {"Garbage.png", std::vector<uint8_t>(300, 0x5a)},
+        {"Empty.png", {}},
+    };
+    std::vector<Texture*> textures;
+    for (const Case& c : cases) {
+        std::string path = tempPath(c.name);
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(c.content.data()),
+                                                    static_cast<std::streamsize>(c.content.size()));
+        textures.push_back(keep(Texture::createImage(c.name, path, 16, 16)));
+    }
+    textures.push_back(keep(Texture::createImageData("Embedded_Junk.png", std::vector<uint8_t>(64, 1), 16, 16)));
+    for (int frame = 0; frame < 3; ++frame) {
+        queue_.clear();
+        for (std::size_t i = 0; i < textures.size(); ++i) {
+            queue_.add(makeQuad(textures[i], Rect(float(i) * 80, 0, 60, 60)));
+        }
+        draw();
+    }
+    for (std::size_t i = 0; i < textures.size(); ++i) {
+        EXPECT_TRUE(near(pointPixel(float(i) * 80 + 30, 30), kMagenta)) << textures[i]->name();
+        EXPECT_EQ(logLinesContaining(textures[i]->name()), 1) << textures[i]->name();
+    }
+    // Not again when the pictures go up anew in a new context.
+    ASSERT_TRUE(backend_->replaceContext(nullptr));
+    draw();
+    EXPECT_TRUE(near(pointPixel(30, 30), kMagenta));
+    EXPECT_EQ(logLinesContaining(textures[0]->name()), 1);
+}
+
+TEST_F(GlesRendererTest, PlaceholderTextureIsMagentaWithoutALogLine) {
+    open(320, 480);
+    Texture* missing = keep(Texture::createPlaceholder("Nowhere.png"));
+    queue_.add(makeQuad(missing, Rect(0, 0, 64, 64)));
+    draw();
+    EXPECT_TRUE(near(pointPixel(32, 32), kMagenta));
+    EXPECT_EQ(logLinesContaining("Nowhere.png"), 0);
+}
+
+TEST_F(GlesRendererTest, PictureHeldInMemoryIsDecodedFromItsBytes) {
+    open(320, 480);
+    std::string path = tempPath("embedded.png");
+    rendertest::writePng(path, 8, 8, quadrants);
+    Texture* embedded = keep(Texture::createImageData("embedded", fileBytes(path), 8, 8));
+    queue_.add(makeQuad(embedded, Rect(0, 0, 320, 480)));
+    draw();
+    EXPECT_TRUE(near(pointPixel(80, 360), {255, 0, 0, 255}));
+    EXPECT_TRUE(near(pointPixel(240, 120), {255, 255, 255, 255}));
+}
+
+TEST_F(GlesRendererTest, PictureOfAnotherSizeThanItsHeaderIsStretchedWithOneLogLine) {
+    open(320, 480);
+    std::string path = tempPath("Odd.png");
+    rendertest::writePng(path, 8, 8, quadrants);
+    Texture* odd = keep(Texture::createImage("Odd.png", path, 32, 16));
+    queue_.add(makeQuad(odd, Rect(0, 0, 320, 480)));
+    draw();
+    draw();
+    EXPECT_TRUE(near(pointPixel(80, 360), {255, 0, 0, 255}));
+    EXPECT_TRUE(near(pointPixel(240, 120), {255, 255, 255, 255}));
+    EXPECT_EQ(logLinesContaining("Odd.png"), 1);
+}
+
+TEST_F(GlesRendererTest, LabelIsDrawnWhiteAndTintedByItsColour) {
+    open(320, 480);
+    const std::string font = eng::gles::TtfFontCache::fallbackPath();
+    // The renderer installed the SDL2_ttf metrics: a label's box is its drawn text.
+    eng::Size size = eng::TextMetrics::current().measure("HH", font, 60);
+    TTF_Font* direct = eng::gles::TtfFontCache::shared()->font(font, 60);
+    int w = 0, h = 0;
+    ASSERT_EQ(TTF_SizeUTF8(direct, "HH", &w, &h), 0);
+    EXPECT_EQ(size.width, float(w));
+    EXPECT_EQ(size.height, float(h));
+
+    Texture* text = keep(Texture::createText("HH", font, 60, w, h));
+    queue_.add(makeQuad(text, Rect(0, 0, float(w), float(h)), Color4B{0, 255, 0, 255}));
+    draw();
+    // The bars of the letters are pure tint; the space between them is background.
+    int tinted = 0, other = 0;
+    for (int x = 0; x < w; ++x) {
+        Rgba p = framePixel(x, h / 2);
+        if (near(p, {0, 255, 0, 255}, 2)) ++tinted;
+        else if (p.r != 0 || p.b != 0) ++other;
+    }
+    EXPECT_GT(tinted, 8);
+    EXPECT_EQ(other, 0);
+    EXPECT_TRUE(near(framePixel(w + 4, h / 2), kBlack));
+}
+
+TEST_F(GlesRendererTest, LabelWithNewTextIsRedrawn) {
+    open(320, 480);
+    const std::string font = eng::gles::TtfFontCache::fallbackPath();
+    auto litPixels = [&](const std::string& s) {
+        eng::Size size = eng::TextMetrics::current().measure(s, font, 40);
+        Texture* text = keep(Texture::createText(s, font, 40, int(size.width), int(size.height)));
+        queue_.clear();
+        queue_.add(makeQuad(text, Rect(0, 0, size.width, size.height)));
+        draw();
+        int lit = 0;
+        for (int y = 0; y < int(size.height); ++y)
+            for (int x = 0; x < int(size.width); ++x) lit += framePixel(x, y).g > 128;
+        return lit;
+    };
+    int dot = litPixels(".");
+    int wide = litPixels("WWW");
+    EXPECT_GT(dot, 0);
+    EXPECT_GT(wide, 10 * dot);
+    EXPECT_EQ(litPixels(""), 0);
+}
+
+TEST_F(GlesRendererTest, FontThatCannotBeOpenedFallsBackWithOneLogLine) {
+    open(320, 480);
+    std::string broken = tempPath("Broken.ttf");
+    std::ofstream(broken) << "not a font";
+    eng::Size size = eng::TextMetrics::current().measure("H", broken, 40);
+    EXPECT_GT(size.width, 0);
+    Texture* text = keep(Texture::createText("H", broken, 40, int(size.width), int(size.height)));
+    queue_.add(makeQuad(text, Rect(0, 0, size.width, size.height)));
+    draw();
+    draw();
+    EXPECT_EQ(logLinesContaining("Broken.ttf"), 1);
+}
+
+TEST_F(GlesRendererTest, NewContextAfterALostOneDrawsTheSameWithPicturesUploadedAgain) {
+    open(640, 960);
+    Texture* picture = image("quadrants.png", 8, 8, quadrants);
+    Texture* text = keep(Texture::createText("H", eng::gles::TtfFontCache::fallbackPath(), 40, 30, 47));
+    queue_.add(makeQuad(picture, Rect(0, 0, 320, 480)));
+    queue_.add(makeQuad(text, Rect(280, 0, 30, 47), Color4B{0, 0, 0, 255}));
+    draw();
+    EXPECT_TRUE(near(pointPixel(80, 360), {255, 0, 0, 255}));
+    EXPECT_EQ(backend_->renderer().textureUploads(), 2u);
+
+    // The host hands over a new surface: the renderer interface is all it sees.
+    eng::Renderer& renderer = *backend_;
+    renderer.contextRecreated();
+    draw();
+    EXPECT_TRUE(near(pointPixel(80, 360), {255, 0, 0, 255}));
+    EXPECT_TRUE(near(pointPixel(240, 360), {0, 255, 0, 255}));
+    EXPECT_TRUE(near(pointPixel(80, 120), {0, 0, 255, 255}));
+    EXPECT_EQ(backend_->renderer().textureUploads(), 4u);
+    EXPECT_EQ(backend_->renderer().drawCallsLastFrame(), 2);
+}
+
+TEST_F(GlesRendererTest, ScreenshotIsTheLastFrameTopRowFirst) {
+    open(64, 96);
+    queue_.add(makeQuad(nullptr, Rect(0, 0, 320, 480), Color4B{0, 0, 255, 255}));
+    queue_.add(makeQuad(nullptr, Rect(0, 240, 320, 240), Color4B{255, 0, 0, 128}));
+    draw();
+    std::string path = tempPath("shot.png");
+    ASSERT_TRUE(backend_->saveScreenshot(path));
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr) << SDL_GetError();
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->w, 64);
+    EXPECT_EQ(shot->h, 96);
+    auto at = [&](int x, int y) {
+        const uint8_t* p = static_cast<const uint8_t*>(shot->pixels) + y * shot->pitch + x * 4;
+        return Rgba{p[0], p[1], p[2], p[3]};
+    };
+    EXPECT_TRUE(near(at(10, 10), {128, 0, 127, 255}));  // the top half, half red over blue
+    EXPECT_EQ(at(10, 10).a, 255);                       // opaque, whatever blending left in alpha
+    EXPECT_TRUE(near(at(10, 90), {0, 0, 255, 255}));
+    SDL_FreeSurface(shot);
+}
+
+TEST_F(GlesRendererTest, ScreenshotBeforeAnyFrameFails) {
+    open(64, 96);
+    EXPECT_FALSE(backend_->renderer().saveScreenshot(tempPath("none.png")));
+}
+
+TEST_F(GlesRendererTest, TextureThatGoesAwayFreesItsCopyAndNewOnesStillDraw) {
+    open(320, 480);
+    for (int round = 0; round < 3; ++round) {
+        std::string name = "round" + std::to_string(round) + ".png";
+        Color4B colour{uint8_t(round * 100), 255, 0, 255};
+        std::string path = tempPath(name);
+        rendertest::writePng(path, 4, 4, [&](int, int) { return colour; });
+        eng::RefPtr<Texture> picture(Texture::createImage(name, path, 4, 4));
+        eng::AutoreleasePool::drain();
+        queue_.clear();
+        queue_.add(makeQuad(picture.get(), Rect(0, 0, 50, 50)));
+        draw();
+        EXPECT_TRUE(near(pointPixel(25, 25), {colour.r, colour.g, colour.b, 255}));
+        queue_.clear();
+    }
+    EXPECT_EQ(backend_->renderer().textureUploads(), 3u);
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+// User settings on real files: set, flush and read back in another process;
+// damaged files; flushes cut short by killing the writer.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <random>
+
+#include "LogCapture.h"
+#include "TempDir.h"
+#include "services/SettingsFile.h"
+#include "services/UserSettings.h"
+
+using eng::SettingsFile;
+using eng::UserSettings;
+
+namespace {
+
+// Runs the probe and returns its standard output and exit status.
+std::pair<std::string, int> runProbe(const std::vector<std::string>& args) {
+    std::string command = BW_SETTINGS_PROBE;
+    for (const std::string& a : args) command += " '" + a + "'";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return {"", -1};
+    std::string out;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+    int status = ::pclose(pipe);
+    return {out, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+class UserSettingsTest : public ::testing::Test {
+protected:
+    void TearDown() override { UserSettings::instance().setFile(""); }
+    TempDir dir;
+    LogCapture log;
+};
+
+}  // namespace
+
+TEST_F(UserSettingsTest, FlushedValueSurvivesIntoAnotherProcess) {
+    const std::string file = dir.file("settings.txt");
+    auto& settings = UserSettings::instance();
+    settings.setFile(file);
+    EXPECT_FALSE(settings.getBool("isAdColonyAdAvailable"));
+    settings.setBool("isAdColonyAdAvailable", true);
+    ASSERT_TRUE(settings.flush());
+    EXPECT_EQ(runProbe({file, "get", "isAdColonyAdAvailable"}), std::make_pair(std::string("1\n"), 0));
+
+    // And back: another process writes, this one reads it at the next load.
+    EXPECT_EQ(runProbe({file, "set", "isAdColonyAdAvailable", "0"}).second, 0);
+    settings.setFile(file);
+    EXPECT_FALSE(settings.getBool("isAdColonyAdAvailable", true));
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(UserSettingsTest, SetChangesMemoryOnlyUntilFlush) {
+    const std::string file = dir.file("settings.txt");
+    auto& settings = UserSettings::instance();
+    settings.setFile(file);
+    settings.setBool("a", true);
+    EXPECT_TRUE(settings.getBool("a"));
+    EXPECT_FALSE(TempDir::exists(file));
+    ASSERT_TRUE(settings.flush());
+    EXPECT_EQ(TempDir::read(file), "brindlewup-settings 1\na=1\nend\n");
+    EXPECT_FALSE(TempDir::exists(file + ".tmp"));
+    EXPECT_EQ(log.events, (std::vector<std::string>{"settings set a=1", "settings flush"}));
+}
+
+TEST_F(UserSettingsTest, MissingFileGivesDefaultsQuietly) {
+    UserSettings::instance().setFile(dir.file("none.txt"));
+    EXPECT_TRUE(UserSettings::instance().getBool("x", true));
+    EXPECT_FALSE(UserSettings::instance().getBool("x"));
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(UserSettingsTest, DamagedFileGivesDefaultsOneLogLineAndIsKeptAside) {
+    const std::string file = dir.file("settings.txt");
+    const std::string damaged = "brindlewup-settings 1\nisAdColonyAdAvailable=1\n";  // no end line
+    TempDir::write(file, damaged);
+
+    auto& settings = UserSettings::instance();
+    settings.setFile(file);
+    EXPECT_FALSE(settings.getBool("isAdColonyAdAvailable"));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("settings.txt.corrupt-1"), std::string::npos) << log.lines[0];
+    EXPECT_EQ(TempDir::read(file + ".corrupt-1"), damaged);
+    EXPECT_FALSE(TempDir::exists(file));
+
+    // A new file is written next to the kept one; the next bad file gets the next name.
+    settings.setBool("k", true);
+    ASSERT_TRUE(settings.flush());
+    EXPECT_EQ(TempDir::read(file + ".corrupt-1"), damaged);
+    TempDir::write(file, "\x89PNG\r\n");
+    settings.setFile(file);
+    EXPECT_FALSE(settings.getBool("k"));
+    EXPECT_EQ(TempDir::read(file + ".corrupt-2"), "\x89PNG\r\n");
+    EXPECT_EQ(log.lines.size(), 2u);
+}
+
+TEST_F(UserSettingsTest, UnreadablePathIsKeptAside) {
+    // A folder where the file should be cannot be read as settings.
+    const std::string file = dir.file("settings.txt");
+    std::filesystem::create_directory(file);
+    UserSettings::instance().setFile(file);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("cannot be read"), std::string::npos) << log.lines[0];
+    EXPECT_TRUE(std::filesystem::is_directory(file + ".corrupt-1"));
+    EXPECT_TRUE(UserSettings::instance().flush());
+}
+
+TEST_F(UserSettingsTest, RefusesUnsafeKeys) {
+    auto& settings = UserSettings::instance();
+    settings.setFile(dir.file("settings.txt"));
+    settings.setBool("a\nb=1", true);
+    EXPECT_FALSE(settings.getBool("a\nb=1"));
+    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(log.events.empty());
+}
+
+TEST_F(UserSettingsTest, FlushWithoutFileOrIntoMissingFolderFails) {
+    auto& settings = UserSettings::instance();
+    settings.setFile("");
+    EXPECT_FALSE(settings.flush());
+    settings.setFile(dir.file("no/such/folder/settings.txt"));
+    settings.setBool("a", true);
+    EXPECT_FALSE(settings.flush());
+    EXPECT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(log.events, std::vector<std::string>{"settings set a=1"});
+}
+
+// A writer flushing two alternating states is killed at random moments; the
+// file is always one complete state, never a mixture or a torn file.
+TEST_F(UserSettingsTest, KilledFlushLeavesOldOrNewFile) {
+    const std::string file = dir.file("settings.txt");
+    {
+        auto& settings = UserSettings::instance();
+        settings.setFile(file);
+        for (int k = 0; k < 200; ++k) settings.setBool("key" + std::to_string(k), false);
+        ASSERT_TRUE(settings.flush());
+        settings.setFile("");
+    }
+    const unsigned seed = std::random_device{}();
+    std::mt19937 random(seed);
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    for (int round = 0; round < 50; ++round) {
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::execl(BW_SETTINGS_PROBE, BW_SETTINGS_PROBE, file.c_str(), "churn", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::usleep(std::uniform_int_distribution<unsigned>(0, 30000)(random));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round;
+
+        SettingsFile::Result r = SettingsFile::parse(TempDir::read(file));
+        ASSERT_TRUE(r.ok) << "round " << round << ": " << r.error;
+        ASSERT_EQ(r.values.size(), 200u) << "round " << round;
+        const bool first = r.values.begin()->second;
+        for (const auto& [key, value] : r.values) ASSERT_EQ(value, first) << "round " << round << " " << key;
+    }
+}
