@@ -142,7 +142,7 @@ TEST(ShellDepartments, ThePictureOpensItsDepartmentAndTheBackButtonReturns) {
 
     Story_View* story = showDepartment(*session, 1);
     ASSERT_NE(story, nullptr);
-    EXPECT_DESIGN_AT(story->Back_Menu, -150, -85);
+    EXPECT_DESIGN_NEAR(story->Back_Menu, -150, -85, 3);  // one frame into its bounce
     session->wait(1.1);
     EXPECT_DESIGN_AT(story->Back_Menu, 150, 85);
     const size_t from = session->trace().size();

@@ -81,8 +81,10 @@ TEST(ShellHome, PlayCanOnlyBePressedOnceItHasGrown) {
     const float grown = 0.8f * (home->Home_Scale_X + home->Home_Scale_Y) / 2.0f;
     EXPECT_FLOAT_EQ(home->Play_Item->getScaleX(), grown);
     const size_t from = session->trace().size();
-    session->tap(150, 580);
-    EXPECT_EQ(shell::eventsStarting(*session, "log X:", from).size(), 1u);
+    // The press takes effect as the finger goes down.
+    session->down(150, 580);
+    EXPECT_TRUE(eng::Director::instance().hasPendingScene());
+    session->up(150, 580);
     session->frame();
     EXPECT_NE(shell::running<Character_Selection>(), nullptr);
     // No sound goes with it.

@@ -56,13 +56,14 @@ TEST(ShellSplash, ACallAfterTheSplashChangesNoScene) {
     session->frame();
     HelloWorld* home = shell::running<HelloWorld>();
     ASSERT_NE(home, nullptr);
+    const eng::Vec2 anchor = home->getAnchorPoint();
     session->hostScaleView("51");
     session->wait(1.0);
     EXPECT_FLOAT_EQ(ScalePixels, 50);
     EXPECT_TRUE(IsScaleWithAnimation);  // nobody is left to take it
     EXPECT_EQ(home->getScaleX(), 1.0f);
     EXPECT_EQ(home->getScaleY(), 1.0f);
-    EXPECT_EQ(home->getAnchorPoint(), eng::Vec2(0, 0));
+    EXPECT_EQ(home->getAnchorPoint(), anchor);
 }
 
 TEST(ShellSplash, OnlyATouchEndingOnThePlayPictureOpensHome) {

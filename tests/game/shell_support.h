@@ -13,6 +13,7 @@
 #include "core/Director.h"
 #include "core/Node.h"
 #include "core/Scene.h"
+#include "media/Sprite.h"
 
 namespace shell {
 
@@ -99,10 +100,11 @@ inline eng::Vec2 designOf(const eng::Node* node) {
 
 }  // namespace shell
 
-// Design positions compared to a tenth of a unit.
-#define EXPECT_DESIGN_AT(node, X, Y)                      \
+// Design positions compared to a tenth of a unit, or to `tolerance` units.
+#define EXPECT_DESIGN_NEAR(node, X, Y, tolerance)         \
     do {                                                  \
         eng::Vec2 at_ = shell::designOf(node);            \
-        EXPECT_NEAR(at_.x, (X), 0.1) << #node;            \
-        EXPECT_NEAR(at_.y, (Y), 0.1) << #node;            \
+        EXPECT_NEAR(at_.x, (X), (tolerance)) << #node;    \
+        EXPECT_NEAR(at_.y, (Y), (tolerance)) << #node;    \
     } while (0)
+#define EXPECT_DESIGN_AT(node, X, Y) EXPECT_DESIGN_NEAR(node, X, Y, 0.1)
