@@ -48,7 +48,9 @@ TEST(ShellBackKey, EverySceneAnswersTheBackKeyAsItsRowSays) {
         session->frame();
         EXPECT_EQ(seen, row.events);
         EXPECT_EQ(shell::runningName(), row.after);
-        if (std::string(row.scene) == row.after) EXPECT_EQ(shell::running<eng::Layer>(), before);
+        if (std::string(row.scene) == row.after) {
+            EXPECT_EQ(shell::running<eng::Layer>(), before);
+        }
         EXPECT_EQ(Patient_Selection_Global, 4);
     }
 }
