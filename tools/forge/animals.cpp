@@ -1,5 +1,5 @@
 // asset-forge recipes for the animals: heads with their expressions, ward bodies, faces, eyeballs
-// and eyelids lined up with Part 3.1's positions, home figures, portraits, story cards, cheering
+// and eyelids lined up with the ward's patient positions, home figures, portraits, story cards, cheering
 // frames, the blood-pressure patient and the dentist close-ups. Per-animal numbers live in tables.
 #include "recipes.h"
 #include "shared.h"
@@ -60,7 +60,7 @@ const WardGeom& ward(const std::string& a) {
     return kWard[0];
 }
 
-// Dentist close-up geometry (Part 4.1): eye sprite position, eyeball places, eye white radius,
+// Dentist close-up geometry: eye sprite position, eyeball places, eye white radius,
 // eyelash position, anchor used while looking.
 struct DentGeom {
     const char* name;

@@ -1,6 +1,6 @@
-// asset-forge recipes for the dentist (Part 4.1-4.3): mouth pieces lined up on the design
+// asset-forge recipes for the dentist: mouth pieces lined up on the design
 // positions, teeth in three layers, stains, germs, the ten tools with their working ends where
-// Part 4.2 puts the tips, the x-ray viewer and the hint bubbles.
+// the dentist's touch code puts the tips, the x-ray viewer and the hint bubbles.
 #include "recipes.h"
 #include "shared.h"
 

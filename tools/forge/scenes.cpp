@@ -97,7 +97,6 @@ void bg(Pic& p, const Args& a) {
         hospitalBuilding(cr, 470, 430, 220, 190);
         text(cr, W / 2, 300, 104, "Brindlewup", hex(0xFF8A3D), 9);
         text(cr, W / 2, 390, 40, "little animal doctor", kWhite, 5);
-        text(cr, W / 2, 990, 26, "a Trelquin game", kWhite, 4);
         const char* an[] = {"bear", "cat", "dog"};
         for (int i = 0; i < 3; ++i) {
             cairo_save(cr);
@@ -435,7 +434,7 @@ void notebg(Pic& p, const Args&) {
     rrectC(cr, W / 2, 50, 220, 70, 20);
     fillStroke(cr, hex(0xB9C3CC), 7);
     text(cr, 220, 140, 46, "PATIENT", hex(0x4FA8E8), 5);
-    // tick index -> picture of the treatment (Part 3.5)
+    // tick index -> picture of the treatment on the patient note
     const char* icon[14] = {"stethoscope", "bloodpressure", "thermometer", "shock", "injection", "plucker", "energy",
                             "bandages", "syrup", "plaster", "cotton", "eyedrop", "takeblood", "pills"};
     const double ty[14] = {749, 642, 541, 437, 336, 236, 126, 746, 641, 539, 433, 332, 124, 233};

@@ -1,4 +1,4 @@
-// asset-forge recipes for the stomach check (Part 5.1) and the particle textures.
+// asset-forge recipes for the stomach check and the particle textures.
 #include "recipes.h"
 #include "shared.h"
 

@@ -1,5 +1,5 @@
 // asset-forge recipes for the ward: tool icons and buttons, injuries, treatment props (sized and
-// anchored as Parts 3.3 and 3.7 move them), the colour pickers' choices (Part 3.9).
+// anchored as the ward's tools move them), the colour pickers' choices.
 #include "recipes.h"
 #include "shared.h"
 
