@@ -112,6 +112,8 @@ TEST(ShellBackKey, EverySceneTellsTheHostAndSendsItsScreenNameAsItIsBuilt) {
         EXPECT_EQ(shell::runningName(), row.scene);
         EXPECT_EQ(hostCallsAndScreens(*session, from), row.calls);
     }
+    // Every picture of every scene is in the generated pack.
+    EXPECT_EQ(shell::eventsStarting(*session, "texture-missing"), std::vector<std::string>{});
 
     // Later calls: home asks for the "more" button 2 s in; a pick hides it.
     shell::show(*session, HelloWorld::scene());
