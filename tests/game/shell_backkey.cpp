@@ -48,7 +48,9 @@ TEST(ShellBackKey, EverySceneAnswersTheBackKeyAsItsRowSays) {
         session->frame();
         EXPECT_EQ(seen, row.events);
         EXPECT_EQ(shell::runningName(), row.after);
-        if (std::string(row.scene) == row.after) EXPECT_EQ(shell::running<eng::Layer>(), before);
+        if (std::string(row.scene) == row.after) {
+            EXPECT_EQ(shell::running<eng::Layer>(), before);
+        }
         EXPECT_EQ(Patient_Selection_Global, 4);
     }
 }
@@ -110,6 +112,8 @@ TEST(ShellBackKey, EverySceneTellsTheHostAndSendsItsScreenNameAsItIsBuilt) {
         EXPECT_EQ(shell::runningName(), row.scene);
         EXPECT_EQ(hostCallsAndScreens(*session, from), row.calls);
     }
+    // Every picture of every scene is in the generated pack.
+    EXPECT_EQ(shell::eventsStarting(*session, "texture-missing"), std::vector<std::string>{});
 
     // Later calls: home asks for the "more" button 2 s in; a pick hides it.
     shell::show(*session, HelloWorld::scene());

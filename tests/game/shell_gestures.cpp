@@ -119,7 +119,9 @@ TEST(ShellGestures, StrokesAreTakenForSwipesAndLongTapsByLengthAndTime) {
         }
         // Let any tap timer run out before the next stroke; a moved stroke taps nothing.
         session->wait(0.3);
-        if (c.moves) EXPECT_EQ(probe->gestures, expected);
+        if (c.moves) {
+            EXPECT_EQ(probe->gestures, expected);
+        }
         EXPECT_EQ(probe->xtTapCount, 0);
     }
 }

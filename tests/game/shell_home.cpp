@@ -73,7 +73,9 @@ TEST(ShellHome, PlayCanOnlyBePressedOnceItHasGrown) {
     ASSERT_NE(home, nullptr);
     session->wait(5.9);
     EXPECT_EQ(home->Play_Item->getScaleX(), 0.0f);
+    // Neither beside its centre nor right on it.
     session->tap(150, 580);
+    session->tap(138, 570);
     session->frame();
     EXPECT_EQ(shell::running<HelloWorld>(), home);
 
