@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Character_Selection.h"
 #include "GoogleAnalytics.h"
 #include "Globals.h"
 #include "SceneLayout.h"
@@ -82,7 +83,7 @@ Stomuch_View* Stomuch_View::create() {
 }
 
 bool Stomuch_View::init() {
-    if (!eng::Layer::init()) return false;
+    if (!XTLayer::init()) return false;
     setKeypadEnabled(true);
     setTouchEnabled(true);
 
@@ -91,74 +92,73 @@ bool Stomuch_View::init() {
     Scale_X = layout.Scale_X;
     Scale_Y = layout.Scale_Y;
 
-    Background_Sprite = eng::Sprite::create("Stomuch_Bg.png");
-    Background_Sprite->setScaleX(Scale_X);
-    Background_Sprite->setScaleY(Scale_Y);
-    Background_Sprite->setPosition(layout.design(384, 512));
-    addChild(Background_Sprite);
-
-    Heart_Sprite = eng::Sprite::create("Stomuch_Heart1.png");
-    Heart_Sprite->setScaleX(Scale_X);
-    Heart_Sprite->setScaleY(Scale_Y);
-    Heart_Sprite->setPosition(layout.design(525, 658));
-    addChild(Heart_Sprite);
-    Heart_Animation = eng::Animation::create(
-        {"Stomuch_Heart1.png", "Stomuch_Heart2.png", "Stomuch_Heart1.png"}, kHeartFrameDelay);
-    Heart_Animate = eng::Animate::create(Heart_Animation.get());
-    Heart_Forever = eng::RepeatForever::create(
-        eng::Sequence::create({Heart_Animate.get(), eng::DelayTime::create(kHeartPause)}));
-    Heart_Sprite->runAction(Heart_Forever.get());
-
-    for (int i = 1; i <= kCavities; ++i) {
-        char file[40];
-        std::snprintf(file, sizeof file, "Stomuch_Cavities_%d.png", i);
-        Cavity_Sprite[i] = eng::Sprite::create(file);
-        Cavity_Sprite[i]->setPosition(kParked);
-        Cavity_Sprite[i]->setScaleX(Scale_X);
-        Cavity_Sprite[i]->setScaleY(Scale_Y);
-        addChild(Cavity_Sprite[i]);
-        Cavity_Found[i] = false;
-    }
-
-    Cavity_Layout_Index = static_cast<int>(eng::Random::instance().next() % kLayouts);
-    for (int i = 1; i <= kCavities; ++i) {
-        const eng::Vec2 at = Cavity_Layout[Cavity_Layout_Index][i - 1];
-        Cavity_Sprite[i]->setPosition(layout.design(at.x, at.y));
-    }
-    // The hop starts once the cavity is in place, so it hops where it sits.
-    eng::Action* hop = eng::RepeatForever::create(
-        eng::JumpBy::create(kJumpTime, eng::Vec2(0, 0), kJumpHeight * Scale_Y, 1));
-    for (int i = 1; i <= kCavities; ++i) Cavity_Sprite[i]->runAction(hop);
-
-    Cavity_Finder = eng::Sprite::create("Stomuch_Cavities_Finder.png");
-    Cavity_Finder->setPosition(kParked);
-    Cavity_Finder->setScaleX(Scale_X);
-    Cavity_Finder->setScaleY(Scale_Y);
-    addChild(Cavity_Finder);
-
-    Black_Hider = eng::Sprite::create("Stomuch_Black_Hider.png");
-    Black_Hider->setPosition(eng::Vec2(Win_Size.width / 2, Win_Size.height / 2));
-    Black_Hider->setScaleX(kCoverFactor * Scale_X);
-    Black_Hider->setScaleY(kCoverFactor * Scale_Y);
-    addChild(Black_Hider, kCoverZ);
-
-    Home_Item = eng::MenuItemImage::create("Menu_Back.png", "Menu_Home.png",
-                                           [this](eng::Ref*) { HomeAction(); });
-    Home_Item->setScaleX(kHomeFactor * Scale_X);
-    Home_Item->setScaleY(kHomeFactor * Scale_Y);
-    Home_Menu = eng::Menu::create({Home_Item});
-    Home_Menu->setPosition(layout.design(140, 800));
-    addChild(Home_Menu, kHomeMenuZ);
-    Home_Item->runAction(eng::RepeatForever::create(eng::Sequence::create({
-        eng::ScaleTo::create(kHomePulseTime, kHomePulseFactor * Scale_X, kHomePulseFactor * Scale_Y),
-        eng::ScaleTo::create(kHomePulseTime, kHomeFactor * Scale_X, kHomeFactor * Scale_Y),
-    })));
+    Background_Sprite = addPicture("Stomuch_Bg.png", layout.design(384, 512));
+    addHeart();
+    addCavities();
+    Cavity_Finder = addPicture("Stomuch_Cavities_Finder.png", kParked);
+    Black_Hider = addPicture("Stomuch_Black_Hider.png", eng::Vec2(Win_Size.width / 2, Win_Size.height / 2),
+                             kCoverFactor, kCoverZ);
+    addHomeButton();
 
     GoogleAnalytics* analytics = GoogleAnalytics::create();
     addChild(analytics);
     analytics->call_google_analytics("Stomach_View");
     demoClass::VEKPromotion_ShowHomeScreenPopup(false);
     return true;
+}
+
+eng::Sprite* Stomuch_View::addPicture(const std::string& file, eng::Vec2 window, float factor, int z) {
+    eng::Sprite* sprite = eng::Sprite::create(file);
+    sprite->setPosition(window);
+    sprite->setScaleX(factor * Scale_X);
+    sprite->setScaleY(factor * Scale_Y);
+    addChild(sprite, z);
+    return sprite;
+}
+
+void Stomuch_View::addHeart() {
+    Heart_Sprite = addPicture("Stomuch_Heart1.png", layoutOf(*this).design(525, 658));
+    Heart_Animation = eng::Animation::create(
+        {"Stomuch_Heart1.png", "Stomuch_Heart2.png", "Stomuch_Heart1.png"}, kHeartFrameDelay);
+    Heart_Animate = eng::Animate::create(Heart_Animation.get());
+    Heart_Forever = eng::RepeatForever::create(
+        eng::Sequence::create({Heart_Animate.get(), eng::DelayTime::create(kHeartPause)}));
+    Heart_Sprite->runAction(Heart_Forever.get());
+}
+
+void Stomuch_View::addCavities() {
+    for (int i = 1; i <= kCavities; ++i) {
+        char file[40];
+        std::snprintf(file, sizeof file, "Stomuch_Cavities_%d.png", i);
+        Cavity_Sprite[i] = addPicture(file, kParked);
+        Cavity_Found[i] = false;
+    }
+
+    Cavity_Layout_Index = static_cast<int>(eng::Random::instance().next() % kLayouts);
+    const SceneLayout layout = layoutOf(*this);
+    for (int i = 1; i <= kCavities; ++i) {
+        const eng::Vec2 at = Cavity_Layout[Cavity_Layout_Index][i - 1];
+        Cavity_Sprite[i]->setPosition(layout.design(at.x, at.y));
+    }
+
+    // A hop keeps the place it starts from, so it starts once the cavity is in place.
+    eng::Action* hop = eng::RepeatForever::create(
+        eng::JumpBy::create(kJumpTime, eng::Vec2(0, 0), kJumpHeight * Scale_Y, 1));
+    for (int i = 1; i <= kCavities; ++i) Cavity_Sprite[i]->runAction(hop);
+}
+
+void Stomuch_View::addHomeButton() {
+    Home_Item = eng::MenuItemImage::create("Menu_Back.png", "Menu_Home.png",
+                                           [this](eng::Ref*) { HomeAction(); });
+    Home_Item->setScaleX(kHomeFactor * Scale_X);
+    Home_Item->setScaleY(kHomeFactor * Scale_Y);
+    Home_Menu = eng::Menu::create({Home_Item});
+    Home_Menu->setPosition(layoutOf(*this).design(140, 800));
+    addChild(Home_Menu, kHomeMenuZ);
+    Home_Item->runAction(eng::RepeatForever::create(eng::Sequence::create({
+        eng::ScaleTo::create(kHomePulseTime, kHomePulseFactor * Scale_X, kHomePulseFactor * Scale_Y),
+        eng::ScaleTo::create(kHomePulseTime, kHomeFactor * Scale_X, kHomeFactor * Scale_Y),
+    })));
 }
 
 void Stomuch_View::ccTouchesBegan(const eng::TouchSet& touches, eng::Event*) {
@@ -185,11 +185,7 @@ void Stomuch_View::findCavitiesUnderFinder() {
         eng::Sprite* cavity = Cavity_Sprite[i];
         if (!cavity->boundingBox().intersectsRect(finder)) continue;
 
-        Cavity_Find_Particle = eng::ParticleSystem::create("Cavitiy_Find_Particals.plist");
-        Cavity_Find_Particle->setScaleX(Scale_X);
-        Cavity_Find_Particle->setScaleY(Scale_Y);
-        Cavity_Find_Particle->setPosition(cavity->getPosition());
-        addChild(Cavity_Find_Particle, kFindEffectZ);
+        Cavity_Find_Particle = addEffect("Cavitiy_Find_Particals.plist", cavity->getPosition(), kFindEffectZ);
 
         cavity->stopAllActions();
         Cavity_Found[i] = true;
@@ -198,6 +194,15 @@ void Stomuch_View::findCavitiesUnderFinder() {
         eng::Audio::current().stopAllEffects();
         eng::Audio::current().playEffect("Stomuch_Remove.mp3", false);
     }
+}
+
+eng::ParticleSystem* Stomuch_View::addEffect(const std::string& file, eng::Vec2 window, int z) {
+    eng::ParticleSystem* effect = eng::ParticleSystem::create(file);
+    effect->setPosition(window);
+    effect->setScaleX(Scale_X);
+    effect->setScaleY(Scale_Y);
+    addChild(effect, z);
+    return effect;
 }
 
 bool Stomuch_View::allCavitiesFound() const {
@@ -212,12 +217,8 @@ void Stomuch_View::completeLevel() {
     for (int i = 1; i <= kCavities; ++i) Cavity_Found[i] = false;
     Black_Hider->setVisible(false);
 
-    const SceneLayout layout = layoutOf(*this);
-    Level_Complete_Particle = eng::ParticleSystem::create("Stomuch_Level_Complete.plist");
-    Level_Complete_Particle->setScaleX(Scale_X);
-    Level_Complete_Particle->setScaleY(Scale_Y);
-    Level_Complete_Particle->setPosition(layout.design(384, 544));
-    addChild(Level_Complete_Particle, kCompleteEffectZ);
+    Level_Complete_Particle =
+        addEffect("Stomuch_Level_Complete.plist", layoutOf(*this).design(384, 544), kCompleteEffectZ);
 
     eng::Audio::current().stopAllEffects();
     eng::Audio::current().playEffect("GoodJob.mp3", false);
@@ -232,10 +233,10 @@ void Stomuch_View::LVL_Complete_Create() {
 
 void Stomuch_View::HomeAction() {
     Home_Item->setOpacity(kHomePressedOpacity);
-    // TODO(shell): replace with Character_Selection::scene() once it lands.
+    eng::Director::instance().replaceScene(Character_Selection::scene());
 }
 
 void Stomuch_View::keyBackClicked() {
-    // TODO(shell): replace with Character_Selection::scene() once it lands.
+    eng::Director::instance().replaceScene(Character_Selection::scene());
     eng::log("Tested OK");
 }

@@ -2,8 +2,10 @@
 // area round the finger; lifting the finger finds every cavity under the
 // finder, and finding all eight shows the level-complete panel.
 #pragma once
+#include <string>
+
 #include "LevelCompletePanel.h"
-#include "core/Layer.h"
+#include "XTLayer.h"
 #include "core/Action.h"
 #include "core/Geometry.h"
 #include "core/Ref.h"
@@ -16,7 +18,7 @@ class Menu;
 class MenuItemImage;
 }  // namespace eng
 
-class Stomuch_View : public eng::Layer, public LevelCompletePanel {
+class Stomuch_View : public XTLayer, public LevelCompletePanel {
 public:
     static constexpr int kCavities = 8;
     static constexpr int kLayouts = 7;
@@ -64,6 +66,12 @@ protected:
     Stomuch_View() = default;
 
 private:
+    // A picture added with the layout scales times `factor`, at a window point.
+    eng::Sprite* addPicture(const std::string& file, eng::Vec2 window, float factor = 1.0f, int z = 0);
+    eng::ParticleSystem* addEffect(const std::string& file, eng::Vec2 window, int z);
+    void addHeart();
+    void addCavities();
+    void addHomeButton();
     bool allCavitiesFound() const;
     void findCavitiesUnderFinder();
     void completeLevel();

@@ -38,10 +38,10 @@ constexpr float kBounceTime = 1.0f;  // seconds
 constexpr float kPressTime = 0.1f;   // seconds per half of the press bounce
 
 // Every way into a department: silence, the opening sound, the new scene.
-void openDepartment(eng::Scene* scene) {
+void openDepartment(eng::Scene* (*makeScene)()) {
     eng::Audio::current().stopAllEffects();
     eng::Audio::current().playEffect("Patient_Selection.mp3", false);
-    eng::Director::instance().replaceScene(scene);
+    eng::Director::instance().replaceScene(makeScene());
 }
 
 }  // namespace
@@ -110,9 +110,9 @@ void Story_View::xtTouchesEnded(const eng::TouchSet& touches, eng::Event*) {
     (this->*department.open)();
 }
 
-void Story_View::StoumuchViewAction() { openDepartment(Stomuch_View::scene()); }
-void Story_View::HospitalViewAction() { openDepartment(Hospital_View::scene()); }
-void Story_View::DentistViewAction() { openDepartment(Dentist_View::scene()); }
+void Story_View::StoumuchViewAction() { openDepartment(&Stomuch_View::scene); }
+void Story_View::HospitalViewAction() { openDepartment(&Hospital_View::scene); }
+void Story_View::DentistViewAction() { openDepartment(&Dentist_View::scene); }
 
 void Story_View::Back_LevelAction() {
     Back_Item->runAction(eng::Sequence::create(

@@ -1,6 +1,7 @@
-// Drawing one frame of a 350-sprite scene off-screen at 640 x 960: our CPU
-// work alone (batching, vertex data), with the GL calls submitted, and with
-// the driver finishing the frame; draw calls per frame as a counter.
+// Drawing one frame of a 350-sprite scene off-screen at 640 x 960: the tree
+// visited into a queue, the renderer's CPU work alone (batching, vertex data),
+// with its GL calls submitted, and with the driver finishing the frame; draw
+// calls per frame as a counter.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -9,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "core/Node.h"
 #include "core/Ref.h"
+#include "media/Sprite.h"
 #include "media/Texture.h"
 #include "render/gles/GlesBackend.h"
 #include "render/gles/PngWriter.h"
@@ -25,6 +28,7 @@ constexpr eng::Size kDesign{320, 480};
 struct Scene {
     std::string dir;
     std::vector<eng::RefPtr<eng::Texture>> textures;
+    eng::RefPtr<eng::Node> root;
     eng::RenderQueue queue;
 
     Scene() {
@@ -32,18 +36,28 @@ struct Scene {
         dir = mkdtemp(pattern) ? pattern : "/tmp";
         textures.push_back(picture("background.png", 320, 480));
         for (int i = 0; i < 11; ++i) textures.push_back(picture("p" + std::to_string(i) + ".png", 96, 96));
-        eng::AutoreleasePool::drain();
-        queue.add(quad(textures[0].get(), 0, 0, 320, 480, eng::BlendFunc::alpha()));
-        for (int i = 1; i < kSprites; ++i) {
-            // Runs of about eight quads per picture; every fifth run is additive.
-            int run = i / 8;
-            const eng::Texture* texture = textures[1 + run % 11].get();
-            eng::BlendFunc blend = run % 5 == 4 ? eng::BlendFunc::additive() : eng::BlendFunc::alpha();
-            float x = float((i * 37) % 280), y = float((i * 53) % 440);
-            queue.add(quad(texture, x, y, 40, 40, blend));
+        root = eng::Node::create();
+        add(root.get(), textures[0].get(), 160, 240, eng::BlendFunc::alpha());
+        // Groups of eight sprites sharing a picture under a moved, scaled parent;
+        // every fifth group is additive, like particles.
+        for (int i = 1; i < kSprites; i += 8) {
+            int group = i / 8;
+            eng::Node* parent = eng::Node::create();
+            parent->setPosition(float((group * 37) % 200), float((group * 53) % 380));
+            parent->setScale(0.5f + float(group % 3) * 0.25f);
+            root->addChild(parent, group % 4);
+            eng::BlendFunc blend = group % 5 == 4 ? eng::BlendFunc::additive() : eng::BlendFunc::alpha();
+            for (int j = i; j < std::min(i + 8, kSprites); ++j) {
+                eng::Sprite* s = add(parent, textures[1 + group % 11].get(), float((j % 8) * 20), 0, blend);
+                s->setRotation(float(j * 7 % 360));
+                s->setOpacity(230);
+            }
         }
+        eng::AutoreleasePool::drain();
+        root->visit(queue, eng::AffineTransform::identity());
     }
     ~Scene() {
+        root.reset();
         textures.clear();
         std::filesystem::remove_all(dir);
     }
@@ -58,9 +72,13 @@ struct Scene {
         return eng::Texture::createImage(name, path, w, h);
     }
 
-    static eng::Quad quad(const eng::Texture* t, float x, float y, float w, float h, eng::BlendFunc blend) {
-        eng::Color4B c{255, 255, 255, 230};
-        return {t, blend, {{x, y, 0, 1, c}, {x + w, y, 1, 1, c}, {x, y + h, 0, 0, c}, {x + w, y + h, 1, 0, c}}};
+    static eng::Sprite* add(eng::Node* parent, eng::Texture* texture, float x, float y, eng::BlendFunc blend) {
+        eng::Sprite* s = eng::Sprite::create();
+        s->setTexture(texture);
+        s->setPosition(x, y);
+        s->setBlendFunc(blend);
+        parent->addChild(s);
+        return s;
     }
 };
 
@@ -70,6 +88,18 @@ std::unique_ptr<eng::gles::GlesBackend> openBackend(benchmark::State& state) {
     if (!backend) state.SkipWithError(error.c_str());
     return backend;
 }
+
+void BM_VisitSceneTree(benchmark::State& state) {
+    Scene scene;
+    eng::RenderQueue queue;
+    for (auto _ : state) {
+        queue.clear();
+        scene.root->visit(queue, eng::AffineTransform::identity());
+        benchmark::DoNotOptimize(queue.quads().data());
+    }
+    state.counters["quads"] = double(queue.size());
+}
+BENCHMARK(BM_VisitSceneTree);
 
 void BM_RendererCpuOnly(benchmark::State& state) {
     Scene scene;

@@ -14,8 +14,10 @@
 #include "services/UserSettings.h"
 
 JniGame& JniGame::instance() {
-    static JniGame game;
-    return game;
+    // Never destroyed: at process exit the JVM's threads may still call in,
+    // and the renderer's statics may already be gone.
+    static JniGame* game = new JniGame;
+    return *game;
 }
 
 void JniGame::setPaths(const std::string& assetsDir, const std::string& writableDir) {

@@ -2,10 +2,15 @@
 // consumed by running it: Node::runAction starts a fresh running copy, so one
 // description can be kept and run again, on the same or another node.
 //
-// Timing rules: start values are read when a run starts; interval actions map
-// elapsed/duration clamped to 0..1; instant and zero-length actions finish in
-// the step they start; composites hand surplus time on to the next part, so
-// sequences and repeats do not drift with the frame rate.
+// Timing rules: start values are read when a run starts (runAction for the
+// top action, the moment it is reached for a sequence's later parts); a run
+// steps from the next frame's actions pass, and its first step already counts
+// that frame's delta. Interval actions map elapsed/duration clamped to 0..1;
+// instant and zero-length actions finish in the step they start; composites
+// hand surplus time on to the next part, so sequences and repeats do not
+// drift with the frame rate. A run is marked done before its last call-back,
+// and a composite stops between parts once its target has left the running
+// tree.
 #pragma once
 #include <functional>
 #include <initializer_list>
@@ -64,7 +69,9 @@ struct ScaleBy {
 struct RotateTo { static Action* create(float duration, float degrees); };
 struct RotateBy { static Action* create(float duration, float degrees); };
 struct FadeTo { static Action* create(float duration, uint8_t opacity); };
+// From fully transparent to opaque, whatever the opacity was.
 struct FadeIn { static Action* create(float duration); };
+// From opaque to fully transparent, whatever the opacity was.
 struct FadeOut { static Action* create(float duration); };
 struct TintTo { static Action* create(float duration, uint8_t r, uint8_t g, uint8_t b); };
 // Parabolic hops: `jumps` hops of `height` over the move.
@@ -73,6 +80,7 @@ struct JumpTo { static Action* create(float duration, Vec2 position, float heigh
 struct DelayTime { static Action* create(float duration); };
 
 // --- composites ---
+// Null entries are skipped; an empty sequence or spawn finishes at once.
 struct Sequence {
     static Action* create(std::initializer_list<Action*> actions);
     static Action* create(const std::vector<Action*>& actions);
@@ -82,10 +90,15 @@ struct Spawn {
     static Action* create(std::initializer_list<Action*> actions);
     static Action* create(const std::vector<Action*>& actions);
 };
+// Repeat 0 times (or of null) does nothing and finishes at once.
 struct Repeat { static Action* create(Action* action, unsigned times); };
+// An endless repeat of an instant action runs it once a frame.
 struct RepeatForever { static Action* create(Action* action); };
 
 // --- easing ---
+// An eased action is driven by the curved fraction of its time. That works for
+// every interval action and for spawns of them; a wrapped sequence or repeat
+// runs at its own linear pace. A null action gives null.
 // The classic bounce-out curve.
 struct EaseBounceOut { static Action* create(Action* action); };
 struct EaseBounceIn { static Action* create(Action* action); };

@@ -21,24 +21,24 @@ float TimedRun::step(float dt) {
 
 namespace {
 
-class MoveRun final : public TimedRun {
+class MoveRun final : public LeafRun<MoveRun>, public PlainSetterRun {
 public:
     struct Params { Vec2 value; bool relative; };
-    MoveRun(Node* target, float duration, Params p) : TimedRun(duration), target_(target) {
+    MoveRun(Node* target, float duration, Params p) : LeafRun(duration), target_(target) {
         start_ = target->getPosition();
         delta_ = p.relative ? p.value : p.value - start_;
     }
-    void update(float t) override { target_->setPosition(start_ + delta_ * t); }
+    void apply(float t) { target_->setPosition(start_ + delta_ * t); }
 
 private:
     Node* target_;
     Vec2 start_, delta_;
 };
 
-class ScaleRun final : public TimedRun {
+class ScaleRun final : public LeafRun<ScaleRun>, public PlainSetterRun {
 public:
     struct Params { float x, y; bool relative; };
-    ScaleRun(Node* target, float duration, Params p) : TimedRun(duration), target_(target) {
+    ScaleRun(Node* target, float duration, Params p) : LeafRun(duration), target_(target) {
         startX_ = target->getScaleX();
         startY_ = target->getScaleY();
         float endX = p.relative ? startX_ * p.x : p.x;
@@ -46,7 +46,7 @@ public:
         deltaX_ = endX - startX_;
         deltaY_ = endY - startY_;
     }
-    void update(float t) override {
+    void apply(float t) {
         target_->setScaleX(startX_ + deltaX_ * t);
         target_->setScaleY(startY_ + deltaY_ * t);
     }
@@ -56,10 +56,10 @@ private:
     float startX_, startY_, deltaX_, deltaY_;
 };
 
-class RotateRun final : public TimedRun {
+class RotateRun final : public LeafRun<RotateRun>, public PlainSetterRun {
 public:
     struct Params { float degrees; bool relative; };
-    RotateRun(Node* target, float duration, Params p) : TimedRun(duration), target_(target) {
+    RotateRun(Node* target, float duration, Params p) : LeafRun(duration), target_(target) {
         start_ = target->getRotation();
         if (p.relative) {
             delta_ = p.degrees;
@@ -72,38 +72,38 @@ public:
         if (delta_ > 180) delta_ -= 360;
         if (delta_ < -180) delta_ += 360;
     }
-    void update(float t) override { target_->setRotation(start_ + delta_ * t); }
+    void apply(float t) { target_->setRotation(start_ + delta_ * t); }
 
 private:
     Node* target_;
     float start_, delta_;
 };
 
-class FadeRun final : public TimedRun {
+class FadeRun final : public LeafRun<FadeRun> {
 public:
     enum class From { Current, Transparent, Opaque };
     struct Params { uint8_t to; From from; };
-    FadeRun(Node* target, float duration, Params p) : TimedRun(duration), target_(target), to_(p.to) {
+    FadeRun(Node* target, float duration, Params p) : LeafRun(duration), target_(target), to_(p.to) {
         switch (p.from) {
             case From::Current: from_ = target->getOpacity(); break;
             case From::Transparent: from_ = 0; break;
             case From::Opaque: from_ = 255; break;
         }
     }
-    void update(float t) override { target_->setOpacity(lerpByte(from_, to_, t)); }
+    void apply(float t) { target_->setOpacity(lerpByte(from_, to_, t)); }
 
 private:
     Node* target_;
     uint8_t from_ = 0, to_;
 };
 
-class TintRun final : public TimedRun {
+class TintRun final : public LeafRun<TintRun> {
 public:
     struct Params { Color3B to; };
-    TintRun(Node* target, float duration, Params p) : TimedRun(duration), target_(target), to_(p.to) {
+    TintRun(Node* target, float duration, Params p) : LeafRun(duration), target_(target), to_(p.to) {
         from_ = target->getColor();
     }
-    void update(float t) override {
+    void apply(float t) {
         target_->setColor({lerpByte(from_.r, to_.r, t), lerpByte(from_.g, to_.g, t), lerpByte(from_.b, to_.b, t)});
     }
 
@@ -112,15 +112,15 @@ private:
     Color3B from_, to_;
 };
 
-class JumpRun final : public TimedRun {
+class JumpRun final : public LeafRun<JumpRun>, public PlainSetterRun {
 public:
     struct Params { Vec2 value; bool relative; float height; unsigned jumps; };
     JumpRun(Node* target, float duration, Params p)
-        : TimedRun(duration), target_(target), height_(p.height), jumps_(p.jumps) {
+        : LeafRun(duration), target_(target), height_(p.height), jumps_(p.jumps) {
         start_ = target->getPosition();
         delta_ = p.relative ? p.value : p.value - start_;
     }
-    void update(float t) override {
+    void apply(float t) {
         // Each hop is a parabola over its share of the time, on top of the straight move.
         float frac = std::fmod(t * static_cast<float>(jumps_), 1.0f);
         float lift = height_ * 4.0f * frac * (1.0f - frac);
@@ -135,11 +135,11 @@ private:
     unsigned jumps_;
 };
 
-class DelayRun final : public TimedRun {
+class DelayRun final : public LeafRun<DelayRun>, public PlainSetterRun {
 public:
     struct Params {};
-    DelayRun(Node*, float duration, Params) : TimedRun(duration) {}
-    void update(float) override {}
+    DelayRun(Node*, float duration, Params) : LeafRun(duration) {}
+    void apply(float) {}
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/ActionRuns.h"
 #include "core/Node.h"
 
 namespace eng {
@@ -16,7 +17,8 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     RefPtr<Action> keep(action);
     std::unique_ptr<ActionRun> run = action->start(target);
     if (!run) return;
-    Running r{target, std::move(keep), std::move(run), paused, false};
+    const bool holdTarget = dynamic_cast<PlainSetterRun*>(run.get()) == nullptr;
+    Running r{std::move(run), paused, false, holdTarget, target, std::move(keep)};
     ++perTarget_[target];
     if (updating_)
         added_.push_back(std::move(r));
@@ -86,14 +88,18 @@ std::size_t ActionManager::size() const {
 void ActionManager::update(float dt) {
     updating_ = true;
     // running_ does not grow during the pass: new runs go to added_.
-    for (std::size_t i = 0; i < running_.size(); ++i) {
-        Running& r = running_[i];
+    for (Running& r : running_) {
         if (r.removed || r.paused) continue;
-        // A callback inside the step may remove the target from the tree and
-        // drop its last reference; it lives until the step returns.
-        RefPtr<Node> keep(r.target);
-        r.run->step(dt);
-        if (r.run->isDone() && !r.removed) {
+        float surplus;
+        if (r.holdTarget) {
+            // A callback inside the step may remove the target from the tree
+            // and drop its last reference; it lives until the step returns.
+            RefPtr<Node> keep(r.target);
+            surplus = r.run->step(dt);
+        } else {
+            surplus = r.run->step(dt);
+        }
+        if (surplus >= 0 && !r.removed) {
             r.removed = true;
             needsSweep_ = true;
         }

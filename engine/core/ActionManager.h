@@ -37,12 +37,14 @@ public:
     ~ActionManager();
 
 private:
+    // Hot fields first: the update pass reads the run and the flags.
     struct Running {
-        Node* target;
-        RefPtr<Action> action;
         std::unique_ptr<ActionRun> run;
         bool paused;
         bool removed;
+        bool holdTarget;  // the step may call out (call-backs, virtual setters)
+        Node* target;
+        RefPtr<Action> action;
     };
     template <class Fn>
     void forTarget(const Node* target, Fn fn);

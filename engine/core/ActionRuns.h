@@ -27,6 +27,32 @@ protected:
     double elapsed_ = 0;  // seconds
 };
 
+// Marks runs whose steps only call the target's plain (non-virtual) setters,
+// so stepping them cannot free the target and needs no reference held.
+class PlainSetterRun {
+public:
+    virtual ~PlainSetterRun() = default;
+};
+
+// A leaf interval run with its step and its curve-driven update both going
+// straight to Derived::apply, without a second virtual call per step.
+template <class Derived>
+class LeafRun : public TimedRun {
+public:
+    using TimedRun::TimedRun;
+    float step(float dt) final {
+        elapsed_ += dt;
+        if (elapsed_ + kTimeTolerance >= duration_) {
+            done_ = true;
+            static_cast<Derived*>(this)->apply(1.0f);
+            return static_cast<float>(elapsed_ > duration_ ? elapsed_ - duration_ : 0.0);
+        }
+        static_cast<Derived*>(this)->apply(static_cast<float>(elapsed_ / duration_));
+        return -1.0f;
+    }
+    void update(float t) final { static_cast<Derived*>(this)->apply(t); }
+};
+
 class InstantRun : public TimedRun {
 public:
     InstantRun() : TimedRun(0) {}

@@ -46,7 +46,10 @@ MenuItem* Menu::itemForTouch(Touch* touch) const {
     const auto& children = getChildren();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         auto* item = dynamic_cast<MenuItem*>(*it);
-        if (item && item->isVisible() && item->isEnabled() && item->rect().containsPoint(local)) return item;
+        if (!item || !item->isVisible() || !item->isEnabled()) continue;
+        // An item scaled to nothing cannot be pressed, not even on its very centre.
+        const Rect box = item->rect();
+        if (box.size.width > 0 && box.size.height > 0 && box.containsPoint(local)) return item;
     }
     return nullptr;
 }

@@ -5,7 +5,13 @@
 //
 // Ownership: a parent retains its children; removing a child releases it.
 // A node may be removed, or remove itself, inside any callback: the dispatcher
-// that calls it keeps it alive until the callback returns.
+// that calls it keeps it alive until the callback returns. A node going away
+// takes its actions, timers and notification observers with it.
+//
+// Life cycle: a node is running while it is in the running scene's tree.
+// Actions and timers set up on a node that is not running wait, and start
+// when it enters; leaving pauses them; cleanup (on removal, by default) stops
+// them.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -28,6 +34,9 @@ public:
     virtual bool init();
 
     // --- tree ---
+    // Keeps the child's own tag when `tag` is kInvalidTag. A child that already
+    // has a parent, or is this node or one of its ancestors, is refused with a
+    // log line.
     virtual void addChild(Node* child, int zOrder = 0, int tag = kInvalidTag);
     void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
@@ -38,7 +47,9 @@ public:
     const std::vector<Node*>& getChildren() const;
     Node* getParent() const { return parent_; }
     int getZOrder() const { return zOrder_; }
-    void setZOrder(int z);  // re-sorts among the parent's children
+    // Re-sorts among the parent's children; the node goes after the siblings
+    // already at depth z.
+    void setZOrder(int z);
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
 

@@ -52,15 +52,19 @@ protected:
 }  // namespace
 
 TEST_F(MenuTest, FiresWhenTheTouchBeginsAndTheLayerStillGetsTheTouch) {
+    item->setCallback([this](Ref*) {
+        ++fired;
+        log.push_back("fired");
+    });
     touchAt(TouchPhase::Began, {100, 100});
     EXPECT_EQ(fired, 1);
     EXPECT_TRUE(pressedShown(item));
-    EXPECT_EQ(log, std::vector<std::string>{"layer began 1"});
+    EXPECT_EQ(log, (std::vector<std::string>{"fired", "layer began 1"}));  // the menu first, then the layer
     touchAt(TouchPhase::Moved, {101, 101});
     touchAt(TouchPhase::Ended, {101, 101});
     EXPECT_EQ(fired, 1);  // nothing on move or release
     EXPECT_FALSE(pressedShown(item));
-    EXPECT_EQ(log, (std::vector<std::string>{"layer began 1", "layer moved 1", "layer ended 1"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"fired", "layer began 1", "layer moved 1", "layer ended 1"}));
 }
 
 TEST_F(MenuTest, PressedPictureFollowsTheFinger) {

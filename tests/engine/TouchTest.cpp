@@ -206,3 +206,19 @@ TEST_F(EngineTest, LayersRemovedDuringTheBackKeyStillGetItThenNoMore) {
     director().keyDispatcher().removeDelegate(&remover);
     EXPECT_FALSE(director().handleBackKey());
 }
+
+TEST_F(EngineTest, LayerTakesTouchesOnlyWhileRunningAndTouchEnabled) {
+    std::vector<std::string> log;
+    RefPtr<RecordingLayer> layer(RecordingLayer::create(&log, "l"));
+    touch(TouchPhase::Began, 1);  // not in the scene yet
+    touch(TouchPhase::Ended, 1);
+    scene->addChild(layer.get());
+    layer->setTouchEnabled(false);
+    touch(TouchPhase::Began, 2);
+    touch(TouchPhase::Ended, 2);
+    layer->setTouchEnabled(true);
+    touch(TouchPhase::Began, 3);
+    layer->removeFromParent();
+    touch(TouchPhase::Ended, 3);
+    EXPECT_EQ(log, std::vector<std::string>{"l began 3"});
+}

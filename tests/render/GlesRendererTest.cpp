@@ -323,8 +323,9 @@ TEST_F(GlesRendererTest, NewContextAfterALostOneDrawsTheSameWithPicturesUploaded
     EXPECT_TRUE(near(pointPixel(80, 360), {255, 0, 0, 255}));
     EXPECT_EQ(backend_->renderer().textureUploads(), 2u);
 
-    std::string error;
-    ASSERT_TRUE(backend_->replaceContext(&error)) << error;
+    // The host hands over a new surface: the renderer interface is all it sees.
+    eng::Renderer& renderer = *backend_;
+    renderer.contextRecreated();
     draw();
     EXPECT_TRUE(near(pointPixel(80, 360), {255, 0, 0, 255}));
     EXPECT_TRUE(near(pointPixel(240, 360), {0, 255, 0, 255}));
@@ -339,7 +340,7 @@ TEST_F(GlesRendererTest, ScreenshotIsTheLastFrameTopRowFirst) {
     queue_.add(makeQuad(nullptr, Rect(0, 240, 320, 240), Color4B{255, 0, 0, 128}));
     draw();
     std::string path = tempPath("shot.png");
-    ASSERT_TRUE(backend_->renderer().saveScreenshot(path));
+    ASSERT_TRUE(backend_->saveScreenshot(path));
     SDL_Surface* loaded = IMG_Load(path.c_str());
     ASSERT_NE(loaded, nullptr) << SDL_GetError();
     SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);

@@ -3,6 +3,7 @@
 #include "RenderFixture.h"
 #include "core/Node.h"
 #include "media/Label.h"
+#include "media/ParticleSystem.h"
 #include "media/Sprite.h"
 
 using eng::Color3B;
@@ -204,6 +205,28 @@ TEST_F(NodeRenderTest, LabelDrawsItsTextInItsColourAtItsMeasuredSize) {
     visitAndDraw();
     EXPECT_LT(label->getContentSize().width, size.width);
     EXPECT_EQ(litInRightHalf(), 0);
+}
+
+TEST_F(NodeRenderTest, ParticlesDrawAdditivelyInOneCall) {
+    solid({0, 200, 0, 255}, 160, 240, 0)->setScale(6);
+    Texture* dot = image("dot.png", 4, 4, [](int, int) { return Color4B{255, 255, 255, 255}; });
+    eng::ParticleSystem* particles = eng::ParticleSystem::createWithTotalParticles(30);
+    eng::ParticleSystem::Settings& s = particles->settings();
+    s.life = 10;
+    s.emissionRate = 1000;
+    s.startSize = s.endSize = 20;
+    s.startColor = s.endColor = eng::Color4F{0.5f, 0, 0, 1};
+    s.startColorVar = s.endColorVar = eng::Color4F{0, 0, 0, 0};
+    particles->setTexture(dot);
+    particles->setPosition(160, 240);
+    root_->addChild(particles, 1);
+    particles->update(0.1f);
+    ASSERT_EQ(particles->particleCount(), 30u);
+    visitAndDraw();
+    EXPECT_EQ(backend_->renderer().drawCallsLastFrame(), 2);
+    // Thirty half-red particles on one spot add up to full red over the green.
+    EXPECT_TRUE(near(pointPixel(160, 240), {255, 200, 0, 255}));
+    EXPECT_TRUE(near(pointPixel(160 + 14, 240), {0, 200, 0, 255}));
 }
 
 }  // namespace

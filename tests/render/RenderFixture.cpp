@@ -68,7 +68,7 @@ void RenderFixture::open(int width, int height) {
 }
 
 void RenderFixture::draw() {
-    backend_->renderer().drawFrame(queue_, kDesign, width_, height_);
+    backend_->drawFrame(queue_, kDesign, width_, height_);
 }
 
 Rgba RenderFixture::framePixel(int x, int y) {

@@ -1,5 +1,5 @@
 // asset-forge recipes for the animals: heads with their expressions, ward bodies, faces, eyeballs
-// and eyelids lined up with Part 3.1's positions, home figures, portraits, story cards, cheering
+// and eyelids lined up with the ward's patient positions, home figures, portraits, story cards, cheering
 // frames, the blood-pressure patient and the dentist close-ups. Per-animal numbers live in tables.
 #include "recipes.h"
 #include "shared.h"
@@ -60,7 +60,7 @@ const WardGeom& ward(const std::string& a) {
     return kWard[0];
 }
 
-// Dentist close-up geometry (Part 4.1): eye sprite position, eyeball places, eye white radius,
+// Dentist close-up geometry: eye sprite position, eyeball places, eye white radius,
 // eyelash position, anchor used while looking.
 struct DentGeom {
     const char* name;
@@ -600,7 +600,9 @@ void eyeball(Pic& p, const Args&) {
 
 // Lids over both eyes, frame k of n: 0 open (lashes only), n-1 shut.
 void lids(cairo_t* cr, const Look& L, Pt eyeL, Pt eyeR, double rw, double f, double lw) {
-    RGB lid = L.patches ? L.furDark : L.fur;
+    // a white-furred lid would vanish on the white of the eye: shade it a little
+    bool pale = L.fur.r + L.fur.g + L.fur.b > 2.8;
+    RGB lid = L.patches ? L.furDark : pale ? hex(0xE6DCD6) : L.fur;
     RGB edge = L.patches ? hex(0xBBBBC4) : kInk;
     for (int s = -1; s <= 1; s += 2) {
         Pt e = s < 0 ? eyeL : eyeR;
@@ -876,7 +878,8 @@ void dentlidFrame(Pic& p, const std::string& an, double f, bool cry, int cryFram
             }
         return;
     }
-    RGB lid = L.patches ? L.furDark : L.fur;
+    bool pale = L.fur.r + L.fur.g + L.fur.b > 2.8;
+    RGB lid = L.patches ? L.furDark : pale ? hex(0xE6DCD6) : L.fur;
     for (int s = -1; s <= 1; s += 2) {
         Pt e = s < 0 ? dg.eyeL : dg.eyeR;
         circle(cr, e.x, e.y, dg.rw + 3);

@@ -1,6 +1,6 @@
-// asset-forge recipes for the dentist (Part 4.1-4.3): mouth pieces lined up on the design
+// asset-forge recipes for the dentist: mouth pieces lined up on the design
 // positions, teeth in three layers, stains, germs, the ten tools with their working ends where
-// Part 4.2 puts the tips, the x-ray viewer and the hint bubbles.
+// the dentist's touch code puts the tips, the x-ray viewer and the hint bubbles.
 #include "recipes.h"
 #include "shared.h"
 
@@ -141,17 +141,17 @@ void germ(Pic& p, const Args& a) {
     const std::string& c = arg(a, 0);
     int f = argi(a, 1, 1);
     RGB col = c == "blue" ? hex(0x5BA8FF) : c == "pink" ? hex(0xFF7FC8) : hex(0x6FD04A);
-    double ph = 2 * M_PI * (f - 1) / 19.0, cx = p.w / 2.0, cy = p.h / 2.0 + 2 * std::sin(ph * 2);
+    double ph = 2 * M_PI * (f - 1) / 19.0, cx = p.w / 2.0 + 2 * std::cos(ph), cy = p.h / 2.0 + 2 * std::sin(ph * 2);
     int n = 8;
     for (int i = 0; i < n; ++i) {  // wriggling feelers
-        double an = 2 * M_PI * i / n + 0.3 * std::sin(ph + i);
-        double r0 = 12, r1 = 19 + 2 * std::sin(ph * 2 + i);
+        double an = 2 * M_PI * i / n + 0.45 * std::sin(ph + i);
+        double r0 = 12, r1 = 18 + 3 * std::sin(ph * 2 + i);
         line(cr, cx + r0 * std::cos(an), cy + r0 * std::sin(an), cx + r1 * std::cos(an), cy + r1 * std::sin(an), 3.5, col,
              1.2);
         circle(cr, cx + r1 * std::cos(an), cy + r1 * std::sin(an), 2.5);
         fillStroke(cr, col, 1.2);
     }
-    ellipse(cr, cx, cy, 14 + std::sin(ph), 13 - std::sin(ph));
+    ellipse(cr, cx, cy, 13.5 + 2 * std::sin(ph), 13.5 - 2 * std::sin(ph));
     fillStroke(cr, col, 2.5);
     for (int s = -1; s <= 1; s += 2) {
         circle(cr, cx + s * 5, cy - 3, 3.6);
@@ -202,7 +202,7 @@ void water(Pic& p, const Args& a) {
     cairo_t* cr = p.cr;
     int i = argi(a, 0, 1), n = argi(a, 1, 26);
     designFrame(cr, p.w, p.h, 382, 424);
-    double level = 350 + (504 - 350) * double(i) / n;
+    double level = 372 + (506 - 372) * double(i - 1) / (n - 1);  // frame 1: an empty mouth
     cairo_save(cr);
     ellipse(cr, 384, 458, 150, 86);
     cairo_clip(cr);
@@ -309,14 +309,17 @@ void dtool(Pic& p, const Args& a) {
         fillStroke(cr, hex(0xE8423F), 2);
         cairo_restore(cr);
     } else if (k == "shower") {  // head at the top facing right; finger at (42, 90)
-        curve(cr, {42, 120}, {10, 260}, {100, 400}, {60, H - 10}, 14, hex(0x9AA5B1), 3);
-        rrect(cr, 30, 60, 24, 70, 10);
+        curve(cr, {42, 130}, {10, 260}, {100, 400}, {60, H - 10}, 14, hex(0x9AA5B1), 3);
+        rrect(cr, 30, 56, 24, 80, 10);
         fillStroke(cr, hex(0x4FA8E8), 4);
-        poly(cr, {{30, 66}, {54, 66}, {124, 18}, {132, 40}, {124, 70}});
-        fillStroke(cr, hex(0x4FA8E8), 4);
-        for (int i = 0; i < 4; ++i) {
-            circle(cr, 118 + (i % 2) * 5, 28 + i * 10, 2.5);
-            set(cr, kWhite);
+        circle(cr, 84, 40, 34);
+        fillStroke(cr, hex(0x4FA8E8), 5);
+        circle(cr, 90, 38, 22);
+        fillStroke(cr, hex(0xBFE8FF), 3);
+        for (int i = 0; i < 7; ++i) {
+            double an = i * 2 * M_PI / 7;
+            circle(cr, 90 + 12 * std::cos(an), 38 + 12 * std::sin(an), 2.5);
+            set(cr, hex(0x2E7FC0));
             cairo_fill(cr);
         }
     } else if (k == "saver") {  // suction tip at the top, finger at (42, 27)

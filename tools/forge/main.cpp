@@ -6,6 +6,7 @@
 #include "recipes.h"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <jpeglib.h>
 
 #include <algorithm>
@@ -387,5 +388,8 @@ int main(int argc, char** argv) {
         std::ofstream st(o.stamp, std::ios::trunc);
         st << todo.size() << " files\n";
     }
+    // Let cairo and fontconfig free their caches, so leak checkers see a clean exit.
+    cairo_debug_reset_static_data();
+    FcFini();
     return 0;
 }

@@ -97,7 +97,6 @@ void bg(Pic& p, const Args& a) {
         hospitalBuilding(cr, 470, 430, 220, 190);
         text(cr, W / 2, 300, 104, "Brindlewup", hex(0xFF8A3D), 9);
         text(cr, W / 2, 390, 40, "little animal doctor", kWhite, 5);
-        text(cr, W / 2, 990, 26, "a Trelquin game", kWhite, 4);
         const char* an[] = {"bear", "cat", "dog"};
         for (int i = 0; i < 3; ++i) {
             cairo_save(cr);
@@ -235,13 +234,15 @@ void stripe(Pic& p, const Args& a) {
 }
 
 void title(Pic& p, const Args& a) {
+    // The home scene's play button (design 138, 570) covers the left quarter of the title, so the
+    // words sit right of the middle and the badge at the right end.
     cairo_t* cr = p.cr;
     bool shine = argi(a, 0) == 2;
     rrect(cr, 20, 30, p.w - 40, p.h - 60, 60);
     fillStroke(cr, hex(0x4FB3E8), 8);
-    redCross(cr, 78, p.h / 2.0, 64);
-    text(cr, p.w / 2.0 + 40, p.h / 2.0 - 18, 76, "Brindlewup", hex(0xFFE066), 7);
-    text(cr, p.w / 2.0 + 40, p.h / 2.0 + 62, 38, "animal doctor", kWhite, 5);
+    redCross(cr, p.w - 78, p.h / 2.0, 64);
+    text(cr, p.w * 0.56, p.h / 2.0 - 18, 70, "Brindlewup", hex(0xFFE066), 7);
+    text(cr, p.w * 0.56, p.h / 2.0 + 62, 38, "animal doctor", kWhite, 5);
     if (shine) {
         cairo_save(cr);
         rrect(cr, 20, 30, p.w - 40, p.h - 60, 60);
@@ -251,7 +252,7 @@ void title(Pic& p, const Args& a) {
         cairo_fill(cr);
         cairo_restore(cr);
         for (int i = 0; i < 3; ++i) {
-            star(cr, 150 + i * 200, 40 + (i % 2) * 190, 22, 8, 4);
+            star(cr, 200 + i * 170, 40 + (i % 2) * 190, 22, 8, 4);
             fillStroke(cr, kWhite, 3);
         }
     }
@@ -433,7 +434,7 @@ void notebg(Pic& p, const Args&) {
     rrectC(cr, W / 2, 50, 220, 70, 20);
     fillStroke(cr, hex(0xB9C3CC), 7);
     text(cr, 220, 140, 46, "PATIENT", hex(0x4FA8E8), 5);
-    // tick index -> picture of the treatment (Part 3.5)
+    // tick index -> picture of the treatment on the patient note
     const char* icon[14] = {"stethoscope", "bloodpressure", "thermometer", "shock", "injection", "plucker", "energy",
                             "bandages", "syrup", "plaster", "cotton", "eyedrop", "takeblood", "pills"};
     const double ty[14] = {749, 642, 541, 437, 336, 236, 126, 746, 641, 539, 433, 332, 124, 233};

@@ -53,7 +53,7 @@ void toolIcon(cairo_t* cr, const std::string& tool, double cx, double cy, double
 // A bright colour from a fixed wheel (i-th of 12).
 RGB hsvish(int i);
 
-// The colour tables of the pickers (Part 3.9).
+// The colour tables of the pickers.
 RGB energyColour(int k);   // 1..12
 RGB plasterColour(int k);  // 1..20
 

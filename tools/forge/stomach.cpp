@@ -1,4 +1,4 @@
-// asset-forge recipes for the stomach check (Part 5.1) and the particle textures.
+// asset-forge recipes for the stomach check and the particle textures.
 #include "recipes.h"
 #include "shared.h"
 
@@ -8,8 +8,8 @@ namespace forge {
 namespace {
 
 void stomheart(Pic& p, const Args& a) {
-    double k = argi(a, 0, 1) == 2 ? 1.0 : 0.86;
-    heart(p.cr, p.w / 2.0, p.h / 2.0 + 4, std::min(p.w, p.h) * 1.05 * k);
+    double k = argi(a, 0, 1) == 2 ? 1.0 : 0.84;
+    heart(p.cr, p.w / 2.0, p.h / 2.0 + 4, std::min(p.w, p.h) * 0.92 * k);
     fillStroke(p.cr, hex(0xE8304A), 6);
     ellipse(p.cr, p.w * 0.36, p.h * 0.36, 14 * k, 9 * k, -0.5);
     set(p.cr, kWhite, 0.6);

@@ -1,5 +1,5 @@
 // asset-forge recipes for the ward: tool icons and buttons, injuries, treatment props (sized and
-// anchored as Parts 3.3 and 3.7 move them), the colour pickers' choices (Part 3.9).
+// anchored as the ward's tools move them), the colour pickers' choices.
 #include "recipes.h"
 #include "shared.h"
 
@@ -186,10 +186,11 @@ void icon100(cairo_t* cr, const std::string& t) {
     if (t == "xray") {
         rrectC(cr, 0, 0, 70, 86, 10);
         fillStroke(cr, hex(0x2F4F7F), 5);
-        line(cr, -12, -24, 12, 24, 9, kWhite);
+        // a bone: shaft with two knobs at each end
+        line(cr, -12, -20, 12, 20, 10, kWhite);
         for (double s : {-1.0, 1.0}) {
-            circle(cr, -12 - 6 * s * 0 + (s < 0 ? -4 : 4) - 8, -28 + (s < 0 ? 0 : 4), 6);
-            circle(cr, 12 + (s < 0 ? -4 : 4) + 8, 28 - (s < 0 ? 4 : 0), 6);
+            circle(cr, s * 12 - 7, s * 20 + 3 * s, 7);
+            circle(cr, s * 12 + 6, s * 20 - 4 * s, 7);
         }
         set(cr, kWhite);
         cairo_fill(cr);

@@ -23,8 +23,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     GLuint framebuffer() const { return framebuffer_; }
-    // "surfaceless" or "pbuffer": how the context was made.
-    const char* platform() const { return surfaceless_ ? "surfaceless" : "pbuffer"; }
+    // "surfaceless" (Mesa's platform) or "default display": where the context was made.
+    const char* platform() const { return surfaceless_ ? "surfaceless" : "default display"; }
 
 private:
     EglOffscreenContext() = default;

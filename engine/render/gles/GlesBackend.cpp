@@ -1,6 +1,8 @@
 // GlesBackend: make, replace and tear down the off-screen context and renderer.
 #include "render/gles/GlesBackend.h"
 
+#include "services/Log.h"
+
 namespace eng::gles {
 
 std::unique_ptr<GlesBackend> GlesBackend::createOffscreen(int width, int height, std::string* error) {
@@ -18,7 +20,23 @@ GlesBackend::~GlesBackend() {
     context_.reset();
 }
 
+void GlesBackend::drawFrame(const RenderQueue& queue, Size designSize, int frameWidth, int frameHeight) {
+    if (!context_ || !context_->makeCurrent()) return;
+    renderer_->drawFrame(queue, designSize, frameWidth, frameHeight);
+}
+
+bool GlesBackend::saveScreenshot(const std::string& path) {
+    if (!context_ || !context_->makeCurrent()) return false;
+    return renderer_->saveScreenshot(path);
+}
+
+void GlesBackend::contextRecreated() {
+    std::string error;
+    if (!replaceContext(&error)) eng::log("renderer: %s", error.c_str());
+}
+
 bool GlesBackend::replaceContext(std::string* error) {
+    if (!context_) return false;
     int width = context_->width(), height = context_->height();
     context_.reset();
     context_ = EglOffscreenContext::create(width, height, error);
