@@ -31,12 +31,13 @@ void writeFile(const std::string& path, const std::string& text) {
     out << text;
 }
 
-Outcome runner(const std::string& args) {
+// Runs the runner with `args`, after `env` (NAME=VALUE ...) if any.
+Outcome runner(const std::string& args, const std::string& env = "") {
     Outcome r;
     // Named after the test, so tests running side by side keep apart.
     std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::string out = tempPath(test + ".stdout"), err = tempPath(test + ".stderr");
-    std::string command = std::string(BW_TEST_RUNNER) + " " + args + " > " + out + " 2> " + err;
+    std::string command = (env.empty() ? "" : "env " + env + " ") + BW_TEST_RUNNER + " " + args + " > " + out + " 2> " + err;
     int raw = std::system(command.c_str());
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     r.out = readAll(out);
@@ -68,6 +69,12 @@ TEST(Runner, BadOptionExits2WithAReason) {
     r = runner("--bogus");
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, "brindlewup: unknown option '--bogus' (see --help)\n");
+}
+
+TEST(Runner, NoDisplayForTheWindowExits1) {
+    Outcome r = runner("", "DISPLAY= WAYLAND_DISPLAY= SDL_VIDEODRIVER=x11");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.rfind("brindlewup: cannot open a window", 0), 0u) << r.err;
 }
 
 TEST(Runner, HelpGoesToStandardOutput) {
@@ -131,6 +138,15 @@ TEST(Runner, WindowPlaysTheScriptThenStaysOpenUntilClosed) {
     char sig[4] = {};
     ASSERT_TRUE(in.read(sig, 4)) << "no screenshot from the window";
     EXPECT_EQ(std::string(sig + 1, 3), "PNG");
+}
+
+TEST(Runner, NoGlContextForScreenshotsExits1) {
+    std::string script = tempPath("nogl.script");
+    writeFile(script, "wait 0.1\nscreenshot never\n");
+    // With no EGL vendor library to load, no context can be made.
+    Outcome r = runner("--headless --script " + script + kPack, "__EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent.json");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.rfind("brindlewup: cannot draw off-screen for screenshots: ", 0), 0u) << r.err;
 }
 
 TEST(Runner, ScreenshotLandsInTheScreenshotFolder) {
