@@ -8,6 +8,7 @@
 #include "GoogleAnalytics.h"
 #include "HelloWorld.h"
 #include "MenuPanel.h"
+#include "SceneFactory.h"
 #include "Story_View.h"
 #include "core/Director.h"
 #include "demoClass.h"
@@ -58,21 +59,9 @@ constexpr int kParticleDepth = 45;
 
 }  // namespace
 
-eng::Scene* Character_Selection::scene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (Character_Selection* layer = Character_Selection::create()) scene->addChild(layer);
-    return scene;
-}
+eng::Scene* Character_Selection::scene() { return sceneHolding(create()); }
 
-Character_Selection* Character_Selection::create() {
-    auto* layer = new Character_Selection();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+Character_Selection* Character_Selection::create() { return initialisedOrNothing(new Character_Selection()); }
 
 bool Character_Selection::init() {
     if (!XTLayer::init()) return false;

@@ -5,6 +5,7 @@
 
 #include "Character_Selection.h"
 #include "GoogleAnalytics.h"
+#include "SceneFactory.h"
 #include "core/Director.h"
 #include "demoClass.h"
 #include "media/Sprite.h"
@@ -40,21 +41,9 @@ constexpr float kPressTime = 0.1f;      // seconds per half of the press bounce
 
 }  // namespace
 
-eng::Scene* HelloWorld::scene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (HelloWorld* layer = HelloWorld::create()) scene->addChild(layer);
-    return scene;
-}
+eng::Scene* HelloWorld::scene() { return sceneHolding(create()); }
 
-HelloWorld* HelloWorld::create() {
-    auto* layer = new HelloWorld();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+HelloWorld* HelloWorld::create() { return initialisedOrNothing(new HelloWorld()); }
 
 bool HelloWorld::init() {
     if (!eng::Layer::init()) return false;

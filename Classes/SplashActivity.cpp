@@ -5,6 +5,7 @@
 
 #include "Globals.h"
 #include "HelloWorld.h"
+#include "SceneFactory.h"
 #include "core/Action.h"
 #include "core/Director.h"
 #include "demoClass.h"
@@ -15,21 +16,9 @@ namespace {
 constexpr float kRescaleTime = 0.5f;  // seconds
 }  // namespace
 
-eng::Scene* SplashActivity::scene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (SplashActivity* layer = SplashActivity::create()) scene->addChild(layer);
-    return scene;
-}
+eng::Scene* SplashActivity::scene() { return sceneHolding(create()); }
 
-SplashActivity* SplashActivity::create() {
-    auto* layer = new SplashActivity();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+SplashActivity* SplashActivity::create() { return initialisedOrNothing(new SplashActivity()); }
 
 bool SplashActivity::init() {
     if (!eng::Layer::init()) return false;

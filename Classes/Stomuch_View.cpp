@@ -6,8 +6,10 @@
 #include <string>
 
 #include "Character_Selection.h"
+#include "DepartmentHomeButton.h"
 #include "GoogleAnalytics.h"
 #include "Globals.h"
+#include "SceneFactory.h"
 #include "SceneLayout.h"
 #include "demoClass.h"
 #include "core/Director.h"
@@ -39,9 +41,6 @@ constexpr float kHeartPause = 0.5f;       // seconds between beats
 constexpr float kJumpTime = 2.0f;         // seconds per hop
 constexpr float kJumpHeight = 10.0f;      // design units
 constexpr float kCoverFactor = 1.5f;
-constexpr float kHomeFactor = 0.8f;
-constexpr float kHomePulseFactor = 0.6f;
-constexpr float kHomePulseTime = 0.5f;    // seconds each way
 constexpr uint8_t kHomePressedOpacity = 50;
 
 constexpr int kCoverZ = 5;
@@ -66,21 +65,9 @@ bool touchLocation(const eng::TouchSet& touches, eng::Vec2& point) {
 
 }  // namespace
 
-eng::Scene* Stomuch_View::scene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (Stomuch_View* layer = Stomuch_View::create()) scene->addChild(layer);
-    return scene;
-}
+eng::Scene* Stomuch_View::scene() { return sceneHolding(create()); }
 
-Stomuch_View* Stomuch_View::create() {
-    auto* view = new Stomuch_View();
-    if (!view->init()) {
-        view->release();
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
-}
+Stomuch_View* Stomuch_View::create() { return initialisedOrNothing(new Stomuch_View()); }
 
 bool Stomuch_View::init() {
     if (!XTLayer::init()) return false;
@@ -148,17 +135,10 @@ void Stomuch_View::addCavities() {
 }
 
 void Stomuch_View::addHomeButton() {
-    Home_Item = eng::MenuItemImage::create("Menu_Back.png", "Menu_Home.png",
-                                           [this](eng::Ref*) { HomeAction(); });
-    Home_Item->setScaleX(kHomeFactor * Scale_X);
-    Home_Item->setScaleY(kHomeFactor * Scale_Y);
-    Home_Menu = eng::Menu::create({Home_Item});
-    Home_Menu->setPosition(layoutOf(*this).design(140, 800));
-    addChild(Home_Menu, kHomeMenuZ);
-    Home_Item->runAction(eng::RepeatForever::create(eng::Sequence::create({
-        eng::ScaleTo::create(kHomePulseTime, kHomePulseFactor * Scale_X, kHomePulseFactor * Scale_Y),
-        eng::ScaleTo::create(kHomePulseTime, kHomeFactor * Scale_X, kHomeFactor * Scale_Y),
-    })));
+    const DepartmentHomeButton button = addDepartmentHomeButton(
+        *this, layoutOf(*this), "Menu_Back.png", "Menu_Home.png", {140, 800}, kHomeMenuZ, [this] { HomeAction(); });
+    Home_Item = button.item;
+    Home_Menu = button.menu;
 }
 
 void Stomuch_View::ccTouchesBegan(const eng::TouchSet& touches, eng::Event*) {

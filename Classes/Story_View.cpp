@@ -8,6 +8,7 @@
 #include "Globals.h"
 #include "GoogleAnalytics.h"
 #include "Hospital_View.h"
+#include "SceneFactory.h"
 #include "Stomuch_View.h"
 #include "core/Director.h"
 #include "demoClass.h"
@@ -46,21 +47,9 @@ void openDepartment(eng::Scene* (*makeScene)()) {
 
 }  // namespace
 
-eng::Scene* Story_View::scene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (Story_View* layer = Story_View::create()) scene->addChild(layer);
-    return scene;
-}
+eng::Scene* Story_View::scene() { return sceneHolding(create()); }
 
-Story_View* Story_View::create() {
-    auto* layer = new Story_View();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+Story_View* Story_View::create() { return initialisedOrNothing(new Story_View()); }
 
 bool Story_View::init() {
     if (!XTLayer::init()) return false;

@@ -2,7 +2,9 @@
 #include "Hospital_View.h"
 
 #include "Character_Selection.h"
+#include "DepartmentHomeButton.h"
 #include "GoogleAnalytics.h"
+#include "SceneFactory.h"
 #include "core/Action.h"
 #include "core/Director.h"
 #include "demoClass.h"
@@ -10,28 +12,13 @@
 #include "services/Log.h"
 
 namespace {
-constexpr float kHomeScale = 0.8f;       // of (Scale_X, Scale_Y)
-constexpr float kHomePulseScale = 0.6f;  // of (Scale_X, Scale_Y)
-constexpr float kHomePulseTime = 0.5f;   // seconds per half of the pulse
 constexpr int kHomeDepth = 65;
 constexpr uint8_t kPressedOpacity = 50;
 }  // namespace
 
-eng::Scene* Hospital_View::scene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (Hospital_View* layer = Hospital_View::create()) scene->addChild(layer);
-    return scene;
-}
+eng::Scene* Hospital_View::scene() { return sceneHolding(create()); }
 
-Hospital_View* Hospital_View::create() {
-    auto* layer = new Hospital_View();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+Hospital_View* Hospital_View::create() { return initialisedOrNothing(new Hospital_View()); }
 
 bool Hospital_View::init() {
     if (!XTLayer::init()) return false;
@@ -55,16 +42,11 @@ bool Hospital_View::init() {
 }
 
 void Hospital_View::Create_Home_Button() {
-    Home_Item = eng::MenuItemImage::create("Menu_Back.png", "Menu_Back.png", [this](eng::Ref*) { HomeAction(); });
-    Home_Item->setScaleX(kHomeScale * Scale_X);
-    Home_Item->setScaleY(kHomeScale * Scale_Y);
-    Home_Menu = eng::Menu::create({Home_Item});
-    Home_Menu->setPosition(design(140, 875));
-    addChild(Home_Menu, kHomeDepth);
+    const DepartmentHomeButton button = addDepartmentHomeButton(
+        *this, *this, "Menu_Back.png", "Menu_Back.png", {140, 875}, kHomeDepth, [this] { HomeAction(); });
+    Home_Item = button.item;
+    Home_Menu = button.menu;
     Home_Menu->setTouchEnabled(true);
-    Home_Item->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        {eng::ScaleTo::create(kHomePulseTime, kHomePulseScale * Scale_X, kHomePulseScale * Scale_Y),
-         eng::ScaleTo::create(kHomePulseTime, kHomeScale * Scale_X, kHomeScale * Scale_Y)})));
 }
 
 void Hospital_View::HomeAction() {
