@@ -98,12 +98,12 @@ HeadlessSession::HeadlessSession(SessionOptions options) : impl_(new Impl) {
 
 HeadlessSession::~HeadlessSession() {
     Impl& s = *impl_;
-    eng::Director::instance().reset();
-    // Requests still queued complete with an error; their completions hold
-    // the nodes they were sent for, so let them run and let go.
+    // Requests in flight or still queued complete (with an error if they must)
+    // before the director's reset empties the main-thread queue: each
+    // completion holds its request and the node it was sent for.
     eng::HttpClient::instance().shutdown();
     eng::MainQueue::instance().drain();
-    eng::MainQueue::instance().clear();
+    eng::Director::instance().reset();
     s.app.reset();
     eng::AutoreleasePool::drain();
     eng::TextureCache::instance().removeAll();  // while the canvas can still free GPU copies

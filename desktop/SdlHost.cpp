@@ -224,10 +224,12 @@ void SdlHost::saveRequestedScreenshot() {
 
 SdlHost::~SdlHost() {
     Impl& s = *impl_;
-    eng::Director::instance().reset();
+    // Requests in flight or still queued complete (with an error if they must)
+    // before the director's reset empties the main-thread queue: each
+    // completion holds its request and the node it was sent for.
     eng::HttpClient::instance().shutdown();
     eng::MainQueue::instance().drain();
-    eng::MainQueue::instance().clear();
+    eng::Director::instance().reset();
     s.app.reset();
     eng::AutoreleasePool::drain();
     if (s.gl) {

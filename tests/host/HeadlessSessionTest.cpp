@@ -5,8 +5,10 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <thread>
 
 #include "Globals.h"
 #include "HeadlessSession.h"
@@ -14,7 +16,9 @@
 #include "TestApplication.h"
 #include "TouchRecorderLayer.h"
 #include "core/Director.h"
+#include "core/Scene.h"
 #include "services/Log.h"
+#include "services/HttpClient.h"
 #include "services/MainQueue.h"
 #include "services/UserSettings.h"
 
@@ -235,6 +239,27 @@ TEST_F(Quiet, TemporarySettingsGoWithTheSession) {
     struct stat st;
     EXPECT_NE(::stat(file.c_str(), &st), 0);
     EXPECT_NE(::stat(file.substr(0, file.rfind('/')).c_str(), &st), 0);
+}
+
+// A completion already waiting for the main thread when the session ends
+// still runs (and lets go of its request: AddressSanitizer checks that).
+TEST_F(Quiet, HttpCompletionsWaitingAtTheEndStillRun) {
+    bool completed = false;
+    {
+        HeadlessSession session(testOptions());
+        session.launch();
+        session.frame();
+        eng::HttpRequest* request = eng::HttpRequest::create();
+        request->setUrl("http://127.0.0.1:9/closed-port");
+        request->setResponseCallback(eng::Director::instance().getRunningScene(),
+                                     [&](eng::HttpRequest*, eng::HttpResponse* r) { completed = !r->isSucceed(); });
+        eng::HttpClient::instance().send(request);
+        for (int i = 0; i < 500 && eng::MainQueue::instance().pending() == 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_EQ(eng::MainQueue::instance().pending(), 1u);
+        EXPECT_FALSE(completed);
+    }
+    EXPECT_TRUE(completed);
 }
 
 TEST_F(Quiet, TraceLinesReachTheCallerAsTheyHappen) {
