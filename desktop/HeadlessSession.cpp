@@ -2,6 +2,7 @@
 // back end, the desktop's host interface, and frames run on demand.
 #include "HeadlessSession.h"
 
+#include <dirent.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -109,8 +110,15 @@ HeadlessSession::~HeadlessSession() {
     s.canvas.reset();
     eng::UserSettings::instance().setFile("");
     if (!s.tempSettingsFolder.empty()) {
-        ::unlink((s.tempSettingsFolder + "/settings").c_str());
-        ::unlink((s.tempSettingsFolder + "/settings.tmp").c_str());
+        // The folder is this session's own (mkdtemp): the file, its temporary
+        // and any copy kept aside all go.
+        if (DIR* dir = ::opendir(s.tempSettingsFolder.c_str())) {
+            while (dirent* entry = ::readdir(dir)) {
+                std::string name = entry->d_name;
+                if (name != "." && name != "..") ::unlink((s.tempSettingsFolder + "/" + name).c_str());
+            }
+            ::closedir(dir);
+        }
         ::rmdir(s.tempSettingsFolder.c_str());
     }
     s.trace.reset();

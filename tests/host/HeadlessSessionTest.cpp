@@ -16,6 +16,7 @@
 #include "core/Director.h"
 #include "services/Log.h"
 #include "services/MainQueue.h"
+#include "services/UserSettings.h"
 
 namespace {
 
@@ -218,6 +219,22 @@ TEST_F(Quiet, SessionsFollowOneAnotherInOneProcess) {
         EXPECT_EQ(TestApplication::recorder()->records.size(), 2u) << round;
         EXPECT_EQ(session.trace().front().rfind("0.000 ", 0), 0u);
     }
+}
+
+TEST_F(Quiet, TemporarySettingsGoWithTheSession) {
+    std::string file;
+    {
+        HeadlessSession session(testOptions());
+        session.launch();
+        session.hostAdAvailable();
+        session.frame();
+        file = eng::UserSettings::instance().file();
+        struct stat st;
+        ASSERT_EQ(::stat(file.c_str(), &st), 0) << file;
+    }
+    struct stat st;
+    EXPECT_NE(::stat(file.c_str(), &st), 0);
+    EXPECT_NE(::stat(file.substr(0, file.rfind('/')).c_str(), &st), 0);
 }
 
 TEST_F(Quiet, TraceLinesReachTheCallerAsTheyHappen) {

@@ -109,6 +109,35 @@ TEST(Runner, SameSeedSameTrace) {
     EXPECT_EQ(a.out, b.out);
 }
 
+TEST(Runner, SettingsFileIsTheOneGiven) {
+    std::string script = tempPath("settings.script");
+    writeFile(script, "wait 0.1\nhost ad-available\nwait 0.1\n");
+    std::string settings = tempPath("settings.txt");
+    std::remove(settings.c_str());
+    Outcome r = runner("--headless --trace --settings " + settings + " --script " + script + kPack);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find(" settings flush\n"), std::string::npos) << r.out;
+    EXPECT_NE(readAll(settings).find("isAdColonyAdAvailable"), std::string::npos);
+    std::remove(settings.c_str());
+}
+
+// The game itself: the analytics options reach the screen-view sender. The
+// endpoint is a closed loopback port, so the hit fails and the game goes on.
+TEST(Runner, AnalyticsOptionsReachTheGame) {
+    std::string script = tempPath("analytics.script");
+    writeFile(script, "wait 1\ntap 398 236\nwait 1\n");
+    std::string out = tempPath("analytics.stdout");
+    std::string command = std::string(BW_BRINDLEWUP) + " --headless --trace --seed 1 --script " + script +
+                          " --analytics-endpoint http://127.0.0.1:9 --analytics-property UA-9-9 > " + out +
+                          " 2> /dev/null";
+    int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 0);
+    std::string trace = readAll(out);
+    EXPECT_NE(trace.find(" http GET http://127.0.0.1:9/collect?"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("&tid=UA-9-9&"), std::string::npos) << trace;
+}
+
 #ifdef BW_HAVE_GLES
 // The window on a virtual X server: the script plays in real time, the window
 // then stays open until it is closed (SDL turns SIGTERM into a quit).
