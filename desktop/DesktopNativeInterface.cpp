@@ -2,7 +2,6 @@
 // is a failed look-up, as on the phone, and the call is skipped.
 #include "DesktopNativeInterface.h"
 
-#include <cstring>
 
 #include "services/Log.h"
 #include "services/Trace.h"

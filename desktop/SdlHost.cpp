@@ -155,6 +155,7 @@ void SdlHost::launch(const ApplicationFactory& makeApplication) {
 
     updateSizes();
     s.app = makeApplication();
+    if (!s.app) return;
     s.app->applicationDidFinishLaunching();
     eng::Audio::current().setEffectsVolume(s.options.volume);
 }
