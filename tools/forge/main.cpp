@@ -29,6 +29,16 @@ namespace fs = std::filesystem;
 using bw::assets::Entry;
 using bw::assets::FileType;
 
+namespace {
+// The build writes the pack next to the programs: <build>/assets.
+std::string defaultOutputFolder() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return "assets";
+    return (exe.parent_path() / "assets").string();
+}
+}  // namespace
+
 namespace forge {
 
 const std::map<std::string, Recipe>& recipes() {
@@ -65,7 +75,7 @@ namespace {
 struct Options {
     std::string manifest = std::string(BW_ASSETS_SOURCE_DIR) + "/manifest";
     std::string particles;  // default: <manifest dir>/particles
-    std::string out = "assets";
+    std::string out;  // "" = assets/ next to this program (build/assets)
     std::string contactSheet;
     std::string stamp;
     bool clean = false;
@@ -76,10 +86,10 @@ struct Options {
 void usage() {
     std::cout << "usage: asset-forge [--manifest FILE] [--particles DIR] [--out DIR] [--jobs N] [--clean]\n"
                  "                   [--stamp FILE] [--contact-sheet FILE.png] [--only NAME]...\n"
-                 "Draws every picture of the manifest into DIR (default ./assets), copies the particle\n"
-                 "descriptions and writes the sounds as WAV. --contact-sheet also lays every picture out on\n"
-                 "labelled sheets FILE-1.png, FILE-2.png, ... --clean removes generated-looking files in DIR\n"
-                 "that the manifest no longer names.\n";
+                 "Draws every picture of the manifest into DIR (default: assets/ next to this program, as\n"
+                 "the build does), copies the particle descriptions and writes the sounds as WAV.\n"
+                 "--contact-sheet also lays every picture out on labelled sheets FILE-1.png, FILE-2.png, ...\n"
+                 "--clean removes generated-looking files in DIR that the manifest no longer names.\n";
 }
 
 bool writeJpeg(cairo_surface_t* s, const std::string& path, std::string& error) {
@@ -262,6 +272,15 @@ int main(int argc, char** argv) {
         }
     }
     if (o.particles.empty()) o.particles = (fs::path(o.manifest).parent_path() / "particles").string();
+    if (o.out.empty()) o.out = defaultOutputFolder();
+    // The pack is generated: writing it over the folder that holds the manifest
+    // (the committed sources) would bury them, and --clean would then prune them.
+    std::error_code same;
+    if (fs::exists(o.out) && fs::equivalent(o.out, fs::path(o.manifest).parent_path(), same)) {
+        std::cerr << "asset-forge: refusing to write the pack into " << o.out
+                  << ", the folder of the manifest; give --out another folder\n";
+        return 2;
+    }
 
     auto t0 = std::chrono::steady_clock::now();
     bw::assets::Manifest m;
