@@ -9,8 +9,8 @@
 // instant and zero-length actions finish in the step they start; composites
 // hand surplus time on to the next part, so sequences and repeats do not
 // drift with the frame rate. A run is marked done before its last call-back,
-// and a composite stops between parts once its target has left the running
-// tree.
+// and a composite stops between parts once it has been stopped or its target
+// has left the running tree.
 #pragma once
 #include <functional>
 #include <initializer_list>
@@ -33,9 +33,14 @@ public:
     // finished (>= 0), or a negative value while it is still running.
     virtual float step(float dt) = 0;
     bool isDone() const { return done_; }
+    // Called when the run is stopped, possibly from a call-back inside its own
+    // step: a composite then starts no further part. Composites pass it on to
+    // the parts they are running.
+    virtual void cancel() { cancelled_ = true; }
 
 protected:
     bool done_ = false;
+    bool cancelled_ = false;
 };
 
 class Action : public Ref {

@@ -1,7 +1,7 @@
 // Composite actions: Sequence, Spawn, Repeat and RepeatForever. Each hands the
 // surplus of a finished part on to the next, so chains keep exact time at any
-// frame rate. A composite stops between parts once its target has left the
-// running tree (a callback inside it removed the node).
+// frame rate. A composite stops between parts once it has been stopped or its
+// target has left the running tree (a callback inside it did either).
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -50,10 +50,14 @@ public:
             current_.reset();
             ++index_;
             left = surplus;
-            if (index_ < parts.size() && !target_->isRunning()) return -1;
+            if (index_ < parts.size() && (cancelled_ || !target_->isRunning())) return -1;
         }
         done_ = true;
         return left;
+    }
+    void cancel() override {
+        ActionRun::cancel();
+        if (current_) current_->cancel();
     }
 
 private:
@@ -95,6 +99,7 @@ public:
         float least = std::numeric_limits<float>::infinity();
         bool all = true;
         for (auto& run : runs_) {
+            if (cancelled_) return -1;
             if (run->isDone()) continue;
             float surplus = run->step(dt);
             if (surplus < 0)
@@ -107,12 +112,16 @@ public:
         return std::isinf(least) ? dt : least;
     }
     void update(float t) override {
-        for (std::size_t i = 0; i < runs_.size(); ++i) {
+        for (std::size_t i = 0; i < runs_.size() && !cancelled_; ++i) {
             auto* timed = dynamic_cast<TimedRun*>(runs_[i].get());
             if (!timed) continue;
             float local = durations_[i] > 0 ? t * static_cast<float>(duration_) / durations_[i] : 1.0f;
             timed->update(t <= 1.0f ? std::min(local, 1.0f) : local);
         }
+    }
+    void cancel() override {
+        TimedRun::cancel();
+        for (auto& run : runs_) run->cancel();
     }
     bool drivable() const override {
         return std::all_of(runs_.begin(), runs_.end(),
@@ -163,10 +172,14 @@ public:
             // next frame instead of spinning.
             if (forever && surplus >= left) return -1;
             left = surplus;
-            if ((forever || count_ < times) && !target_->isRunning()) return -1;
+            if ((forever || count_ < times) && (cancelled_ || !target_->isRunning())) return -1;
         }
         done_ = true;
         return left;
+    }
+    void cancel() override {
+        ActionRun::cancel();
+        if (current_) current_->cancel();
     }
 
 private:

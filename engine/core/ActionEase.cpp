@@ -69,6 +69,10 @@ public:
         if (timed_) timed_->update(t >= 1 ? 1.0f : curve_(t));
     }
     bool drivable() const override { return timed_ != nullptr; }
+    void cancel() override {
+        TimedRun::cancel();
+        inner_->cancel();
+    }
 
 private:
     std::unique_ptr<ActionRun> inner_;

@@ -35,27 +35,28 @@ void ActionManager::forTarget(const Node* target, Fn fn) {
         if (r.target == target && !r.removed) fn(r);
 }
 
+void ActionManager::stop(Running& r) {
+    r.removed = true;
+    needsSweep_ = true;
+    // The run may be inside its own step (a call-back stopping it).
+    r.run->cancel();
+}
+
 void ActionManager::removeAllActionsFromTarget(const Node* target) {
-    forTarget(target, [this](Running& r) {
-        r.removed = true;
-        needsSweep_ = true;
-    });
+    forTarget(target, [this](Running& r) { stop(r); });
     sweep();
 }
 
 void ActionManager::removeAction(const Action* action, const Node* target) {
     forTarget(target, [this, action](Running& r) {
-        if (r.action.get() == action) {
-            r.removed = true;
-            needsSweep_ = true;
-        }
+        if (r.action.get() == action) stop(r);
     });
     sweep();
 }
 
 void ActionManager::removeAll() {
-    for (auto& r : running_) r.removed = true;
-    for (auto& r : added_) r.removed = true;
+    for (auto& r : running_) stop(r);
+    for (auto& r : added_) stop(r);
     needsSweep_ = true;
     sweep();
 }

@@ -48,6 +48,7 @@ private:
     };
     template <class Fn>
     void forTarget(const Node* target, Fn fn);
+    void stop(Running& r);
     void sweep();
 
     std::vector<Running> running_;  // in start order

@@ -345,6 +345,40 @@ TEST_F(EngineTest, CallbackMayStopItsOwnActionsAndStartNewOnes) {
     again.reset();  // the description no longer refers to itself through the test
 }
 
+// A composite stopped by a call-back inside it starts none of its later parts,
+// however deeply the call-back sits.
+TEST_F(EngineTest, CompositeStoppedFromItsOwnCallbackDoesNoMore) {
+    struct Case {
+        const char* name;
+        std::function<Action*(Action* stop, Action* after)> make;
+    };
+    const Case cases[] = {
+        {"Sequence", [](Action* stop, Action* after) { return Sequence::create({stop, after}); }},
+        {"Repeat", [](Action* stop, Action*) { return Repeat::create(stop, 5); }},
+        {"RepeatForeverOfSequence",
+         [](Action* stop, Action* after) { return RepeatForever::create(Sequence::create({stop, after})); }},
+        {"Spawn", [](Action* stop, Action* after) { return Spawn::create({stop, after}); }},
+        {"EasedSpawn",
+         [](Action* stop, Action* after) { return EaseBounceOut::create(Spawn::create({stop, after})); }},
+        {"SequenceInSequence",
+         [](Action* stop, Action* after) { return Sequence::create({Sequence::create({stop, after}), after}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* n = addNode();
+        int stops = 0, afters = 0;
+        Action* stop = CallFuncN::create([&](Node* self) {
+            ++stops;
+            self->stopAllActions();
+        });
+        n->runAction(c.make(stop, CallFunc::create([&] { ++afters; })));
+        run(0.5);
+        EXPECT_EQ(stops, 1);
+        EXPECT_EQ(afters, 0);
+        EXPECT_EQ(n->numberOfRunningActions(), 0u);
+    }
+}
+
 TEST_F(EngineTest, FinishedActionIsDoneBeforeItsLastCallback) {
     Node* n = addNode();
     unsigned seen = 99;
