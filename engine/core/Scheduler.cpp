@@ -134,7 +134,9 @@ void Scheduler::update(float dt) {
                 needsSweep_ = true;
             }
             fire(t, t.interval > 0 ? static_cast<float>(t.interval) : dt);
-            if (t.generation != generation || t.interval <= 0) break;
+            // Nothing left to catch up: an interval inside the margin would
+            // otherwise count as due for ever.
+            if (t.generation != generation || t.interval <= 0 || t.elapsed <= 0) break;
         }
     }
     updating_ = false;

@@ -46,6 +46,20 @@ TEST_F(EngineTest, ShortTimersCatchUpSoSpeedDoesNotDependOnFrameRate) {
     }
 }
 
+// Intervals finer than the end-of-wait margin still fire once per interval
+// and come back: the catch-up ends when the frame's time is used up.
+TEST_F(EngineTest, TimerFinerThanTheTimeMarginFiresOncePerInterval) {
+    for (float interval : {1e-6f, 5e-6f}) {
+        SCOPED_TRACE(interval);
+        Node* n = addNode();
+        long fired = 0;
+        n->schedule("fine", [&](float) { ++fired; }, interval);
+        frame(0.01);
+        EXPECT_NEAR(static_cast<double>(fired), 0.01 / interval, 1.0);
+        n->removeFromParent();
+    }
+}
+
 TEST_F(EngineTest, SchedulingAKeyAgainChangesItsIntervalAndRestartsItsWait) {
     Node* n = addNode();
     std::vector<std::string> fired;
