@@ -42,7 +42,11 @@ void Menu::unregisterWithTouchDispatcher() {
 }
 
 MenuItem* Menu::itemForTouch(Touch* touch) const {
-    Vec2 local = convertToNodeSpace(touch->getLocation());
+    // A menu shrunk to nothing on an axis covers no point: inverting its
+    // transform would map every touch onto its origin, where an item may stand.
+    const AffineTransform toWorld = nodeToWorldTransform();
+    if (toWorld.a * toWorld.d - toWorld.b * toWorld.c == 0) return nullptr;
+    Vec2 local = toWorld.inverted().apply(touch->getLocation());
     const auto& children = getChildren();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         auto* item = dynamic_cast<MenuItem*>(*it);

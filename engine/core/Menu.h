@@ -107,7 +107,7 @@ public:
 protected:
     Menu() = default;
     // The enabled, visible item whose box holds the touch, or null; the top
-    // one where items overlap.
+    // one where items overlap. A menu scaled to nothing holds no touch.
     MenuItem* itemForTouch(Touch* touch) const;
 
 private:

@@ -107,6 +107,8 @@ TEST_F(MenuTest, HiddenOrDisabledMenusAndItemsTakeNothing) {
         {"menu disabled", [&](bool b) { menu->setEnabled(!b); }},
         {"item disabled", [&](bool b) { item->setEnabled(!b); }},
         {"item hidden", [&](bool b) { item->setVisible(!b); }},
+        {"menu scaled to nothing", [&](bool b) { menu->setScale(b ? 0.0f : 1.0f); }},
+        {"ancestor flattened", [&](bool b) { layer->setScaleY(b ? 0.0f : 1.0f); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
