@@ -19,62 +19,38 @@ void KeyDispatcher::apply(const Change& c) {
     }
 }
 
+void KeyDispatcher::request(const Change& c) {
+    if (dispatching_ > 0)
+        pending_.push_back(c);
+    else
+        apply(c);
+}
+
 void KeyDispatcher::addDelegate(KeyDelegate* d) {
-    if (!d) return;
-    Change c{Change::Kind::Add, d};
-    if (dispatching_ > 0)
-        pending_.push_back(c);
-    else
-        apply(c);
+    if (d) request({Change::Kind::Add, d});
 }
 
-void KeyDispatcher::removeDelegate(KeyDelegate* d) {
-    Change c{Change::Kind::Remove, d};
-    if (dispatching_ > 0)
-        pending_.push_back(c);
-    else
-        apply(c);
-}
+void KeyDispatcher::removeDelegate(KeyDelegate* d) { request({Change::Kind::Remove, d}); }
 
-void KeyDispatcher::removeAllDelegates() {
-    Change c{Change::Kind::RemoveAll, nullptr};
-    if (dispatching_ > 0)
-        pending_.push_back(c);
-    else
-        apply(c);
-}
+void KeyDispatcher::removeAllDelegates() { request({Change::Kind::RemoveAll, nullptr}); }
 
-namespace {
-template <class Call>
-bool dispatchKey(std::vector<KeyDelegate*>& delegates, int& dispatching, Call call) {
-    if (delegates.empty()) return false;
-    ++dispatching;
+bool KeyDispatcher::dispatch(void (KeyDelegate::*key)()) {
+    if (delegates_.empty()) return false;
+    ++dispatching_;
+    // Every delegate stays alive until the changes made meanwhile are applied.
     std::vector<RefPtr<Ref>> keep;
-    for (KeyDelegate* d : delegates) keep.emplace_back(d->delegateRef());
-    for (KeyDelegate* d : delegates) call(d);
-    --dispatching;
+    for (KeyDelegate* d : delegates_) keep.emplace_back(d->delegateRef());
+    for (KeyDelegate* d : delegates_) (d->*key)();
+    if (--dispatching_ == 0) {
+        std::vector<Change> changes;
+        changes.swap(pending_);
+        for (const Change& c : changes) apply(c);
+    }
     return true;
 }
-}  // namespace
 
-bool KeyDispatcher::dispatchBackKey() {
-    bool any = dispatchKey(delegates_, dispatching_, [](KeyDelegate* d) { d->keyBackClicked(); });
-    if (dispatching_ == 0) {
-        std::vector<Change> changes;
-        changes.swap(pending_);
-        for (const Change& c : changes) apply(c);
-    }
-    return any;
-}
+bool KeyDispatcher::dispatchBackKey() { return dispatch(&KeyDelegate::keyBackClicked); }
 
-bool KeyDispatcher::dispatchMenuKey() {
-    bool any = dispatchKey(delegates_, dispatching_, [](KeyDelegate* d) { d->keyMenuClicked(); });
-    if (dispatching_ == 0) {
-        std::vector<Change> changes;
-        changes.swap(pending_);
-        for (const Change& c : changes) apply(c);
-    }
-    return any;
-}
+bool KeyDispatcher::dispatchMenuKey() { return dispatch(&KeyDelegate::keyMenuClicked); }
 
 }  // namespace eng

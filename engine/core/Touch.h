@@ -124,7 +124,9 @@ private:
         enum class Kind { Add, Remove, RemoveAll } kind;
         KeyDelegate* delegate;
     };
+    void request(const Change& change);
     void apply(const Change& change);
+    bool dispatch(void (KeyDelegate::*key)());
     std::vector<KeyDelegate*> delegates_;  // in sign-up order
     std::vector<Change> pending_;          // made during a dispatch
     int dispatching_ = 0;
