@@ -3,8 +3,8 @@
 #include "GoogleAnalytics.h"
 
 #include <cstdio>
-#include <new>
 
+#include "SceneFactory.h"
 #include "core/Director.h"
 #include "services/HttpClient.h"
 #include "services/Log.h"
@@ -103,15 +103,7 @@ std::string& endpointSetting() {
 
 }  // namespace
 
-GoogleAnalytics* GoogleAnalytics::create() {
-    auto* layer = new (std::nothrow) GoogleAnalytics();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
+GoogleAnalytics* GoogleAnalytics::create() { return initialisedOrNothing(new GoogleAnalytics()); }
 
 bool GoogleAnalytics::init() {
     if (!Layer::init()) return false;
