@@ -3,8 +3,8 @@
 #include "GoogleAnalytics.h"
 
 #include <cstdio>
-#include <new>
 
+#include "SceneFactory.h"
 #include "core/Director.h"
 #include "services/HttpClient.h"
 #include "services/Log.h"
@@ -60,7 +60,7 @@ bool startsWithNoCase(const std::string& text, const char* prefix) {
 }
 
 // Scheme and host (and port) only: http:// or https:// followed by a host, no
-// blanks or control characters, at most one trailing slash.
+// blanks, control characters or user name, at most one trailing slash.
 bool parseEndpoint(std::string text, std::string& out) {
     if (text.empty()) {
         out.clear();
@@ -78,7 +78,8 @@ bool parseEndpoint(std::string text, std::string& out) {
     if (text.size() <= schemeEnd) return false;
     for (std::size_t i = schemeEnd; i < text.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c <= ' ' || c >= 0x7f || c == '/' || c == '?' || c == '#' || c == '\\') return false;
+        if (c <= ' ' || c >= 0x7f || c == '/' || c == '?' || c == '#' || c == '\\' || c == '@')
+            return false;
     }
     out = text;
     return true;
@@ -102,15 +103,7 @@ std::string& endpointSetting() {
 
 }  // namespace
 
-GoogleAnalytics* GoogleAnalytics::create() {
-    auto* layer = new (std::nothrow) GoogleAnalytics();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
+GoogleAnalytics* GoogleAnalytics::create() { return initialisedOrNothing(new GoogleAnalytics()); }
 
 bool GoogleAnalytics::init() {
     if (!Layer::init()) return false;
@@ -134,6 +127,13 @@ void GoogleAnalytics::setPropertyId(const std::string& id) {
     }
     propertySetting() = id;
 }
+
+bool GoogleAnalytics::isValidEndpoint(const std::string& endpoint) {
+    std::string parsed;
+    return parseEndpoint(endpoint, parsed);
+}
+
+bool GoogleAnalytics::isValidPropertyId(const std::string& id) { return isValidProperty(id); }
 
 const std::string& GoogleAnalytics::endpoint() {
     return endpointSetting();

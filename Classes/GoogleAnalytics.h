@@ -22,6 +22,9 @@ public:
     // Build settings, overridable from the command line. An empty endpoint sends nothing.
     static void setEndpoint(const std::string& endpoint);
     static void setPropertyId(const std::string& id);
+    // What the setters take; the command line checks its values with these.
+    static bool isValidEndpoint(const std::string& endpoint);
+    static bool isValidPropertyId(const std::string& id);
     static const std::string& endpoint();
     static const std::string& propertyId();
     // The path and query of a hit for the given screen and window size.

@@ -10,7 +10,6 @@
 #include "GoogleAnalytics.h"
 #include "Globals.h"
 #include "SceneFactory.h"
-#include "SceneLayout.h"
 #include "demoClass.h"
 #include "core/Director.h"
 #include "core/Menu.h"
@@ -48,14 +47,6 @@ constexpr int kFindEffectZ = 50;
 constexpr int kCompleteEffectZ = 100;
 constexpr int kHomeMenuZ = 500;
 
-SceneLayout layoutOf(const Stomuch_View& view) {
-    SceneLayout layout;
-    layout.Win_Size = view.Win_Size;
-    layout.Scale_X = view.Scale_X;
-    layout.Scale_Y = view.Scale_Y;
-    return layout;
-}
-
 // The window point of any one touch of the set.
 bool touchLocation(const eng::TouchSet& touches, eng::Vec2& point) {
     if (touches.empty()) return false;
@@ -74,12 +65,9 @@ bool Stomuch_View::init() {
     setKeypadEnabled(true);
     setTouchEnabled(true);
 
-    const SceneLayout layout = SceneLayout::fromWindow();
-    Win_Size = layout.Win_Size;
-    Scale_X = layout.Scale_X;
-    Scale_Y = layout.Scale_Y;
+    SceneLayout::operator=(SceneLayout::fromWindow());
 
-    Background_Sprite = addPicture("Stomuch_Bg.png", layout.design(384, 512));
+    Background_Sprite = addPicture("Stomuch_Bg.png", design(384, 512));
     addHeart();
     addCavities();
     Cavity_Finder = addPicture("Stomuch_Cavities_Finder.png", kParked);
@@ -104,7 +92,7 @@ eng::Sprite* Stomuch_View::addPicture(const std::string& file, eng::Vec2 window,
 }
 
 void Stomuch_View::addHeart() {
-    Heart_Sprite = addPicture("Stomuch_Heart1.png", layoutOf(*this).design(525, 658));
+    Heart_Sprite = addPicture("Stomuch_Heart1.png", design(525, 658));
     Heart_Animation = eng::Animation::create(
         {"Stomuch_Heart1.png", "Stomuch_Heart2.png", "Stomuch_Heart1.png"}, kHeartFrameDelay);
     Heart_Animate = eng::Animate::create(Heart_Animation.get());
@@ -122,10 +110,9 @@ void Stomuch_View::addCavities() {
     }
 
     Cavity_Layout_Index = static_cast<int>(eng::Random::instance().next() % kLayouts);
-    const SceneLayout layout = layoutOf(*this);
     for (int i = 1; i <= kCavities; ++i) {
         const eng::Vec2 at = Cavity_Layout[Cavity_Layout_Index][i - 1];
-        Cavity_Sprite[i]->setPosition(layout.design(at.x, at.y));
+        Cavity_Sprite[i]->setPosition(design(at.x, at.y));
     }
 
     // A hop keeps the place it starts from, so it starts once the cavity is in place.
@@ -136,7 +123,7 @@ void Stomuch_View::addCavities() {
 
 void Stomuch_View::addHomeButton() {
     const DepartmentHomeButton button = addDepartmentHomeButton(
-        *this, layoutOf(*this), "Menu_Back.png", "Menu_Home.png", {140, 800}, kHomeMenuZ, [this] { HomeAction(); });
+        *this, *this, "Menu_Back.png", "Menu_Home.png", {140, 800}, kHomeMenuZ, [this] { HomeAction(); });
     Home_Item = button.item;
     Home_Menu = button.menu;
 }
@@ -198,7 +185,7 @@ void Stomuch_View::completeLevel() {
     Black_Hider->setVisible(false);
 
     Level_Complete_Particle =
-        addEffect("Stomuch_Level_Complete.plist", layoutOf(*this).design(384, 544), kCompleteEffectZ);
+        addEffect("Stomuch_Level_Complete.plist", design(384, 544), kCompleteEffectZ);
 
     eng::Audio::current().stopAllEffects();
     eng::Audio::current().playEffect("GoodJob.mp3", false);
@@ -207,7 +194,7 @@ void Stomuch_View::completeLevel() {
 
 void Stomuch_View::LVL_Complete_Create() {
     // Nothing closes the panel here: it stays until the player leaves.
-    LVL_Panel_Build(this, LevelCompleteDepartment::Stomach, layoutOf(*this),
+    LVL_Panel_Build(this, LevelCompleteDepartment::Stomach, *this,
                     Patient_Selection_Global);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "LevelCompletePanel.h"
+#include "SceneLayout.h"
 #include "XTLayer.h"
 #include "core/Action.h"
 #include "core/Geometry.h"
@@ -18,7 +19,7 @@ class Menu;
 class MenuItemImage;
 }  // namespace eng
 
-class Stomuch_View : public XTLayer, public LevelCompletePanel {
+class Stomuch_View : public XTLayer, public LevelCompletePanel, public SceneLayout {
 public:
     static constexpr int kCavities = 8;
     static constexpr int kLayouts = 7;
@@ -39,9 +40,6 @@ public:
     void HomeAction();
 
     eng::Vec2 Touch_Point;  // latest touch, window points
-    eng::Size Win_Size;
-    float Scale_X = 0;
-    float Scale_Y = 0;
 
     eng::Sprite* Background_Sprite = nullptr;
     eng::Sprite* Heart_Sprite = nullptr;

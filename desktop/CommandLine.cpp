@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "GoogleAnalytics.h"
+
 namespace {
 
 struct OptionError : std::runtime_error {
@@ -48,31 +50,20 @@ float parseVolume(const std::string& v) {
     return static_cast<float>(d);
 }
 
-bool hasSpaceOrControl(const std::string& v) {
-    for (char c : v) {
-        unsigned char u = static_cast<unsigned char>(c);
-        if (u <= 0x20 || u == 0x7f) return true;
-    }
-    return false;
-}
-
-// Scheme and host (and optional port) of the collection endpoint; "" turns sending off.
+// The analytics settings are checked by the same rules that GoogleAnalytics
+// applies, so a value it would refuse stops the run here instead of leaving
+// the build's setting in place.
 std::string parseEndpoint(const std::string& v) {
-    if (v.empty()) return v;
-    std::string rest;
-    if (v.rfind("http://", 0) == 0) rest = v.substr(7);
-    else if (v.rfind("https://", 0) == 0) rest = v.substr(8);
-    bool ok = !rest.empty() && !hasSpaceOrControl(v) && rest.find_first_of("/?#@") == std::string::npos;
-    if (!ok)
+    if (!GoogleAnalytics::isValidEndpoint(v))
         throw OptionError("--analytics-endpoint needs a scheme and host such as https://collector.example, not '" +
                           v + "'");
     return v;
 }
 
 std::string parseProperty(const std::string& v) {
-    bool ok = !v.empty() && v.size() <= 64;
-    for (char c : v) ok = ok && (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.');
-    if (!ok) throw OptionError("--analytics-property needs an identifier of letters, digits, '-', '_' and '.', not '" + v + "'");
+    if (!GoogleAnalytics::isValidPropertyId(v))
+        throw OptionError("--analytics-property needs an identifier of letters, digits, '-', '_', '.' and '~', not '" +
+                          v + "'");
     return v;
 }
 

@@ -5,11 +5,11 @@
 
 #include <cstdio>
 #include <sys/stat.h>
-#include <thread>
 
 #include "AssetPaths.h"
 #include "DesktopNativeInterface.h"
 #include "HostEntryPoints.h"
+#include "MessageOverlay.h"
 #include "NodeDump.h"
 #include "ScriptPlayer.h"
 #include "SdlAudio.h"
@@ -36,13 +36,6 @@
 #endif
 
 namespace {
-
-// The message box runs on its own thread so frames keep coming while it shows.
-void showMessageBoxAside(const std::string& title, const std::string& text) {
-    std::thread([title, text] {
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
-    }).detach();
-}
 
 [[maybe_unused]] bool fileExists(const std::string& path) {
     struct stat st;
@@ -149,7 +142,7 @@ void SdlHost::launch(const ApplicationFactory& makeApplication) {
     eng::FileUtils::instance().setSearchPaths(AssetPaths::searchPaths(s.options.assetDirs, ""));
     s.audio = SdlAudio::open();
     eng::Audio::install(s.audio);
-    eng::NativeInterface::install(std::make_shared<DesktopNativeInterface>(&showMessageBoxAside));
+    eng::NativeInterface::install(std::make_shared<DesktopNativeInterface>(&MessageOverlay::show));
     std::string settings = s.options.settingsFile.empty() ? AssetPaths::defaultSettingsFile() : s.options.settingsFile;
     eng::UserSettings::instance().setFile(settings);
 

@@ -42,8 +42,8 @@ void JniGame::makeRenderer(int width, int height) {
 }
 
 void JniGame::launch(int width, int height) {
-    launched_ = true;
     mainThread_ = std::this_thread::get_id();
+    launched_ = true;
     eng::Director& director = eng::Director::instance();
     director.setFrameSize(static_cast<float>(width), static_cast<float>(height));
     director.setClock(std::make_shared<eng::RealClock>());
@@ -95,14 +95,19 @@ void JniGame::onMainThread(std::function<void()> work) {
         eng::MainQueue::instance().post(std::move(work));
 }
 
+// app_ is the main thread's: other threads only look at launched_.
 void JniGame::pause() {
-    if (!app_) return;
-    onMainThread([this] { app_->applicationDidEnterBackground(); });
+    if (!launched_) return;
+    onMainThread([this] {
+        if (app_) app_->applicationDidEnterBackground();
+    });
 }
 
 void JniGame::resume() {
-    if (!app_) return;
-    onMainThread([this] { app_->applicationWillEnterForeground(); });
+    if (!launched_) return;
+    onMainThread([this] {
+        if (app_) app_->applicationWillEnterForeground();
+    });
 }
 
 void JniGame::touches(eng::TouchPhase phase, std::vector<eng::TouchInput> framePixels) {

@@ -3,6 +3,7 @@
 // thread; rendering and the hand-over happen there, input from any other
 // thread is handed over through MainQueue.
 #pragma once
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,7 +46,8 @@ private:
     void launch(int width, int height);
     void makeRenderer(int width, int height);
 
-    bool launched_ = false;
+    // Read by input from any thread: set once, after mainThread_ is known.
+    std::atomic<bool> launched_{false};
     std::thread::id mainThread_;
     std::unique_ptr<eng::Application> app_;
     // Only when no context was current at the first hand-over.

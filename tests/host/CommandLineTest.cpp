@@ -93,6 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{{"--analytics-endpoint", "http://"}, "--analytics-endpoint needs"},
                       BadArgs{{"--analytics-endpoint", "http://a/collect"}, "--analytics-endpoint needs"},
                       BadArgs{{"--analytics-endpoint", "http://a b"}, "--analytics-endpoint needs"},
+                      // Refused by the analytics node itself: the run must not go on with the build's endpoint.
+                      BadArgs{{"--analytics-endpoint", "http://a\\b"}, "--analytics-endpoint needs"},
+                      BadArgs{{"--analytics-endpoint", "http://h\xc3\xa9"}, "--analytics-endpoint needs"},
+                      BadArgs{{"--analytics-endpoint", "http://user@a"}, "--analytics-endpoint needs"},
                       BadArgs{{"--analytics-property", "UA 1"}, "--analytics-property needs"},
                       BadArgs{{"--analytics-property", "a&b=c"}, "--analytics-property needs"}));
 

@@ -208,7 +208,7 @@ TEST_F(GoogleAnalyticsTest, OnlyHttpEndpointsAndPlainPropertyIdsAreTaken) {
     GoogleAnalytics::setEndpoint("https://collect.example:8443");
     EXPECT_EQ(GoogleAnalytics::endpoint(), "https://collect.example:8443");
     for (const char* bad : {"ftp://host", "file:///etc/passwd", "http://", "http:/host", "http://a b",
-                            "http://host/path", "http://host?x", "gopher://x", "127.0.0.1:80"}) {
+                            "http://host/path", "http://host?x", "gopher://x", "127.0.0.1:80", "http://user@host"}) {
         log.clear();
         GoogleAnalytics::setEndpoint(bad);
         EXPECT_EQ(GoogleAnalytics::endpoint(), "https://collect.example:8443") << bad;

@@ -106,6 +106,18 @@ public class JniLibraryTest {
         check(EngineRenderer.nativeKeyDown(4), "the home scene takes the back key");
         check(count("getInstance") == 2, "the home scene's back key calls getInstance");
 
+        // Lifecycle calls and the back key from another thread reach the engine's thread at its next frame.
+        Thread ui = new Thread(() -> {
+            EngineRenderer.nativeOnPause();
+            EngineRenderer.nativeOnResume();
+            check(EngineRenderer.nativeKeyDown(4), "the back key from another thread counts as handled");
+        }, "ui-thread");
+        ui.start();
+        while (ui.isAlive()) frames(1);
+        ui.join();
+        frames(2);
+        check(count("getInstance") == 3, "the back key from another thread reaches the scene");
+
         System.out.println("host calls: " + Recorder.calls());
         if (failures > 0) {
             System.out.println(failures + " check(s) failed");
