@@ -54,7 +54,9 @@ class SdlAudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::Log::setSink([this](const std::string& l) { logs.push_back(l); });
-        folder = ::testing::TempDir() + "/sdl_audio_test";
+        // One folder per test: CTest runs the tests of this suite side by side.
+        folder = ::testing::TempDir() + "/sdl_audio_test_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::system(("mkdir -p " + folder).c_str());
         writeWav(folder + "/Beep.wav", 60);
         eng::FileUtils::instance().setSearchPaths({folder});
