@@ -70,7 +70,7 @@ TEST(WardToolEdges, ReleasesOffTheSpotPutTheToolsBack) {
     auto session = shell::launchSession();
     H* view = openWard(*session);
     ASSERT_NE(view, nullptr);
-    const eng::Vec2 bare{700, 800};  // design units: wall, no spot near
+    const eng::Vec2 bare{100, 800};  // design units: wall; the way there from the shelf passes no spot
 
     // The blood-sample syringe and the injection go back off-screen, their buttons on the shelf.
     turnTo(*session, *view, 3);
