@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "media/Label.h"
 #include "ward_support.h"
 
 using namespace ward_test;
@@ -263,4 +264,87 @@ TEST(WardPatient, EyesTurnTowardsTheFingerAndRestWhenItLifts) {
     session.frame();
     EXPECT_EQ(view->Eyeball_Left->getRotation(), 0);
     EXPECT_TRUE(near(designOf(view->Eyeball_Left), {324, 791}));
+}
+
+TEST(WardPatient, PropsAndHintsStartParkedOrPlacedAndUnseen) {
+    HeadlessSession session(options());
+    session.launch();
+    Hospital_View* view = openWard(session, 4);
+    ASSERT_NE(view, nullptr);
+
+    // Props: parked at the window point (10000, 10000) or just off the screen.
+    const struct {
+        const eng::Node* prop;
+        bool parked;
+        eng::Vec2 at;  // design units, when not parked
+        int depth;
+        eng::Vec2 anchor;
+    } props[] = {
+        {view->XRay_Blend, true, {}, 50, {0.5f, 0.5f}},
+        {view->Stethoscope_Move, true, {}, 50, {0.5f, 0.9f}},
+        {view->Tv_Screen, false, {1000, 325}, 100, {0.5f, 0.5f}},
+        {view->Heartbeat_Label, false, {1000, 325}, 100, {0.5f, 0.5f}},
+        {view->Shock_Light, true, {}, 50, {0.15f, 0.9f}},
+        {view->Energy_Pipe_Fix, false, {-150, 365}, 50, {0.5f, 0.5f}},
+        {view->Energy_Bottle_Fill, false, {-150, 523}, 50, {0.5f, 0.5f}},
+        {view->Energy_Needle, true, {}, 50, {1, 0}},
+        {view->Thermometer_Label, false, {1000, 325}, 55, {0.5f, 0.5f}},
+        {view->Plucker_Tip, true, {}, 0, {0.5f, 0.5f}},
+        {view->TakeBlood_Move, true, {}, 50, {1, 0}},
+        {view->Injection_Imoji, true, {}, 50, {0.5f, 0}},
+        {view->Plaster_Imoji, true, {}, 51, {0.5f, 0.5f}},
+        {view->Sirup_Spoon, true, {}, 50, {1, 0.5f}},
+        {view->Dust_Plate, false, {1000, 300}, 20, {0.5f, 0.5f}},
+        {view->Splinter[4], false, {451, 291}, 1, {0.5f, 0.5f}},
+        {view->Nose_Drop, false, {402, 633}, 0, {0.5f, 0.8f}},
+    };
+    for (const auto& p : props) {
+        SCOPED_TRACE(p.depth * 1000 + p.at.x);
+        ASSERT_NE(p.prop, nullptr);
+        EXPECT_EQ(isParked(p.prop), p.parked);
+        if (!p.parked) {
+            EXPECT_TRUE(near(designOf(p.prop), p.at));
+        }
+        EXPECT_EQ(p.prop->getZOrder(), p.depth);
+        EXPECT_TRUE(near(p.prop->getAnchorPoint(), p.anchor));
+    }
+    EXPECT_EQ(view->XRay_Blend->getBlendFunc(), (eng::BlendFunc{eng::blend::ONE_MINUS_DST_COLOR, eng::blend::ZERO}));
+    EXPECT_EQ(view->Splinter[4]->fileName(), "Craker1.png");
+    EXPECT_EQ(view->Wound[6]->fileName(), "Injury7_Blood.png");
+    EXPECT_EQ(view->Nose_Drop->getScaleX(), 0);
+    EXPECT_EQ(view->Cotton_Cleaner2->getOpacity(), 0);
+    EXPECT_TRUE(view->Sirup_Spoon->isFlipX());
+    EXPECT_FALSE(view->Sirup_Tip->isVisible());
+    EXPECT_TRUE(view->Dust_Plate->isFlipX());
+    EXPECT_EQ(view->Thermometer_Label->getRotation(), 45);
+    EXPECT_EQ(view->Tv_Screen->numberOfRunningActions(), 1u);  // the monitor runs from the start
+
+    // Hints: unseen but moving; the arrows bob between their near and far points.
+    const struct {
+        const eng::Sprite* arrow;
+        const eng::Node* mark;
+        eng::Vec2 nearOffset, farOffset;  // design units
+        float rotation;
+    } arrows[] = {
+        {view->Stethoscope_Arrow, view->Stethoscope_Target, {0, 75}, {0, 55}, 90},
+        {view->BloodPressure_Arrow, view->BloodPressure_Target, {-48.75f, 0}, {-63.75f, 0}, 0},
+        {view->Energy_Arrow, view->Energy_Target, {-41.25f, 0}, {-56.25f, 0}, 0},
+        {view->Thermometer_Arrow, view->Mouth_Target, {0, -33}, {0, -53}, -90},
+        {view->TakeBlood_Arrow, view->TakeBlood_Target, {0, -30}, {0, -50}, -90},
+        {view->Splinter_Arrow[2], view->Splinter[2], {0, 70}, {0, 50}, 90},
+        {view->EyeDrop_Arrow[1], view->Eyeball_Right, {0, 70}, {0, 50}, 90},
+    };
+    session.wait(0.5);  // half way to the far point
+    for (const auto& a : arrows) {
+        SCOPED_TRACE(a.rotation * 100 + a.nearOffset.y);
+        EXPECT_EQ(a.arrow->getOpacity(), 0);
+        EXPECT_TRUE(a.arrow->isVisible());
+        EXPECT_EQ(a.arrow->getRotation(), a.rotation);
+        const eng::Vec2 mid = designOf(a.mark) + (a.nearOffset + a.farOffset) * 0.5f;
+        EXPECT_TRUE(near(designOf(a.arrow), mid, 0.5f)) << designOf(a.arrow).x << "," << designOf(a.arrow).y;
+    }
+    EXPECT_EQ(view->Stethoscope_Target->getZOrder(), 10);
+    EXPECT_EQ(view->Mouth_Target->getZOrder(), 0);
+    EXPECT_TRUE(near(designOf(view->TakeBlood_Target), designOf(view->Injection_Target)));
+    EXPECT_EQ(view->Mouth_Target->numberOfRunningActions(), 1u);
 }
