@@ -138,8 +138,7 @@ TEST(WardShelf, SwipeChangesNothingAndButtonsSwitchTogether) {
     Hospital_View* view = openWard(session, 1);
     ASSERT_NE(view, nullptr);
     session.wait(3.0);
-    tapAt(session, kNextAt);
-    session.wait(3.0);
+    showPage(session, *view, 2);
 
     session.drag(700, 600, 700, 300, 0.2, 5);  // a quick swipe down the wall
     session.drag(700, 400, 700, 700, 0.2, 5);

@@ -93,6 +93,18 @@ inline void tapAt(HeadlessSession& session, eng::Vec2 design) {
     session.frame();
 }
 
+// Turns the shelf to `page` by its page buttons and waits until the page's
+// buttons have jumped in (2.6 s after the last press at most).
+inline void showPage(HeadlessSession& session, const Hospital_View& view, int page) {
+    while (view.Shelf_Page != page) {
+        const int before = view.Shelf_Page;
+        tapAt(session, view.Shelf_Page < page ? kNextAt : kPreviousAt);
+        if (view.Shelf_Page == before) return;  // the end of the shelf, or the buttons are off
+        session.wait(0.5);  // the page button's spin is over
+    }
+    session.wait(2.7);
+}
+
 inline int doneCount(const Hospital_View& view) {
     int n = 0;
     for (bool done : view.Treatment_Done) n += done ? 1 : 0;
