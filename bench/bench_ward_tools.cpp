@@ -1,13 +1,14 @@
 // One ward frame with a tool being dragged: the game headless on the virtual
-// clock, the stethoscope in the hand listening on the heart (its read-out
-// scheduled, the heartbeat on the monitor), every ward animation running (the
-// blink, the monitor, the hints, the home button's pulse, the progress
-// counter) and the finger moving each frame. Timed: the move and the frame's
-// actions and timers; then the same with the scene visited into a draw queue
-// (the CPU side of drawing). Quads per frame as a counter.
+// clock with the generated pack, the stethoscope pressed on the shelf and
+// held on the heart (its read-out counting, then the burst), the finger
+// moving each frame, and every ward animation running (the blink, the heart
+// monitor, the hints' pulses and bobs, the progress counter). Timed: the
+// move and the frame's actions and timers; then the same frame visited and
+// drawn off-screen at 640 x 960 with the driver finishing it.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 #include "Globals.h"
 #include "HeadlessSession.h"
@@ -17,13 +18,14 @@
 #include "core/Scene.h"
 #include "media/Sprite.h"
 #include "render/RenderQueue.h"
-#include "services/Random.h"
+#include "render/gles/GlesBackend.h"
 
 namespace {
 
-constexpr float kWinW = 320, kWinH = 480;  // window points
+constexpr eng::Size kWindow{320, 480};       // window points
+constexpr int kFrameW = 640, kFrameH = 960;  // pixels
 
-eng::Vec2 toDesign(eng::Vec2 window) { return {window.x * 768 / kWinW, window.y * 1024 / kWinH}; }
+eng::Vec2 toDesign(eng::Vec2 window) { return {window.x * 768 / kWindow.width, window.y * 1024 / kWindow.height}; }
 
 Hospital_View* runningWard() {
     eng::Scene* scene = eng::Director::instance().getRunningScene();
@@ -34,7 +36,7 @@ Hospital_View* runningWard() {
     return nullptr;
 }
 
-// A session with the stethoscope held on the heart.
+// A session with the stethoscope pressed on the shelf and dragged onto the heart.
 struct ListeningWard {
     std::unique_ptr<HeadlessSession> session;
     Hospital_View* ward = nullptr;
@@ -43,14 +45,13 @@ struct ListeningWard {
     ListeningWard() {
         SessionOptions options;
         options.seed = 1;
-        options.packDir = BW_BENCH_ASSET_DIR;
+        options.packDir = BW_ASSET_DIR;
         session = std::make_unique<HeadlessSession>(options);
         session->launch();
         session->frame();
         Patient_Selection_Global = 1;
-        eng::Random::instance().seed(1);
         eng::Director::instance().replaceScene(Hospital_View::scene());
-        session->wait(3.0);
+        session->wait(3.0);  // page 1 has jumped in
         ward = runningWard();
         if (!ward) return;
         const eng::Vec2 button = toDesign(ward->Btn_Stethoscope_Menu->getPosition());
@@ -81,23 +82,34 @@ void BM_WardFrameDraggingATool(benchmark::State& state) {
 }
 BENCHMARK(BM_WardFrameDraggingATool)->Unit(benchmark::kMicrosecond);
 
-void BM_WardFrameDraggingAToolAndVisit(benchmark::State& state) {
+void BM_WardFrameDraggingAToolDrawn(benchmark::State& state) {
+    std::string error;
+    auto backend = eng::gles::GlesBackend::createOffscreen(kFrameW, kFrameH, &error);
+    if (!backend) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
     ListeningWard w;
     if (!w.ward) {
         state.SkipWithError("no ward");
         return;
     }
+    eng::gles::GlesRenderer& renderer = backend->renderer();
     eng::RenderQueue queue;
     int i = 0;
-    for (auto _ : state) {
+    auto drawFrame = [&] {
         w.frame(i++);
         queue.clear();
         eng::Director::instance().getRunningScene()->visit(queue, eng::AffineTransform::identity());
-        benchmark::DoNotOptimize(queue.size());
-    }
+        renderer.drawFrame(queue, kWindow, kFrameW, kFrameH);
+        glFinish();
+    };
+    drawFrame();  // uploads the pictures
+    for (auto _ : state) drawFrame();
     state.counters["quads"] = static_cast<double>(queue.size());
+    state.counters["draw_calls"] = renderer.drawCallsLastFrame();
 }
-BENCHMARK(BM_WardFrameDraggingAToolAndVisit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WardFrameDraggingAToolDrawn)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 
