@@ -13,28 +13,18 @@
 #include "Globals.h"
 #include "HeadlessSession.h"
 #include "Hospital_View.h"
+#include "WardBench.h"
 #include "core/Director.h"
 #include "core/Menu.h"
-#include "core/Scene.h"
 #include "media/Sprite.h"
-#include "render/RenderQueue.h"
-#include "render/gles/GlesBackend.h"
 
 namespace {
 
-constexpr eng::Size kWindow{320, 480};       // window points
-constexpr int kFrameW = 640, kFrameH = 960;  // pixels
+using ward_bench::kFrameH;
+using ward_bench::kFrameW;
+using ward_bench::kWindow;
 
 eng::Vec2 toDesign(eng::Vec2 window) { return {window.x * 768 / kWindow.width, window.y * 1024 / kWindow.height}; }
-
-Hospital_View* runningWard() {
-    eng::Scene* scene = eng::Director::instance().getRunningScene();
-    if (!scene) return nullptr;
-    for (eng::Node* child : scene->getChildren()) {
-        if (auto* ward = dynamic_cast<Hospital_View*>(child)) return ward;
-    }
-    return nullptr;
-}
 
 // A session with the stethoscope pressed on the shelf and dragged onto the heart.
 struct ListeningWard {
@@ -52,7 +42,7 @@ struct ListeningWard {
         Patient_Selection_Global = 1;
         eng::Director::instance().replaceScene(Hospital_View::scene());
         session->wait(3.0);  // page 1 has jumped in
-        ward = runningWard();
+        ward = ward_bench::runningWard();
         if (!ward) return;
         const eng::Vec2 button = toDesign(ward->Btn_Stethoscope_Menu->getPosition());
         heart = toDesign(ward->Stethoscope_Target->getPosition());
@@ -99,10 +89,7 @@ void BM_WardFrameDraggingAToolDrawn(benchmark::State& state) {
     int i = 0;
     auto drawFrame = [&] {
         w.frame(i++);
-        queue.clear();
-        eng::Director::instance().getRunningScene()->visit(queue, eng::AffineTransform::identity());
-        renderer.drawFrame(queue, kWindow, kFrameW, kFrameH);
-        glFinish();
+        ward_bench::drawRunningScene(renderer, queue);
     };
     drawFrame();  // uploads the pictures
     for (auto _ : state) drawFrame();
