@@ -19,6 +19,7 @@
 #include <string>
 
 #include "Department_View.h"
+#include "Dentist_View/DentistMouth.h"
 #include "core/Action.h"
 #include "core/Ref.h"
 #include "core/Scene.h"
@@ -131,10 +132,8 @@ public:
     int Black_Mark_Index = 0;
     bool Drill_Ready = true;
     eng::Sprite* Germ[kGerms + 1] = {};
-    // The layouts drawn when the scene was built (for tests and the trace).
-    int Green_Layout = 0;
-    int Yellow_Layout = 0;
-    int Black_Layout = 0;
+    // The soiling drawn when the scene was built.
+    DentistMouth Mouth_Drawn;
 
     // --- tools: entries 1 to 10; index 0 unused ---
     int Selected_Tool = NoTool;

@@ -99,8 +99,6 @@ constexpr eng::Vec2 kChoicePlaces[8] = {
     {285, 699}, {463, 699}, {285, 580}, {463, 580}, {285, 460}, {463, 460}, {285, 340}, {463, 340},
 };
 
-constexpr int kCleanDraws = 6;    // per row: random modulo 9 picks a clean tooth, repeats allowed
-constexpr int kDecayedDraws = 2;  // per row: the same for a decayed tooth
 constexpr eng::Color3B kDecayTint{65, 55, 54};
 
 }  // namespace dentist

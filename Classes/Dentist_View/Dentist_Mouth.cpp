@@ -28,8 +28,6 @@ constexpr eng::Vec2 kMiddle{384, 512};    // design units
 constexpr float kGermFrameTime = 0.05f;   // seconds per frame
 constexpr int kGermFirstFrame = 2, kGermLastFrame = 20;
 
-uint32_t randomDraw() { return eng::Random::instance().next(); }
-
 // The design place of tooth i of a row.
 eng::Vec2 toothPlace(Dentist_View::ToothRow row, int i) {
     const dentist::ToothPlace& place = dentist::kToothPlaces[i - 1];
@@ -76,17 +74,17 @@ void Dentist_View::Build_Teeth() {
     layer(Brown_Tooth, "Brown_Teeth%d.png", Lower, 255);
     layer(White_Tooth, "White_Teeth%d.png", Upper, 0);
     layer(White_Tooth, "White_Teeth%d.png", Lower, 0);
-    for (ToothRow row : {Upper, Lower}) {
-        for (int n = 0; n < dentist::kCleanDraws; ++n) White_Tooth[row][randomDraw() % kTeethPerRow + 1]->setOpacity(255);
-    }
-
+    // Nothing else draws while the scene is built, so the whole mouth can be
+    // drawn here and laid out step by step below.
+    Mouth_Drawn = DentistMouth::draw([] { return eng::Random::instance().next(); });
     layer(Gray_Tooth, "Grayscale_Teeth%d.png", Upper, 0);
     layer(Gray_Tooth, "Grayscale_Teeth%d.png", Lower, 0);
     for (ToothRow row : {Upper, Lower}) {
-        for (int i = 1; i <= kTeethPerRow; ++i) Gray_Tooth[row][i]->setColor(dentist::kDecayTint);
-    }
-    for (ToothRow row : {Upper, Lower}) {
-        for (int n = 0; n < dentist::kDecayedDraws; ++n) Gray_Tooth[row][randomDraw() % kTeethPerRow + 1]->setOpacity(255);
+        for (int i = 1; i <= kTeethPerRow; ++i) {
+            if (Mouth_Drawn.clean[row][i]) White_Tooth[row][i]->setOpacity(255);
+            if (Mouth_Drawn.decayed[row][i]) Gray_Tooth[row][i]->setOpacity(255);
+            Gray_Tooth[row][i]->setColor(dentist::kDecayTint);
+        }
     }
 }
 
@@ -94,9 +92,8 @@ void Dentist_View::Build_Green_Marks() {
     for (int k = 1; k <= kGreenMarks; ++k) {
         Green_Mark[k] = Mean_Sprite(Picture("Extra_Green_Mark%d.png", k), dentist::kGreenFactor[k], kGreenDepth);
     }
-    Green_Layout = static_cast<int>(randomDraw() & dentist::kGreenDrawMask);
-    if (Green_Layout < dentist::kGreenLayouts) {
-        placeMarks(*this, Green_Mark, kGreenMarks, dentist::kGreenLayout[Green_Layout]);
+    if (Mouth_Drawn.hasGreen()) {
+        placeMarks(*this, Green_Mark, kGreenMarks, dentist::kGreenLayout[Mouth_Drawn.greenLayout]);
     }
 }
 
@@ -120,18 +117,16 @@ void Dentist_View::Build_Yellow_Marks() {
     for (int k = 1; k <= kYellowMarks; ++k) {
         Yellow_Mark[k] = Mean_Sprite(Picture("Extra_Yellow_Mark%d.png", k), dentist::kYellowFactor, kYellowDepth);
     }
-    Yellow_Layout = static_cast<int>(randomDraw() & dentist::kYellowDrawMask);
-    if (Yellow_Layout < dentist::kYellowLayouts) {
-        placeMarks(*this, Yellow_Mark, kYellowMarks, dentist::kYellowLayout[Yellow_Layout]);
+    if (Mouth_Drawn.hasYellow()) {
+        placeMarks(*this, Yellow_Mark, kYellowMarks, dentist::kYellowLayout[Mouth_Drawn.yellowLayout]);
     }
     for (int k = 1; k <= kYellowDebris; ++k) Yellow_Debris[k] = parkSprite(*this, "Extra_Yellow_Mark4.png", 1, kDebrisDepth);
 }
 
 void Dentist_View::Build_Black_Marks() {
     for (int k = 1; k <= kBlackMarks; ++k) Black_Mark[k] = parkSprite(*this, Picture("extra_blackmark%d.png", k), 1, kBlackDepth);
-    Black_Layout = static_cast<int>(randomDraw() % dentist::kBlackDrawModulo);
-    if (Black_Layout < dentist::kBlackLayouts) {
-        placeMarks(*this, Black_Mark, kBlackMarks, dentist::kBlackLayout[Black_Layout]);
+    if (Mouth_Drawn.hasBlack()) {
+        placeMarks(*this, Black_Mark, kBlackMarks, dentist::kBlackLayout[Mouth_Drawn.blackLayout]);
     }
 }
 
@@ -140,7 +135,7 @@ void Dentist_View::Build_Join_And_Broken_Tooth() {
         Join_Point[s] = Mean_Sprite("red_point.png", kJoinPointFactor, kJoinDepth);
         Join_Point[s]->setVisible(s == 1);
     }
-    Broken_Tooth = static_cast<int>(randomDraw() % dentist::kBrokenTeeth) + 1;
+    Broken_Tooth = Mouth_Drawn.brokenTooth;
     const dentist::BrokenTooth& broken = dentist::kBrokenTeethTable[Broken_Tooth - 1];
     const ToothRow row = brokenRow();
     Brown_Tooth[row][broken.index]->setTexture(Picture("Broken_Brown_Teeth%d.png", broken.index));
@@ -151,20 +146,17 @@ void Dentist_View::Build_Join_And_Broken_Tooth() {
 
 void Dentist_View::Build_Germs() {
     for (int g = 1; g <= kGerms; ++g) Germ[g] = parkSprite(*this, Picture("Germs_ipad%d.png", g), 1, kGermDepth);
-    struct Wriggle {
-        int germ;
-        const char* frames;
-    };
-    for (const Wriggle& w : {Wriggle{1, "greengerms (%d).png"}, Wriggle{5, "bluegerms (%d).png"},
-                             Wriggle{6, "pinkgerms (%d).png"}}) {
-        const ToothRow row = randomDraw() % 2 == 1 ? Upper : Lower;
-        const eng::Sprite* tooth = White_Tooth[row][randomDraw() % kTeethPerRow + 1];
-        eng::Sprite* germ = Germ[w.germ];
+    const char* wriggles[DentistMouth::kSeatedGerms] = {"greengerms (%d).png", "bluegerms (%d).png",
+                                                          "pinkgerms (%d).png"};
+    for (int g = 0; g < DentistMouth::kSeatedGerms; ++g) {
+        const DentistMouth::GermSeat& seat = Mouth_Drawn.germs[g];
+        const eng::Sprite* tooth = White_Tooth[seat.row][seat.index];
+        eng::Sprite* germ = Germ[seat.germ];
         germ->setPosition(tooth->getPosition());
         germ->setScaleX(tooth->getScaleX());
         germ->setScaleY(tooth->getScaleY());
         std::vector<std::string> frames;
-        for (int f = kGermFirstFrame; f <= kGermLastFrame; ++f) frames.push_back(Picture(w.frames, f));
+        for (int f = kGermFirstFrame; f <= kGermLastFrame; ++f) frames.push_back(Picture(wriggles[g], f));
         germ->runAction(eng::RepeatForever::create(
             eng::Animate::create(eng::Animation::create(std::move(frames), kGermFrameTime))));
     }

@@ -180,6 +180,7 @@ void Dentist_View::Cutter_Step() {
             cutter->stopAllActions();
             cutter->setTexture(dentist::kCutterOpen);
         } else if (Cutter_Snapped) {
+            cutter->stopAllActions();  // one loop at a time
             cutter->runAction(Cutter_Loop.get());
             Cutter_Snapped = false;
         }
