@@ -39,7 +39,9 @@ void Dentist_View::Build_Face_Actions() {
 }
 
 void Dentist_View::Eye_Animation_Normal() {
-    if (!Blink) return;
+    // A red eye clearing while the patient cries would otherwise stop the
+    // tears and blink over the hidden eyes.
+    if (!Blink || Cry_State == 2) return;
     Eyelash_Sprite->stopAllActions();
     Eyelash_Sprite->runAction(Blink.get());
 }

@@ -147,6 +147,23 @@ TEST(DentistFace, CryingAtThePainfulToolsUntilTheLift) {
     }
 }
 
+// The blink that follows a cleared red eye does not stop a cry under way.
+TEST(DentistFace, ARedEyeClearingDuringACryLeavesTheTears) {
+    HeadlessSession session(dentist_test::options());
+    session.launch();
+    session.frame();
+    V* v = dentist_test::openDentist(session, 2, 1);
+    dentist_test::useTool(session, V::EyeDropBottle, {designOf(v->Red_Eye_Left)}, 1);
+    pick(session, V::ToothCutter);
+    session.move(600, 700);
+    session.wait(2.2);
+    EXPECT_TRUE(dentist_test::isParked(v->Red_Eye_Left));
+    EXPECT_EQ(v->Cry_State, 2);
+    EXPECT_EQ(v->Eyelash_Sprite->fileName().rfind("Character2_cry_eye", 0), 0u) << v->Eyelash_Sprite->fileName();
+    EXPECT_GT(v->Eyelash_Sprite->numberOfRunningActions(), 0u);
+    lift(session, {600, 700});
+}
+
 TEST(DentistFace, HintsOnlyAboveTheirLineAndNeverForTheWaterOrAnEmptyHand) {
     HeadlessSession session(dentist_test::options());
     session.launch();
