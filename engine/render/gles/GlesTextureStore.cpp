@@ -2,11 +2,8 @@
 // engine lets them go.
 #include "render/gles/GlesTextureStore.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
+#include "media/FontLibrary.h"
 #include "media/Texture.h"
-#include "render/gles/TtfFontCache.h"
 #include "services/Log.h"
 
 namespace eng::gles {
@@ -27,7 +24,7 @@ void setSampling() {
 }  // namespace
 
 GlesTextureStore::GlesTextureStore(const ImageDecoder& decoder)
-    : decoder_(decoder), fonts_(TtfFontCache::shared()) {}
+    : decoder_(decoder), fonts_(FontLibrary::shared()) {}
 
 GlesTextureStore::~GlesTextureStore() = default;
 
@@ -81,28 +78,12 @@ bool GlesTextureStore::decode(const Texture& texture, DecodedImage& image) {
 }
 
 bool GlesTextureStore::rasterise(const Texture& texture, DecodedImage& image) {
-    TTF_Font* font = fonts_->font(texture.fontPath(), texture.fontSize());
     // White, so the label's colour tints it through the vertex colour.
-    SDL_Surface* text = font && !texture.text().empty()
-                            ? TTF_RenderUTF8_Blended(font, texture.text().c_str(), SDL_Color{255, 255, 255, 255})
-                            : nullptr;
-    SDL_Surface* rgba = text ? SDL_ConvertSurfaceFormat(text, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    if (text) SDL_FreeSurface(text);
-    if (!rgba) {
+    if (!fonts_->draw(texture.text(), texture.fontPath(), texture.fontSize(), image)) {
         // Empty text, or text that cannot be drawn: a clear pixel, not the placeholder.
         image.width = image.height = 1;
         image.rgba.assign(4, 0);
-        return true;
     }
-    image.width = rgba->w;
-    image.height = rgba->h;
-    image.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
-    for (int y = 0; y < rgba->h; ++y) {
-        SDL_memcpy(&image.rgba[static_cast<std::size_t>(y) * rgba->w * 4],
-                   static_cast<const uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
-                   static_cast<std::size_t>(rgba->w) * 4);
-    }
-    SDL_FreeSurface(rgba);
     return true;
 }
 

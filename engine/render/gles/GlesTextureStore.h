@@ -1,6 +1,6 @@
 // GlesTextureStore: the GPU copies of the engine's textures, keyed by
 // Texture::id(). Pictures are decoded with the engine's ImageDecoder and labels
-// rasterised with SDL2_ttf on first use, then uploaded once; a picture that cannot be
+// rasterised with the font library on first use, then uploaded once; a picture that cannot be
 // decoded draws as the magenta placeholder, with one log line naming it.
 #pragma once
 #include <cstdint>
@@ -14,12 +14,11 @@
 #include "media/ImageDecoder.h"
 
 namespace eng {
+class FontLibrary;
 class Texture;
 }
 
 namespace eng::gles {
-
-class TtfFontCache;
 
 class GlesTextureStore {
 public:
@@ -55,7 +54,7 @@ private:
     bool rasterise(const Texture& texture, DecodedImage& image);
 
     const ImageDecoder& decoder_;
-    std::shared_ptr<TtfFontCache> fonts_;
+    std::shared_ptr<FontLibrary> fonts_;
     std::unordered_map<uint64_t, Entry> entries_;
     std::vector<GLuint> deleted_;
     std::unordered_set<uint64_t> reported_;  // one log line per texture, even across lost contexts
