@@ -3,17 +3,26 @@
 
 #include "core/Director.h"
 #include "media/Audio.h"
+#include "media/FileUtils.h"
 #include "services/Clock.h"
 #include "services/NativeInterface.h"
+#include "services/Random.h"
+#include "services/UserSettings.h"
 
 namespace eng {
 
 std::unique_ptr<Application> launch(LaunchParts parts) {
     Director& director = Director::instance();
+    director.reset();
     director.setFrameSize(static_cast<float>(parts.frameWidth), static_cast<float>(parts.frameHeight));
     if (parts.clock) director.setClock(std::move(parts.clock));
-    if (parts.nativeInterface) NativeInterface::install(std::move(parts.nativeInterface));
     if (parts.renderer) director.setRenderer(std::move(parts.renderer));
+    if (parts.nativeInterface) NativeInterface::install(std::move(parts.nativeInterface));
+    if (parts.audio) Audio::install(std::move(parts.audio));
+    if (!parts.searchPaths.empty()) FileUtils::instance().setSearchPaths(parts.searchPaths);
+    if (!parts.settingsFile.empty()) UserSettings::instance().setFile(parts.settingsFile);
+    if (parts.seed) Random::instance().seed(*parts.seed);
+    else Random::instance().seedFromSystem();
     std::unique_ptr<Application> app = parts.makeApplication ? parts.makeApplication() : nullptr;
     if (!app) return nullptr;
     app->applicationDidFinishLaunching();
