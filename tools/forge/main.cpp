@@ -45,8 +45,12 @@ const std::map<std::string, Recipe>& recipes() {
     static const std::map<std::string, Recipe> table = [] {
         std::map<std::string, Recipe> m;
         registerScenes(m);
-        registerAnimals(m);
-        registerWard(m);
+        registerAnimalCloseups(m);
+        registerAnimalScenes(m);
+        registerWardIcons(m);
+        registerWardInjuries(m);
+        registerWardProps(m);
+        registerWardPickers(m);
         registerDentist(m);
         registerStomach(m);
         return m;
