@@ -24,11 +24,8 @@
 #include "media/FontLibrary.h"
 #include "media/TextureCache.h"
 #include "services/Clock.h"
-#include "services/HttpClient.h"
 #include "services/Log.h"
-#include "services/MainQueue.h"
 #include "services/NativeInterface.h"
-#include "services/Ref.h"
 #include "services/Trace.h"
 #include "services/UserSettings.h"
 
@@ -78,14 +75,7 @@ HeadlessSession::HeadlessSession(SessionOptions options) : impl_(new Impl) {
 
 HeadlessSession::~HeadlessSession() {
     Impl& s = *impl_;
-    // Requests in flight or still queued complete (with an error if they must)
-    // before the director's reset empties the main-thread queue: each
-    // completion holds its request and the node it was sent for.
-    eng::HttpClient::instance().shutdown();
-    eng::MainQueue::instance().drain();
-    eng::Director::instance().reset();
-    s.app.reset();
-    eng::AutoreleasePool::drain();
+    eng::finish(std::move(s.app));
     eng::TextureCache::instance().removeAll();  // while the canvas can still free GPU copies
     s.canvas.reset();
     eng::UserSettings::instance().setFile("");
