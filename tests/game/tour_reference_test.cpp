@@ -34,7 +34,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kDataDir = std::string(BW_SOURCE_DIR) + "/tests/game/data/";
-constexpr uint32_t kTourSeed = 5;  // the seed the tour is written for
 
 std::string readText(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -66,6 +65,21 @@ std::string describeScreenshots(const fs::path& folder) {
               << pixelHash(image) << std::dec << '\n';
     }
     return lines.str();
+}
+
+// The seed scripts/play runs the tour with: the one place the tour's seed is written.
+bool tourSeed(uint32_t& seed, std::string& error) {
+    std::istringstream play(readText(std::string(BW_SOURCE_DIR) + "/scripts/play"));
+    for (std::string line; std::getline(play, line);) {
+        std::size_t at = line.find("--seed ");
+        if (line.rfind("#", 0) == 0 || line.find("scripts/tour.script") == std::string::npos ||
+            at == std::string::npos)
+            continue;
+        seed = static_cast<uint32_t>(std::strtoul(line.c_str() + at + 7, nullptr, 10));
+        return true;
+    }
+    error = "scripts/play runs no tour with --seed N";
+    return false;
 }
 
 std::vector<std::string> splitLines(const std::string& text) {
@@ -104,7 +118,9 @@ TEST(TourReference, TraceAndScreenshotsAreTheRecordedOnes) {
     fs::create_directories(shots);
     shell::resetGlobals();
     SessionOptions options;
-    options.seed = kTourSeed;
+    uint32_t seed = 0;
+    ASSERT_TRUE(tourSeed(seed, error)) << error;
+    options.seed = seed;
     options.packDir = BW_ASSET_DIR;
     options.screenshotDir = shots.string();
     options.offscreenRendering = true;

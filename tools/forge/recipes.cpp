@@ -14,6 +14,7 @@ const std::map<std::string, Recipe>& recipes() {
         registerWardProps(m);
         registerWardPickers(m);
         registerDentist(m);
+        registerDentistRoom(m);
         registerStomach(m);
         return m;
     }();

@@ -23,6 +23,7 @@ void registerWardInjuries(std::map<std::string, Recipe>& m);  // splinters, scra
 void registerWardProps(std::map<std::string, Recipe>& m);     // treatment props the tools move
 void registerWardPickers(std::map<std::string, Recipe>& m);   // colour choices
 void registerDentist(std::map<std::string, Recipe>& m);   // dentist mouth, teeth, tools
+void registerDentistRoom(std::map<std::string, Recipe>& m);  // the dentist's room
 void registerStomach(std::map<std::string, Recipe>& m);   // stomach check, particles' textures
 
 // Argument helpers: word i of the kind's arguments (empty / fallback when absent).
