@@ -4,7 +4,7 @@
 #include "Hospital_View.h"
 #include "core/Director.h"
 #include "core/Scene.h"
-#include "render/RenderQueue.h"
+#include "core/RenderQueue.h"
 #include "render/gles/GlesBackend.h"
 
 namespace ward_bench {
