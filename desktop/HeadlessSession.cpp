@@ -65,7 +65,7 @@ HeadlessSession::HeadlessSession(SessionOptions options) : impl_(new Impl) {
 
     s.trace = std::make_unique<TraceWriter>([this] { return impl_->time.load(); },
                                             [this](const std::string& line) {
-                                                trace_.push_back(line);
+                                                if (impl_->options.keepTrace) trace_.push_back(line);
                                                 if (impl_->options.traceLine) impl_->options.traceLine(line);
                                             });
 
@@ -215,22 +215,18 @@ std::vector<std::string> HeadlessSession::dump() {
     return lines;
 }
 
-bool HeadlessSession::screenshot(const std::string& name) {
+bool HeadlessSession::screenshot(const std::string& name, std::string* error) {
     Impl& s = *impl_;
+    std::string why;
     if (!s.canvas) {
-        eng::log("screenshot %s: no off-screen renderer%s%s", name.c_str(), s.renderingError.empty() ? "" : ": ",
-                 s.renderingError.c_str());
-        return false;
+        why = "no off-screen renderer" + (s.renderingError.empty() ? "" : ": " + s.renderingError);
+    } else if (!AssetPaths::makeFolders(s.options.screenshotDir)) {
+        why = "cannot make the folder " + s.options.screenshotDir;
+    } else {
+        std::string path = s.options.screenshotDir + "/" + name + ".png";
+        if (s.canvas->drawAndSave(eng::Director::instance().getRunningScene(), path, &why)) return true;
     }
-    if (!AssetPaths::makeFolders(s.options.screenshotDir)) {
-        eng::log("screenshot %s: cannot make the folder %s", name.c_str(), s.options.screenshotDir.c_str());
-        return false;
-    }
-    std::string path = s.options.screenshotDir + "/" + name + ".png";
-    std::string error;
-    if (!s.canvas->drawAndSave(eng::Director::instance().getRunningScene(), path, &error)) {
-        eng::log("screenshot %s: %s", name.c_str(), error.c_str());
-        return false;
-    }
-    return true;
+    if (error) *error = "screenshot " + name + ": " + why;
+    else eng::log("screenshot %s: %s", name.c_str(), why.c_str());
+    return false;
 }
