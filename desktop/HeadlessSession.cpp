@@ -98,9 +98,11 @@ HeadlessSession::HeadlessSession(SessionOptions options) : impl_(new Impl) {
 
 HeadlessSession::~HeadlessSession() {
     Impl& s = *impl_;
-    // Requests in flight or still queued complete (with an error if they must)
-    // before the director's reset empties the main-thread queue: each
-    // completion holds its request and the node it was sent for.
+    // Requests in flight or still queued finish or time out, and their
+    // completions run (log lines and all) before the director's reset empties
+    // the main-thread queue: each holds its request and the node it was sent for.
+    eng::HttpClient::instance().waitForRequests();
+    eng::MainQueue::instance().drain();
     eng::HttpClient::instance().shutdown();
     eng::MainQueue::instance().drain();
     eng::Director::instance().reset();
@@ -140,6 +142,9 @@ void HeadlessSession::launch() {
 
 void HeadlessSession::frame() {
     Impl& s = *impl_;
+    // The virtual clock never passes a request in flight: its completion runs
+    // at the start of the frame after the one that sent it, on every run.
+    eng::HttpClient::instance().waitForRequests();
     eng::Director::instance().mainLoop();
     s.clock->advance(1.0 / s.options.fps);
     s.time = s.clock->now();
