@@ -4,14 +4,18 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <random>
 
 #include "AssetPaths.h"
 #include "CommandLine.h"
 #include "GoogleAnalytics.h"
 #include "HeadlessRunner.h"
 #include "HeadlessSession.h"
+#include "Monkey.h"
 #include "Script.h"
 #include "SdlHost.h"
+#include "services/Log.h"
 
 namespace {
 
@@ -111,11 +115,27 @@ int DesktopMain::run(int argc, char** argv, const ApplicationFactory& makeApplic
     s.makeApplication = makeApplication;
     s.traceLine = trace.sink();
     s.keepTrace = false;
+    std::unique_ptr<Monkey> monkey;
+    if (o.monkeyEvents > 0) {
+        // Unseeded runs draw a seed and print it, so any run can be played again.
+        if (!s.seed) s.seed = std::random_device{}();
+        monkey = std::make_unique<Monkey>(*s.seed);
+        // A long run's log would flood the terminal: its lines go to the trace only.
+        eng::Log::setSink(nullptr);
+        s.traceLine = [sink = s.traceLine, m = monkey.get()](const std::string& line) {
+            m->observeTraceLine(line);
+            if (sink) sink(line);
+        };
+    }
     HeadlessSession session(std::move(s));
     if (!session.renderingError().empty()) {
         std::fprintf(stderr, "brindlewup: cannot draw off-screen for screenshots: %s\n",
                      session.renderingError().c_str());
         return 1;
     }
-    return HeadlessRunner::run(session, script);
+    if (!monkey) return HeadlessRunner::run(session, script);
+    monkey->run(session, o.monkeyEvents);
+    std::printf("%s\n", monkey->summary().c_str());
+    std::fflush(stdout);
+    return monkey->held() ? 0 : 3;
 }
