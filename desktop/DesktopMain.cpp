@@ -135,7 +135,9 @@ int DesktopMain::run(int argc, char** argv, const ApplicationFactory& makeApplic
     }
     if (!monkey) return HeadlessRunner::run(session, script);
     monkey->run(session, o.monkeyEvents);
-    std::printf("%s\n", monkey->summary().c_str());
-    std::fflush(stdout);
+    // A broken check is an error: its summary goes where errors go.
+    std::FILE* out = monkey->held() ? stdout : stderr;
+    std::fprintf(out, "%s\n", monkey->summary().c_str());
+    std::fflush(out);
     return monkey->held() ? 0 : 3;
 }
