@@ -19,8 +19,9 @@
 #include "core/Director.h"
 #include "core/Ref.h"
 #include "core/Scene.h"
+#include "host/Launch.h"
 #include "media/Audio.h"
-#include "media/FileUtils.h"
+#include "media/FontLibrary.h"
 #include "media/TextureCache.h"
 #include "render/Renderer.h"
 #include "services/Clock.h"
@@ -28,13 +29,8 @@
 #include "services/Log.h"
 #include "services/MainQueue.h"
 #include "services/NativeInterface.h"
-#include "services/Random.h"
 #include "services/Trace.h"
 #include "services/UserSettings.h"
-
-#ifdef BW_HAVE_GLES
-#include "render/gles/TtfTextMetrics.h"
-#endif
 
 struct HeadlessSession::Impl {
     SessionOptions options;
@@ -57,38 +53,22 @@ HeadlessSession::HeadlessSession(SessionOptions options) : impl_(new Impl) {
     s.options = std::move(options);
     if (s.options.fps < 1) s.options.fps = 60;
 
-    eng::Director& director = eng::Director::instance();
-    director.reset();
-    eng::MainQueue::instance().clear();
-    director.setClock(s.clock);
-    director.setRenderer(std::make_shared<eng::NullRenderer>());
-
     s.trace = std::make_unique<TraceWriter>([this] { return impl_->time.load(); },
                                             [this](const std::string& line) {
                                                 if (impl_->options.keepTrace) trace_.push_back(line);
                                                 if (impl_->options.traceLine) impl_->options.traceLine(line);
                                             });
 
-    if (s.options.seed) eng::Random::instance().seed(*s.options.seed);
-    else eng::Random::instance().seedFromSystem();
-    eng::FileUtils::instance().setSearchPaths(AssetPaths::searchPaths(s.options.assetDirs, s.options.packDir));
     eng::TextureCache::instance().removeAll();
-    eng::Audio::install(std::make_shared<eng::RecordingAudio>());
-    eng::NativeInterface::install(std::make_shared<DesktopNativeInterface>());
 #ifdef BW_HAVE_GLES
     // Labels measure the same with and without screenshots, and as in the window.
-    eng::gles::installTextMetrics();
+    eng::installFontMetrics();
 #endif
 
-    std::string settings = s.options.settingsFile;
-    if (settings.empty()) {
+    if (s.options.settingsFile.empty()) {
         char folder[] = "/tmp/brindlewup-settings-XXXXXX";
-        if (::mkdtemp(folder)) {
-            s.tempSettingsFolder = folder;
-            settings = s.tempSettingsFolder + "/settings";
-        }
+        if (::mkdtemp(folder)) s.tempSettingsFolder = folder;
     }
-    eng::UserSettings::instance().setFile(settings);
 
     if (s.options.offscreenRendering) {
         s.canvas = OffscreenCanvas::create(s.options.frameWidth, s.options.frameHeight, &s.renderingError);
@@ -132,12 +112,20 @@ const std::string& HeadlessSession::renderingError() const { return impl_->rende
 void HeadlessSession::launch() {
     Impl& s = *impl_;
     if (s.app) return;
-    eng::Director::instance().setFrameSize(static_cast<float>(s.options.frameWidth),
-                                           static_cast<float>(s.options.frameHeight));
-    s.app = s.options.makeApplication ? s.options.makeApplication() : createApplication();
-    if (!s.app) return;
-    s.app->applicationDidFinishLaunching();
-    eng::Audio::current().setEffectsVolume(s.options.effectsVolume);
+    eng::LaunchParts parts;
+    parts.frameWidth = s.options.frameWidth;
+    parts.frameHeight = s.options.frameHeight;
+    parts.clock = s.clock;
+    parts.nativeInterface = std::make_shared<DesktopNativeInterface>();
+    // Screenshots draw through the canvas's own renderer.
+    parts.renderer = std::make_shared<eng::NullRenderer>();
+    parts.audio = std::make_shared<eng::RecordingAudio>();
+    parts.searchPaths = AssetPaths::searchPaths(s.options.assetDirs, s.options.packDir);
+    parts.settingsFile = s.tempSettingsFolder.empty() ? s.options.settingsFile : s.tempSettingsFolder + "/settings";
+    parts.seed = s.options.seed;
+    parts.makeApplication = s.options.makeApplication ? s.options.makeApplication : createApplication;
+    parts.effectsVolume = s.options.effectsVolume;
+    s.app = eng::launch(std::move(parts));
 }
 
 void HeadlessSession::frame() {
@@ -207,7 +195,7 @@ void HeadlessSession::surfaceLost() {
             s.renderingError = error;
         }
     }
-    eng::Director::instance().surfaceRecreated();
+    eng::surfaceReplaced();
 }
 
 void HeadlessSession::hostScaleView(const std::string& text) { Host_ScaleMyView(text.c_str()); }
