@@ -12,6 +12,7 @@
 #include "core/Layer.h"
 #include "core/Menu.h"
 #include "core/Scene.h"
+#include "media/ParticleSystem.h"
 #include "media/Sprite.h"
 #include "media/Texture.h"
 
@@ -358,11 +359,11 @@ void Monkey::play(Event event) {
 
 void Monkey::checkTree(const eng::Node& node, std::size_t& count) {
     ++count;
-    if (auto* sprite = dynamic_cast<const eng::Sprite*>(&node)) {
-        const eng::Texture* texture = sprite->getTexture();
-        if (texture && texture->kind() == eng::Texture::Kind::Placeholder)
-            fail("a sprite shows the placeholder for " + texture->name());
-    }
+    const eng::Texture* texture = nullptr;
+    if (auto* sprite = dynamic_cast<const eng::Sprite*>(&node)) texture = sprite->getTexture();
+    else if (auto* particles = dynamic_cast<const eng::ParticleSystem*>(&node)) texture = particles->getTexture();
+    if (texture && texture->kind() == eng::Texture::Kind::Placeholder)
+        fail(std::string("a ") + node.typeName() + " shows the placeholder for " + texture->name());
     for (const eng::Node* child : node.getChildren()) checkTree(*child, count);
 }
 

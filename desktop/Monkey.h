@@ -1,6 +1,6 @@
 // Monkey: random events over the whole game on a HeadlessSession, with the
 // checks that must hold in any scene made as it goes:
-//   - no sprite shows the placeholder picture (a missing file);
+//   - no sprite or particle system shows the placeholder picture (a missing file);
 //   - a scene's node count stays within kNodeFactor times what it started
 //     with plus kNodeGrowth;
 //   - the trace clock never goes back;

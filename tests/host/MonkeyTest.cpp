@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BreakCase{"Placeholder",
                   [](eng::Scene& scene, ProbeLayer&) { scene.addChild(eng::Sprite::create("not_in_any_pack.png")); },
-                  "in ProbeLayer: a sprite shows the placeholder for not_in_any_pack.png"},
+                  "in ProbeLayer: a Sprite shows the placeholder for not_in_any_pack.png"},
         BreakCase{"NodesRunAway",
                   [](eng::Scene&, ProbeLayer& layer) {
                       layer.schedule("leak", [&layer](float) { layer.addChild(eng::Node::create()); });
