@@ -121,6 +121,10 @@ public class JniLibraryTest {
 
         // Odd input is ignored, not fatal.
         EngineRenderer.nativeTouchesMove(null, null, null);
+        EngineRenderer.nativeTouchesBegin(5, Float.NaN, Float.POSITIVE_INFINITY);
+        EngineRenderer.nativeTouchesMove(new int[] {5}, new float[] {1e30f}, new float[] {-1e30f});
+        EngineRenderer.nativeTouchesEnd(5, Float.NEGATIVE_INFINITY, Float.NaN);
+        frames(1);
         EngineRenderer.nativeTouchesCancel(new int[] {1, 2}, new float[] {1f}, new float[] {1f, 2f});
         check(!EngineRenderer.nativeScreenshot(null), "a screenshot without a path fails");
 
