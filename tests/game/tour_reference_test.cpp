@@ -23,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kDataDir = std::string(BW_SOURCE_DIR) + "/tests/game/data/";
-constexpr uint32_t kTourSeed = 5;  // the seed the tour is written for
+constexpr uint32_t kTourSeed = 7;  // the seed the tour is written for (scripts/play)
 
 std::string readText(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
