@@ -11,10 +11,10 @@
 #include "HeadlessSession.h"
 #include "Hospital_View.h"
 #include "core/Director.h"
-#include "core/Ref.h"
 #include "core/Scene.h"
 #include "media/Sprite.h"
 #include "render/gles/GlesBackend.h"
+#include "services/Ref.h"
 
 namespace {
 

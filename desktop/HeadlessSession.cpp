@@ -17,17 +17,14 @@
 #include "OffscreenCanvas.h"
 #include "TraceWriter.h"
 #include "core/Director.h"
-#include "core/Ref.h"
+#include "core/Renderer.h"
 #include "core/Scene.h"
 #include "host/Launch.h"
 #include "media/Audio.h"
 #include "media/FontLibrary.h"
 #include "media/TextureCache.h"
-#include "render/Renderer.h"
 #include "services/Clock.h"
-#include "services/HttpClient.h"
 #include "services/Log.h"
-#include "services/MainQueue.h"
 #include "services/NativeInterface.h"
 #include "services/Trace.h"
 #include "services/UserSettings.h"
@@ -79,15 +76,11 @@ HeadlessSession::HeadlessSession(SessionOptions options) : impl_(new Impl) {
 HeadlessSession::~HeadlessSession() {
     Impl& s = *impl_;
     // Requests in flight or still queued finish or time out, and their
-    // completions run (log lines and all) before the director's reset empties
-    // the main-thread queue: each holds its request and the node it was sent for.
+    // completions run (log lines and all) before the end empties the
+    // main-thread queue: each holds its request and the node it was sent for.
     eng::HttpClient::instance().waitForRequests();
     eng::MainQueue::instance().drain();
-    eng::HttpClient::instance().shutdown();
-    eng::MainQueue::instance().drain();
-    eng::Director::instance().reset();
-    s.app.reset();
-    eng::AutoreleasePool::drain();
+    eng::finish(std::move(s.app));
     eng::TextureCache::instance().removeAll();  // while the canvas can still free GPU copies
     s.canvas.reset();
     eng::UserSettings::instance().setFile("");

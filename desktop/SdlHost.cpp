@@ -17,16 +17,13 @@
 #include "SdlInput.h"
 #include "TraceWriter.h"
 #include "core/Director.h"
-#include "core/Ref.h"
+#include "core/Renderer.h"
 #include "core/Scene.h"
 #include "host/Launch.h"
 #include "media/Audio.h"
 #include "media/TextureCache.h"
-#include "render/Renderer.h"
 #include "services/Clock.h"
-#include "services/HttpClient.h"
 #include "services/Log.h"
-#include "services/MainQueue.h"
 #include "services/NativeInterface.h"
 #include "services/Trace.h"
 
@@ -218,14 +215,7 @@ void SdlHost::saveRequestedScreenshot() {
 
 SdlHost::~SdlHost() {
     Impl& s = *impl_;
-    // Requests in flight or still queued complete (with an error if they must)
-    // before the director's reset empties the main-thread queue: each
-    // completion holds its request and the node it was sent for.
-    eng::HttpClient::instance().shutdown();
-    eng::MainQueue::instance().drain();
-    eng::Director::instance().reset();
-    s.app.reset();
-    eng::AutoreleasePool::drain();
+    eng::finish(std::move(s.app));
     if (s.gl) {
         // GPU copies are freed while their context is current.
         SDL_GL_MakeCurrent(s.window, s.gl);

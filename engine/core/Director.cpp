@@ -8,9 +8,9 @@
 
 #include "core/ActionManager.h"
 #include "core/NotificationCenter.h"
+#include "core/Renderer.h"
 #include "core/Scene.h"
 #include "core/Scheduler.h"
-#include "render/Renderer.h"
 #include "services/Clock.h"
 #include "services/Log.h"
 #include "services/MainQueue.h"
@@ -181,16 +181,16 @@ bool Director::isOnFrame(Vec2 pixels) const {
 }
 
 void Director::handleTouches(TouchPhase phase, const std::vector<TouchInput>& framePixelTouches) {
-    std::vector<TouchInput> view;
+    std::vector<ViewTouch> view;
     view.reserve(framePixelTouches.size());
     for (const TouchInput& t : framePixelTouches) {
-        if (isOnFrame(t.viewPoint)) {
-            view.push_back({t.id, frameToView(t.viewPoint)});
+        if (isOnFrame(t.framePixel)) {
+            view.push_back({t.id, frameToView(t.framePixel)});
         } else {
             // The touch's finger stays down for the dispatcher; the next touch
             // beginning with its id cancels it.
-            log("touch %d at (%g, %g) pixels dropped: not on the %g x %g frame", t.id, double(t.viewPoint.x),
-                double(t.viewPoint.y), double(frameSize_.width), double(frameSize_.height));
+            log("touch %d at (%g, %g) pixels dropped: not on the %g x %g frame", t.id, double(t.framePixel.x),
+                double(t.framePixel.y), double(frameSize_.width), double(frameSize_.height));
         }
     }
     if (!view.empty()) touchDispatcher_.handleTouches(phase, view);

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/KeyDelegate.h"
 #include "core/Node.h"
-#include "core/Touch.h"
+#include "core/StandardTouchDelegate.h"
 
 namespace eng {
 

@@ -5,8 +5,11 @@
 #include "media/Audio.h"
 #include "media/FileUtils.h"
 #include "services/Clock.h"
+#include "services/HttpClient.h"
+#include "services/MainQueue.h"
 #include "services/NativeInterface.h"
 #include "services/Random.h"
+#include "services/Ref.h"
 #include "services/UserSettings.h"
 
 namespace eng {
@@ -28,6 +31,14 @@ std::unique_ptr<Application> launch(LaunchParts parts) {
     app->applicationDidFinishLaunching();
     if (parts.effectsVolume) Audio::current().setEffectsVolume(*parts.effectsVolume);
     return app;
+}
+
+void finish(std::unique_ptr<Application> app) {
+    HttpClient::instance().shutdown();
+    MainQueue::instance().drain();
+    Director::instance().reset();
+    app.reset();
+    AutoreleasePool::drain();
 }
 
 void surfaceReplaced(int frameWidth, int frameHeight) {

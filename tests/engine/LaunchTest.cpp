@@ -2,10 +2,10 @@
 // the player's effects volume over the game's own, and one rebuild of the
 // renderer for each replaced surface.
 #include "EngineTestSupport.h"
+#include "core/Renderer.h"
 #include "host/Launch.h"
 #include "media/Audio.h"
 #include "media/FileUtils.h"
-#include "render/Renderer.h"
 #include "services/NativeInterface.h"
 #include "services/Random.h"
 #include "services/UserSettings.h"
