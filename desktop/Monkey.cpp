@@ -154,9 +154,9 @@ int Monkey::weightOf(const Choice& choice) const {
     if (choice.fresh) return kNewFavour;
     auto leads = leadsTo_.find(choice.key);
     if (leads == leadsTo_.end()) return 1;
-    long fewest = visits_.empty() ? 0 : std::min_element(visits_.begin(), visits_.end(), [](const auto& a, const auto& b) {
-                                              return a.second < b.second;
-                                          })->second;
+    long fewest = std::numeric_limits<long>::max();
+    for (const auto& [scene, times] : visits_) fewest = std::min(fewest, times);
+    if (visits_.empty()) fewest = 0;
     long destination = std::numeric_limits<long>::max();
     for (const std::string& scene : leads->second) {
         auto v = visits_.find(scene);
@@ -326,7 +326,10 @@ void Monkey::play(Event event) {
                 s.move(to.x, to.y, id);
                 s.frame();
             }
-            for (int id = fingers - 1; id >= 0; --id) s.up(at[static_cast<std::size_t>(id)].x, at[static_cast<std::size_t>(id)].y, id);
+            for (int id = fingers - 1; id >= 0; --id) {
+                const eng::Vec2 last = at[static_cast<std::size_t>(id)];
+                s.up(last.x, last.y, id);
+            }
             break;
         }
         case Event::JunkTouch: {

@@ -63,8 +63,7 @@ private:
 // A picture that is there, so only the tests that want a placeholder get one.
 eng::Sprite* realSprite() {
     eng::Sprite* sprite = eng::Sprite::create();
-    eng::RefPtr<eng::Texture> texture(eng::Texture::createImageData("probe.png", std::vector<uint8_t>(4 * 4 * 4, 255), 4, 4));
-    sprite->setTexture(texture.get());
+    sprite->setTexture(eng::Texture::createImageData("probe.png", std::vector<uint8_t>(4 * 4 * 4, 255), 4, 4));
     return sprite;
 }
 
@@ -140,7 +139,8 @@ TEST(Monkey, TouchesEveryTargetALayerOffersAndHoldsWhenNothingBreaks) {
     EXPECT_GT(onLeft, 0);
     EXPECT_GT(onRight, 0);
     EXPECT_NE(out.summary.find("monkey: seed 3, 200 events, "), std::string::npos) << out.summary;
-    EXPECT_NE(out.summary.find("1 scenes: ProbeLayer; targets tried: ProbeLayer 2/2; invariants held"), std::string::npos)
+    EXPECT_NE(out.summary.find("1 scenes: ProbeLayer; targets tried: ProbeLayer 2/2; invariants held"),
+              std::string::npos)
         << out.summary;
 }
 
