@@ -15,6 +15,7 @@
 #include "HostEntryPoints.h"
 #include "NodeDump.h"
 #include "OffscreenCanvas.h"
+#include "StatsText.h"
 #include "TraceWriter.h"
 #include "core/Director.h"
 #include "core/Ref.h"
@@ -90,9 +91,14 @@ HeadlessSession::HeadlessSession(SessionOptions options) : impl_(new Impl) {
     }
     eng::UserSettings::instance().setFile(settings);
 
-    if (s.options.offscreenRendering) {
+    if (s.options.offscreenRendering || s.options.drawEveryFrame) {
         s.canvas = OffscreenCanvas::create(s.options.frameWidth, s.options.frameHeight, &s.renderingError);
         if (!s.canvas && s.renderingError.empty()) s.renderingError = "no off-screen GL context";
+    }
+    if (s.canvas && s.options.drawEveryFrame) director.setRenderer(s.canvas->frameRenderer());
+    if (s.options.stats) {
+        director.setFrameObserver(
+            [](const eng::FrameStats& stats) { eng::trace::emit("frame", StatsText::traceDetails(stats)); });
     }
 }
 
@@ -107,6 +113,7 @@ HeadlessSession::~HeadlessSession() {
     s.app.reset();
     eng::AutoreleasePool::drain();
     eng::TextureCache::instance().removeAll();  // while the canvas can still free GPU copies
+    eng::Director::instance().setRenderer(std::make_shared<eng::NullRenderer>());
     s.canvas.reset();
     eng::UserSettings::instance().setFile("");
     if (!s.tempSettingsFolder.empty()) {

@@ -21,6 +21,8 @@ struct SessionOptions {
     std::string settingsFile;                  // "" = a temporary file
     std::string screenshotDir = "screenshots";
     bool offscreenRendering = false;           // draw frames (needed for screenshots)
+    bool drawEveryFrame = false;               // the off-screen renderer draws every frame, finished
+    bool stats = false;                        // a `frame` trace line after every frame
     float effectsVolume = 0.8f;                // the host turns effects up to this after launch and resume
     // Makes the application object; empty = the game's createApplication().
     std::function<std::unique_ptr<eng::Application>()> makeApplication;

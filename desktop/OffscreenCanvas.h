@@ -1,5 +1,6 @@
 // OffscreenCanvas: the game's renderer drawing with no display, into an EGL
-// off-screen context of the frame size, for headless screenshots.
+// off-screen context of the frame size: headless screenshots, and every frame
+// when a run measures its drawing.
 #pragma once
 #include <memory>
 #include <string>
@@ -21,6 +22,9 @@ public:
     bool drawAndSave(eng::Node* root, const std::string& pngPath, std::string* error);
     // The host hands over a new surface: a new context, every texture uploaded again.
     bool recreateContext(std::string* error);
+    // The renderer as the director's, for runs that draw every frame; each
+    // frame is finished before drawFrame returns, so its time is all counted.
+    std::shared_ptr<eng::Renderer> frameRenderer();
 
 private:
     OffscreenCanvas() = default;

@@ -8,9 +8,11 @@
 // Window: the design resolution (320 x 480 points) stretched over the frame
 // (device pixels) with exact fit, x and y scaled separately.
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "core/FrameStats.h"
 #include "core/Geometry.h"
 #include "core/Ref.h"
 #include "core/Touch.h"
@@ -66,6 +68,11 @@ public:
     void resume();          // the next frame's delta is zero
     bool isPaused() const { return paused_; }
     unsigned long frameCount() const { return frames_; }
+    // The last frame that ran (not one skipped while stopped).
+    const FrameStats& lastFrameStats() const { return stats_; }
+    // Called at the end of every frame that ran, on the main thread; empty
+    // for none. The observer must not change the scene stack.
+    void setFrameObserver(std::function<void(const FrameStats&)> observer) { frameObserver_ = std::move(observer); }
     float lastDelta() const { return lastDelta_; }
 
     // --- services ---
@@ -91,10 +98,9 @@ public:
     void surfaceRecreated();
 
     // Drops every scene, timer, action, touch and key delegate, touch that is
-    // down, pending change
-    // and queued main-thread work, drains the autorelease pool and clears the
-    // paused and stopped states (tests and hosts that restart the game). The
-    // clock, renderer and view sizes stay.
+    // down, pending change, queued main-thread work and the frame observer, drains the
+    // autorelease pool and clears the paused and stopped states (tests and
+    // hosts that restart the game). The clock, renderer and view sizes stay.
     void reset();
 
 private:
@@ -118,6 +124,8 @@ private:
     double lastTime_ = 0;
     float lastDelta_ = 0;
     unsigned long frames_ = 0;
+    FrameStats stats_;
+    std::function<void(const FrameStats&)> frameObserver_;
 
     std::shared_ptr<Clock> clock_;
     std::unique_ptr<Scheduler> scheduler_;

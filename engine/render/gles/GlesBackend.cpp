@@ -1,6 +1,8 @@
 // GlesBackend: make, replace and tear down the off-screen context and renderer.
 #include "render/gles/GlesBackend.h"
 
+#include <chrono>
+
 #include "services/Log.h"
 
 namespace eng::gles {
@@ -23,6 +25,18 @@ GlesBackend::~GlesBackend() {
 void GlesBackend::drawFrame(const RenderQueue& queue, Size designSize, int frameWidth, int frameHeight) {
     if (!context_ || !context_->makeCurrent()) return;
     renderer_->drawFrame(queue, designSize, frameWidth, frameHeight);
+    finishMs_ = 0;
+    if (finishEachFrame_) {
+        auto start = std::chrono::steady_clock::now();
+        glFinish();
+        finishMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+}
+
+RenderStats GlesBackend::lastFrameStats() const {
+    RenderStats stats = renderer_->lastFrameStats();
+    stats.finishMs = finishMs_;
+    return stats;
 }
 
 bool GlesBackend::saveScreenshot(const std::string& path) {

@@ -20,6 +20,10 @@ public:
     // Each makes the off-screen context current first.
     void drawFrame(const RenderQueue& queue, Size designSize, int frameWidth, int frameHeight) override;
     bool saveScreenshot(const std::string& path) override;
+    RenderStats lastFrameStats() const override;
+    // With no window to swap, a measured run waits for the GPU at the end of
+    // each drawFrame, so a frame's time holds all of its drawing.
+    void setFinishEachFrame(bool finish) { finishEachFrame_ = finish; }
     // A surface hand-over: as on a phone after a lost context, drawing goes on
     // in a new context and every texture is uploaded again.
     void contextRecreated() override;
@@ -34,6 +38,8 @@ private:
     GlesBackend() = default;
     std::unique_ptr<EglOffscreenContext> context_;
     std::unique_ptr<GlesRenderer> renderer_;
+    bool finishEachFrame_ = false;
+    double finishMs_ = 0;
 };
 
 }  // namespace eng::gles

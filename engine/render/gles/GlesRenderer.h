@@ -30,7 +30,8 @@ public:
     // a window's buffers are swapped.
     bool saveScreenshot(const std::string& path) override;
 
-    int drawCallsLastFrame() const { return drawCalls_; }
+    int drawCallsLastFrame() const { return stats_.drawCalls; }
+    RenderStats lastFrameStats() const override { return stats_; }
     // Pictures and labels uploaded so far (each once per context).
     std::size_t textureUploads() const { return textures_.uploads(); }
     // Why the GL objects could not be made, or "".
@@ -39,15 +40,20 @@ public:
 private:
     bool ensureGlObjects();
     void destroyGlObjects();
+    void uploadVertices();
+    void pointAttributesAt(std::size_t firstQuad);
     void drawChunk(std::size_t firstQuad, std::size_t endQuad, std::size_t& batch);
 
     GlesTextureStore textures_;
     GlesQuadProgram program_;
     QuadBatcher batcher_;
     GLuint vertexBuffer_ = 0, indexBuffer_ = 0;
+    // Quads the vertex buffer holds: it grows to the largest frame and is
+    // then written in place, never re-specified.
+    std::size_t vertexCapacity_ = 0;
     bool failed_ = false;
     std::string error_;
-    int drawCalls_ = 0;
+    RenderStats stats_;
     int frameWidth_ = 0, frameHeight_ = 0;
 };
 

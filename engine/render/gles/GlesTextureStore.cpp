@@ -37,21 +37,23 @@ GLuint GlesTextureStore::textureFor(const Texture* texture) {
     if (it != entries_.end()) return it->second.name;
     GLuint name = 0;
     bool shared = false;
+    std::size_t bytes = 0;
     if (texture->kind() == Texture::Kind::Placeholder) {
         name = sharedTexture(&placeholder_, kMagenta, Texture::kPlaceholderSize);
         shared = true;
     } else {
-        name = upload(*texture);
+        name = upload(*texture, &bytes);
         if (!name) {
             name = sharedTexture(&placeholder_, kMagenta, Texture::kPlaceholderSize);
             shared = true;
         }
     }
-    entries_[texture->id()] = {name, shared};
+    entries_[texture->id()] = {name, shared, bytes};
+    residentBytes_ += bytes;
     return name;
 }
 
-GLuint GlesTextureStore::upload(const Texture& texture) {
+GLuint GlesTextureStore::upload(const Texture& texture, std::size_t* bytes) {
     bool isText = texture.kind() == Texture::Kind::Text;
     SDL_Surface* surface = isText ? rasterise(texture) : decode(texture);
     if (!surface) return 0;
@@ -61,7 +63,7 @@ GLuint GlesTextureStore::upload(const Texture& texture) {
                  texture.name().c_str(), surface->w, surface->h, texture.pixelsWide(), texture.pixelsHigh(),
                  texture.pixelsWide(), texture.pixelsHigh());
     }
-    GLuint name = uploadSurface(surface);
+    GLuint name = uploadSurface(surface, bytes);
     SDL_FreeSurface(surface);
     return name;
 }
@@ -101,7 +103,7 @@ SDL_Surface* GlesTextureStore::rasterise(const Texture& texture) {
     return rgba;
 }
 
-GLuint GlesTextureStore::uploadSurface(SDL_Surface* surface) {
+GLuint GlesTextureStore::uploadSurface(SDL_Surface* surface, std::size_t* bytes) {
     // Rows go up top first, so v = 0 is the top of the picture as the queue expects.
     std::vector<uint8_t> packed;
     const void* pixels = surface->pixels;
@@ -122,6 +124,7 @@ GLuint GlesTextureStore::uploadSurface(SDL_Surface* surface) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, surface->w, surface->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     ++uploads_;
+    *bytes = static_cast<std::size_t>(rowBytes) * surface->h;
     return name;
 }
 
@@ -146,6 +149,7 @@ void GlesTextureStore::forget(uint64_t id) {
     auto it = entries_.find(id);
     if (it == entries_.end()) return;
     if (!it->second.shared) deleted_.push_back(it->second.name);
+    residentBytes_ -= it->second.bytes;
     entries_.erase(it);
 }
 
@@ -160,6 +164,7 @@ void GlesTextureStore::destroyAll() {
         if (!entry.second.shared) deleted_.push_back(entry.second.name);
     }
     entries_.clear();
+    residentBytes_ = 0;
     flushDeleted();
     GLuint shared[] = {white_, placeholder_};
     for (GLuint name : shared) {
@@ -170,6 +175,7 @@ void GlesTextureStore::destroyAll() {
 
 void GlesTextureStore::contextLost() {
     entries_.clear();
+    residentBytes_ = 0;
     deleted_.clear();
     white_ = placeholder_ = 0;
 }

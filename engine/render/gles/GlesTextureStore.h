@@ -40,15 +40,18 @@ public:
     void contextLost();
 
     std::size_t size() const { return entries_.size(); }
+    // Bytes of the GPU copies made for pictures and labels (4 a pixel).
+    std::size_t residentBytes() const { return residentBytes_; }
     std::size_t uploads() const { return uploads_; }
 
 private:
     struct Entry {
         GLuint name;
         bool shared;  // the placeholder or white texture, not owned by the entry
+        std::size_t bytes;
     };
-    GLuint upload(const Texture& texture);
-    GLuint uploadSurface(SDL_Surface* surface);
+    GLuint upload(const Texture& texture, std::size_t* bytes);
+    GLuint uploadSurface(SDL_Surface* surface, std::size_t* bytes);
     GLuint sharedTexture(GLuint* slot, uint32_t rgba, int size);
     SDL_Surface* decode(const Texture& texture);
     SDL_Surface* rasterise(const Texture& texture);
@@ -59,6 +62,7 @@ private:
     std::unordered_set<uint64_t> reported_;  // one log line per texture, even across lost contexts
     GLuint white_ = 0, placeholder_ = 0;
     std::size_t uploads_ = 0;
+    std::size_t residentBytes_ = 0;
 };
 
 }  // namespace eng::gles
