@@ -71,11 +71,7 @@ bool Character_Selection::init() {
     setTouchEnabled(true);
     SceneLayout::operator=(SceneLayout::fromWindow());
 
-    Background_Sprite = eng::Sprite::create("Character_Bg.png");
-    Background_Sprite->setPosition(design(384, 512));
-    Background_Sprite->setScaleX(Scale_X);
-    Background_Sprite->setScaleY(Scale_Y);
-    addChild(Background_Sprite, 0);
+    Background_Sprite = placeSprite(*this, "Character_Bg.png", {384, 512});
 
     const eng::MenuItem::Callback handlers[kAnimalCount] = {
         [this](eng::Ref*) { BearAction(); },  [this](eng::Ref*) { CatAction(); },
@@ -109,11 +105,7 @@ bool Character_Selection::init() {
     addChild(Previous_Panel, kPageButtonDepth);
     Previous_Panel->runAction(eng::EaseBounceOut::create(eng::MoveTo::create(kBounceTime, design(100, 750))));
 
-    Siren_Sprite = eng::Sprite::create("Siren1_Animation.png");
-    Siren_Sprite->setPosition(design(370, 380));
-    Siren_Sprite->setScaleX(Scale_X);
-    Siren_Sprite->setScaleY(Scale_Y);
-    addChild(Siren_Sprite, 0);
+    Siren_Sprite = placeSprite(*this, "Siren1_Animation.png", {370, 380});
     std::vector<std::string> sirenFrames;
     for (int frame = 1; frame <= kSirenFrames; ++frame) {
         char name[32];

@@ -57,12 +57,7 @@ std::string charFrame(int patient, int picture) {
 
 eng::Sprite* addScaled(eng::Node* parent, const std::string& file, const SceneLayout& layout,
                        Piece at, int z) {
-    eng::Sprite* sprite = eng::Sprite::create(file);
-    sprite->setScaleX(layout.Scale_X);
-    sprite->setScaleY(layout.Scale_Y);
-    sprite->setPosition(layout.design(at.x, at.y));
-    parent->addChild(sprite, z);
-    return sprite;
+    return layout.placeSprite(*parent, file, {at.x, at.y}, 1.0f, z);
 }
 
 }  // namespace

@@ -34,11 +34,7 @@ bool SplashActivity::init() {
     Splash_Sprite->setScaleY(Scale_Y);
     addChild(Splash_Sprite);
 
-    Play_Sprite = eng::Sprite::create("play_portrait.png");
-    Play_Sprite->setPosition(design(398, 236));
-    Play_Sprite->setScaleX(Scale_X);
-    Play_Sprite->setScaleY(Scale_Y);
-    addChild(Play_Sprite);
+    Play_Sprite = placeSprite(*this, "play_portrait.png", {398, 236});
 
     schedule("Check_View_Scale", [this](float) { Check_View_Scale(); }, 0);
     return true;

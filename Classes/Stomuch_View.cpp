@@ -5,19 +5,12 @@
 #include <cstdio>
 #include <string>
 
-#include "Character_Selection.h"
-#include "DepartmentHomeButton.h"
-#include "GoogleAnalytics.h"
 #include "Globals.h"
 #include "SceneFactory.h"
-#include "demoClass.h"
-#include "core/Director.h"
-#include "core/Menu.h"
 #include "core/Scene.h"
 #include "media/Audio.h"
 #include "media/ParticleSystem.h"
 #include "media/Sprite.h"
-#include "services/Log.h"
 #include "services/Random.h"
 
 namespace {
@@ -33,19 +26,16 @@ constexpr eng::Vec2 Cavity_Layout[Stomuch_View::kLayouts][Stomuch_View::kCavitie
     {{390, 254}, {114, 258}, {700, 455}, {711, 664}, {404, 643}, {383, 850}, {140, 568}, {691, 68}},
 };
 
-const eng::Vec2 kParked{10000, 10000};  // window points: beyond any finger's reach
-
 constexpr float kHeartFrameDelay = 0.1f;  // seconds per frame
 constexpr float kHeartPause = 0.5f;       // seconds between beats
 constexpr float kJumpTime = 2.0f;         // seconds per hop
 constexpr float kJumpHeight = 10.0f;      // design units
 constexpr float kCoverFactor = 1.5f;
-constexpr uint8_t kHomePressedOpacity = 50;
+constexpr eng::Vec2 kCoverAt{384, 512};  // design units: centred on the screen until the finger moves
 
 constexpr int kCoverZ = 5;
 constexpr int kFindEffectZ = 50;
 constexpr int kCompleteEffectZ = 100;
-constexpr int kHomeMenuZ = 500;
 
 // The window point of any one touch of the set.
 bool touchLocation(const eng::TouchSet& touches, eng::Vec2& point) {
@@ -61,38 +51,19 @@ eng::Scene* Stomuch_View::scene() { return sceneHolding(create()); }
 Stomuch_View* Stomuch_View::create() { return initialisedOrNothing(new Stomuch_View()); }
 
 bool Stomuch_View::init() {
-    if (!XTLayer::init()) return false;
-    setKeypadEnabled(true);
-    setTouchEnabled(true);
-
-    SceneLayout::operator=(SceneLayout::fromWindow());
-
-    Background_Sprite = addPicture("Stomuch_Bg.png", design(384, 512));
+    if (!Department_Begin()) return false;
+    Department_Room();
     addHeart();
     addCavities();
-    Cavity_Finder = addPicture("Stomuch_Cavities_Finder.png", kParked);
-    Black_Hider = addPicture("Stomuch_Black_Hider.png", eng::Vec2(Win_Size.width / 2, Win_Size.height / 2),
-                             kCoverFactor, kCoverZ);
-    addHomeButton();
-
-    GoogleAnalytics* analytics = GoogleAnalytics::create();
-    addChild(analytics);
-    analytics->call_google_analytics("Stomach_View");
-    demoClass::VEKPromotion_ShowHomeScreenPopup(false);
+    Cavity_Finder = parkSprite(*this, "Stomuch_Cavities_Finder.png");
+    Black_Hider = placeSprite(*this, "Stomuch_Black_Hider.png", kCoverAt, kCoverFactor, kCoverZ);
+    Department_Home_Button();
+    Department_Announce();
     return true;
 }
 
-eng::Sprite* Stomuch_View::addPicture(const std::string& file, eng::Vec2 window, float factor, int z) {
-    eng::Sprite* sprite = eng::Sprite::create(file);
-    sprite->setPosition(window);
-    sprite->setScaleX(factor * Scale_X);
-    sprite->setScaleY(factor * Scale_Y);
-    addChild(sprite, z);
-    return sprite;
-}
-
 void Stomuch_View::addHeart() {
-    Heart_Sprite = addPicture("Stomuch_Heart1.png", design(525, 658));
+    Heart_Sprite = placeSprite(*this, "Stomuch_Heart1.png", {525, 658});
     Heart_Animation = eng::Animation::create(
         {"Stomuch_Heart1.png", "Stomuch_Heart2.png", "Stomuch_Heart1.png"}, kHeartFrameDelay);
     Heart_Animate = eng::Animate::create(Heart_Animation.get());
@@ -105,27 +76,20 @@ void Stomuch_View::addCavities() {
     for (int i = 1; i <= kCavities; ++i) {
         char file[40];
         std::snprintf(file, sizeof file, "Stomuch_Cavities_%d.png", i);
-        Cavity_Sprite[i] = addPicture(file, kParked);
+        Cavity_Sprite[i] = parkSprite(*this, file);
         Cavity_Found[i] = false;
     }
 
     Cavity_Layout_Index = static_cast<int>(eng::Random::instance().next() % kLayouts);
     for (int i = 1; i <= kCavities; ++i) {
         const eng::Vec2 at = Cavity_Layout[Cavity_Layout_Index][i - 1];
-        Cavity_Sprite[i]->setPosition(design(at.x, at.y));
+        Cavity_Sprite[i]->setPosition(design(at));
     }
 
     // A hop keeps the place it starts from, so it starts once the cavity is in place.
     eng::Action* hop = eng::RepeatForever::create(
         eng::JumpBy::create(kJumpTime, eng::Vec2(0, 0), kJumpHeight * Scale_Y, 1));
     for (int i = 1; i <= kCavities; ++i) Cavity_Sprite[i]->runAction(hop);
-}
-
-void Stomuch_View::addHomeButton() {
-    const DepartmentHomeButton button = addDepartmentHomeButton(
-        *this, *this, "Menu_Back.png", "Menu_Home.png", {140, 800}, kHomeMenuZ, [this] { HomeAction(); });
-    Home_Item = button.item;
-    Home_Menu = button.menu;
 }
 
 void Stomuch_View::ccTouchesBegan(const eng::TouchSet& touches, eng::Event*) {
@@ -156,7 +120,7 @@ void Stomuch_View::findCavitiesUnderFinder() {
 
         cavity->stopAllActions();
         Cavity_Found[i] = true;
-        cavity->setPosition(kParked);  // out of the finder's reach for good
+        cavity->setPosition(parked());  // out of the finder's reach for good
 
         eng::Audio::current().stopAllEffects();
         eng::Audio::current().playEffect("Stomuch_Remove.mp3", false);
@@ -196,14 +160,4 @@ void Stomuch_View::LVL_Complete_Create() {
     // Nothing closes the panel here: it stays until the player leaves.
     LVL_Panel_Build(this, LevelCompleteDepartment::Stomach, *this,
                     Patient_Selection_Global);
-}
-
-void Stomuch_View::HomeAction() {
-    Home_Item->setOpacity(kHomePressedOpacity);
-    eng::Director::instance().replaceScene(Character_Selection::scene());
-}
-
-void Stomuch_View::keyBackClicked() {
-    eng::Director::instance().replaceScene(Character_Selection::scene());
-    eng::log("Tested OK");
 }

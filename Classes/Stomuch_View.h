@@ -4,9 +4,8 @@
 #pragma once
 #include <string>
 
+#include "Department_View.h"
 #include "LevelCompletePanel.h"
-#include "SceneLayout.h"
-#include "XTLayer.h"
 #include "core/Action.h"
 #include "core/Geometry.h"
 #include "core/Ref.h"
@@ -19,7 +18,7 @@ class Menu;
 class MenuItemImage;
 }  // namespace eng
 
-class Stomuch_View : public XTLayer, public LevelCompletePanel, public SceneLayout {
+class Stomuch_View : public Department_View, public LevelCompletePanel {
 public:
     static constexpr int kCavities = 8;
     static constexpr int kLayouts = 7;
@@ -28,7 +27,6 @@ public:
     static Stomuch_View* create();
     bool init() override;
     const char* className() const override { return "Stomuch_View"; }
-    void keyBackClicked() override;
 
     // The raw touch callbacks, in place of the gesture layer's: no gesture is
     // recognised in this scene.
@@ -37,11 +35,9 @@ public:
     void ccTouchesEnded(const eng::TouchSet& touches, eng::Event* event) override;
 
     void LVL_Complete_Create();
-    void HomeAction();
 
     eng::Vec2 Touch_Point;  // latest touch, window points
 
-    eng::Sprite* Background_Sprite = nullptr;
     eng::Sprite* Heart_Sprite = nullptr;
     eng::RefPtr<eng::Animation> Heart_Animation;
     eng::RefPtr<eng::Action> Heart_Animate;
@@ -57,19 +53,13 @@ public:
     eng::ParticleSystem* Cavity_Find_Particle = nullptr;     // the most recent find
     eng::ParticleSystem* Level_Complete_Particle = nullptr;
 
-    eng::MenuItemImage* Home_Item = nullptr;
-    eng::Menu* Home_Menu = nullptr;
-
 protected:
-    Stomuch_View() = default;
+    Stomuch_View() : Department_View(DepartmentKind::Stomach) {}
 
 private:
-    // A picture added with the layout scales times `factor`, at a window point.
-    eng::Sprite* addPicture(const std::string& file, eng::Vec2 window, float factor = 1.0f, int z = 0);
     eng::ParticleSystem* addEffect(const std::string& file, eng::Vec2 window, int z);
     void addHeart();
     void addCavities();
-    void addHomeButton();
     bool allCavitiesFound() const;
     void findCavitiesUnderFinder();
     void completeLevel();

@@ -57,11 +57,7 @@ bool Story_View::init() {
     setTouchEnabled(true);
     SceneLayout::operator=(SceneLayout::fromWindow());
 
-    Background_Sprite = eng::Sprite::create("Story_Bg.jpg");
-    Background_Sprite->setPosition(design(384, 512));
-    Background_Sprite->setScaleX(Scale_X);
-    Background_Sprite->setScaleY(Scale_Y);
-    addChild(Background_Sprite);
+    Background_Sprite = placeSprite(*this, "Story_Bg.jpg", {384, 512});
 
     Department_Number = static_cast<int32_t>(eng::Random::instance().next() % kDepartmentCount + 1);
     char picture[64];

@@ -22,6 +22,7 @@
 #include "core/Scene.h"
 #include "media/Audio.h"
 #include "media/FileUtils.h"
+#include "media/FontLibrary.h"
 #include "media/TextureCache.h"
 #include "render/Renderer.h"
 #include "services/Clock.h"
@@ -34,7 +35,6 @@
 #include "services/UserSettings.h"
 
 #ifdef BW_HAVE_GLES
-#include "render/gles/TtfTextMetrics.h"
 #endif
 
 struct HeadlessSession::Impl {
@@ -78,7 +78,7 @@ HeadlessSession::HeadlessSession(SessionOptions options) : impl_(new Impl) {
     eng::NativeInterface::install(std::make_shared<DesktopNativeInterface>());
 #ifdef BW_HAVE_GLES
     // Labels measure the same with and without screenshots, and as in the window.
-    eng::gles::installTextMetrics();
+    eng::installFontMetrics();
 #endif
 
     std::string settings = s.options.settingsFile;

@@ -1,60 +1,16 @@
-// Hospital_View: building the ward in order, the room and the ways out.
+// Hospital_View: building the ward in order.
 #include "Hospital_View.h"
 
-#include "Character_Selection.h"
-#include "DepartmentHomeButton.h"
-#include "GoogleAnalytics.h"
 #include "SceneFactory.h"
-#include "core/Action.h"
-#include "core/Director.h"
-#include "demoClass.h"
-#include "media/Sprite.h"
-#include "services/Log.h"
-
-namespace {
-constexpr int kHomeDepth = 65;
-constexpr uint8_t kPressedOpacity = 50;
-}  // namespace
 
 eng::Scene* Hospital_View::scene() { return sceneHolding(create()); }
 
 Hospital_View* Hospital_View::create() { return initialisedOrNothing(new Hospital_View()); }
 
 bool Hospital_View::init() {
-    if (!XTLayer::init()) return false;
-    setKeypadEnabled(true);
-    setTouchEnabled(true);
-    SceneLayout::operator=(SceneLayout::fromWindow());
-
-    Background_Sprite = eng::Sprite::create("Hospital_Play_Bg.png");
-    Background_Sprite->setPosition(design(384, 512));
-    Background_Sprite->setScaleX(Scale_X);
-    Background_Sprite->setScaleY(Scale_Y);
-    addChild(Background_Sprite, 0);
-
-    Create_Home_Button();
-
-    GoogleAnalytics* analytics = GoogleAnalytics::create();
-    addChild(analytics);
-    analytics->call_google_analytics("Hospital_View");
-    demoClass::VEKPromotion_ShowHomeScreenPopup(false);
+    if (!Department_Begin()) return false;
+    Department_Room();
+    Department_Home_Button();
+    Department_Announce();
     return true;
-}
-
-void Hospital_View::Create_Home_Button() {
-    const DepartmentHomeButton button = addDepartmentHomeButton(
-        *this, *this, "Menu_Back.png", "Menu_Back.png", {140, 875}, kHomeDepth, [this] { HomeAction(); });
-    Home_Item = button.item;
-    Home_Menu = button.menu;
-    Home_Menu->setTouchEnabled(true);
-}
-
-void Hospital_View::HomeAction() {
-    Home_Item->setOpacity(kPressedOpacity);
-    eng::Director::instance().replaceScene(Character_Selection::scene());
-}
-
-void Hospital_View::keyBackClicked() {
-    eng::Director::instance().replaceScene(Character_Selection::scene());
-    eng::log("Tested OK");
 }
