@@ -20,6 +20,7 @@
 #include "core/Director.h"
 #include "core/Ref.h"
 #include "core/Scene.h"
+#include "host/Launch.h"
 #include "media/Audio.h"
 #include "media/FileUtils.h"
 #include "media/FontLibrary.h"
@@ -33,9 +34,6 @@
 #include "services/Random.h"
 #include "services/Trace.h"
 #include "services/UserSettings.h"
-
-#ifdef BW_HAVE_GLES
-#endif
 
 struct HeadlessSession::Impl {
     SessionOptions options;
@@ -61,7 +59,6 @@ HeadlessSession::HeadlessSession(SessionOptions options) : impl_(new Impl) {
     eng::Director& director = eng::Director::instance();
     director.reset();
     eng::MainQueue::instance().clear();
-    director.setClock(s.clock);
     director.setRenderer(std::make_shared<eng::NullRenderer>());
 
     s.trace = std::make_unique<TraceWriter>([this] { return impl_->time.load(); },
@@ -75,7 +72,6 @@ HeadlessSession::HeadlessSession(SessionOptions options) : impl_(new Impl) {
     eng::FileUtils::instance().setSearchPaths(AssetPaths::searchPaths(s.options.assetDirs, s.options.packDir));
     eng::TextureCache::instance().removeAll();
     eng::Audio::install(std::make_shared<eng::RecordingAudio>());
-    eng::NativeInterface::install(std::make_shared<DesktopNativeInterface>());
 #ifdef BW_HAVE_GLES
     // Labels measure the same with and without screenshots, and as in the window.
     eng::installFontMetrics();
@@ -137,12 +133,11 @@ const std::string& HeadlessSession::renderingError() const { return impl_->rende
 void HeadlessSession::launch() {
     Impl& s = *impl_;
     if (s.app) return;
-    eng::Director::instance().setFrameSize(static_cast<float>(s.options.frameWidth),
-                                           static_cast<float>(s.options.frameHeight));
-    s.app = s.options.makeApplication ? s.options.makeApplication() : createApplication();
-    if (!s.app) return;
-    s.app->applicationDidFinishLaunching();
-    eng::Audio::current().setEffectsVolume(s.options.effectsVolume);
+    // Screenshots draw through the canvas's own renderer: the director keeps the null one.
+    s.app = eng::launch({s.options.frameWidth, s.options.frameHeight, s.clock,
+                         std::make_shared<DesktopNativeInterface>(), nullptr,
+                         s.options.makeApplication ? s.options.makeApplication : createApplication,
+                         s.options.effectsVolume});
 }
 
 void HeadlessSession::frame() {
@@ -209,7 +204,7 @@ void HeadlessSession::surfaceLost() {
             s.renderingError = error;
         }
     }
-    eng::Director::instance().surfaceRecreated();
+    eng::surfaceReplaced();
 }
 
 void HeadlessSession::hostScaleView(const std::string& text) { Host_ScaleMyView(text.c_str()); }

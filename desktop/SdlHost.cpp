@@ -18,6 +18,7 @@
 #include "core/Director.h"
 #include "core/Ref.h"
 #include "core/Scene.h"
+#include "host/Launch.h"
 #include "media/Audio.h"
 #include "media/FileUtils.h"
 #include "media/TextureCache.h"
@@ -132,35 +133,36 @@ bool SdlHost::open(std::string& error) {
 void SdlHost::launch(const ApplicationFactory& makeApplication) {
     Impl& s = *impl_;
     s.clock = std::make_shared<eng::RealClock>();
-    eng::Director& director = eng::Director::instance();
-    director.reset();
-    director.setClock(s.clock);
-#ifdef BW_HAVE_GLES
-    director.setRenderer(s.renderer);
-#endif
+    eng::Director::instance().reset();
     if (s.options.seed) eng::Random::instance().seed(*s.options.seed);
     eng::FileUtils::instance().setSearchPaths(AssetPaths::searchPaths(s.options.assetDirs, ""));
     s.audio = SdlAudio::open();
     eng::Audio::install(s.audio);
-    eng::NativeInterface::install(std::make_shared<DesktopNativeInterface>(&MessageOverlay::show));
     std::string settings = s.options.settingsFile.empty() ? AssetPaths::defaultSettingsFile() : s.options.settingsFile;
     eng::UserSettings::instance().setFile(settings);
 
-    updateSizes();
-    s.app = makeApplication();
-    if (!s.app) return;
-    s.app->applicationDidFinishLaunching();
-    eng::Audio::current().setEffectsVolume(s.options.volume);
+    std::shared_ptr<eng::Renderer> renderer;
+#ifdef BW_HAVE_GLES
+    renderer = s.renderer;
+#endif
+    auto [frameWidth, frameHeight] = readSizes();
+    s.app = eng::launch({frameWidth, frameHeight, s.clock, std::make_shared<DesktopNativeInterface>(&MessageOverlay::show), renderer,
+                         makeApplication, s.options.volume});
 }
 
-void SdlHost::updateSizes() {
+std::pair<int, int> SdlHost::readSizes() {
     Impl& s = *impl_;
     int w = 0, h = 0, pw = 0, ph = 0;
     SDL_GetWindowSize(s.window, &w, &h);
     SDL_GL_GetDrawableSize(s.window, &pw, &ph);
-    if (pw <= 0 || ph <= 0) return;  // minimised
-    eng::Director::instance().setFrameSize(static_cast<float>(pw), static_cast<float>(ph));
+    if (pw <= 0 || ph <= 0) return {0, 0};  // minimised
     s.input->setSizes(w, h, pw, ph);
+    return {pw, ph};
+}
+
+void SdlHost::updateSizes() {
+    auto [pw, ph] = readSizes();
+    if (pw > 0) eng::Director::instance().setFrameSize(static_cast<float>(pw), static_cast<float>(ph));
 }
 
 void SdlHost::loop() {
@@ -264,10 +266,7 @@ void SdlHost::foreground() {
 void SdlHost::surfaceLost() {
     // The window keeps its context; the renderer still makes everything again,
     // as after a phone's lost surface.
-#ifdef BW_HAVE_GLES
-    impl_->renderer->contextRecreated();
-#endif
-    eng::Director::instance().surfaceRecreated();
+    eng::surfaceReplaced();
 }
 
 void SdlHost::hostScaleView(const std::string& text) { Host_ScaleMyView(text.c_str()); }

@@ -1,0 +1,31 @@
+// Launch: one order of start-up for the window, the headless runner and the phone.
+#include "host/Launch.h"
+
+#include "core/Director.h"
+#include "media/Audio.h"
+#include "services/Clock.h"
+#include "services/NativeInterface.h"
+
+namespace eng {
+
+std::unique_ptr<Application> launch(LaunchParts parts) {
+    Director& director = Director::instance();
+    director.setFrameSize(static_cast<float>(parts.frameWidth), static_cast<float>(parts.frameHeight));
+    if (parts.clock) director.setClock(std::move(parts.clock));
+    if (parts.nativeInterface) NativeInterface::install(std::move(parts.nativeInterface));
+    if (parts.renderer) director.setRenderer(std::move(parts.renderer));
+    std::unique_ptr<Application> app = parts.makeApplication ? parts.makeApplication() : nullptr;
+    if (!app) return nullptr;
+    app->applicationDidFinishLaunching();
+    if (parts.effectsVolume) Audio::current().setEffectsVolume(*parts.effectsVolume);
+    return app;
+}
+
+void surfaceReplaced(int frameWidth, int frameHeight) {
+    Director& director = Director::instance();
+    if (frameWidth > 0 && frameHeight > 0)
+        director.setFrameSize(static_cast<float>(frameWidth), static_cast<float>(frameHeight));
+    director.surfaceRecreated();
+}
+
+}  // namespace eng
