@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "AssetPaths.h"
 #include "CommandLine.h"
 #include "GoogleAnalytics.h"
 #include "HeadlessRunner.h"
@@ -70,6 +71,23 @@ int DesktopMain::run(int argc, char** argv, const ApplicationFactory& makeApplic
         return 2;
     }
 
+    // Paths that cannot work are told now, not at the first picture or
+    // screenshot: one line each, and nothing plays.
+    for (const std::string& dir : o.assetDirs) {
+        std::string problem = AssetPaths::folderProblem(dir);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "brindlewup: --assets %s: %s\n", dir.c_str(), problem.c_str());
+            return 2;
+        }
+    }
+    if (o.screenshotDirGiven || script.hasScreenshots()) {
+        std::string problem = AssetPaths::writableFolderProblem(o.screenshotDir);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "brindlewup: --screenshot-dir %s: %s\n", o.screenshotDir.c_str(), problem.c_str());
+            return 2;
+        }
+    }
+
     TraceOutput trace;
     if (!trace.open(o, error)) {
         std::fprintf(stderr, "brindlewup: %s\n", error.c_str());
@@ -92,6 +110,7 @@ int DesktopMain::run(int argc, char** argv, const ApplicationFactory& makeApplic
     s.effectsVolume = o.volume;
     s.makeApplication = makeApplication;
     s.traceLine = trace.sink();
+    s.keepTrace = false;
     HeadlessSession session(std::move(s));
     if (!session.renderingError().empty()) {
         std::fprintf(stderr, "brindlewup: cannot draw off-screen for screenshots: %s\n",
