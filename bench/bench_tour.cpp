@@ -129,8 +129,7 @@ int main(int argc, char** argv) {
     session.launch();
     for (const ScriptCommand& c : script.commands()) {
         if (c.kind == ScriptCommand::Kind::Screenshot) continue;  // every frame is drawn already
-        bool ok = true;
-        HeadlessRunner::runCommand(session, c, ok);
+        HeadlessRunner::runCommand(session, c);
     }
     director.setFrameObserver(nullptr);
 
