@@ -128,7 +128,9 @@ void Director::mainLoop() {
     lastTime_ = now;
     lastDelta_ = dt;
 
+    Scene* before = runningScene_.get();
     applyPendingScene();
+    const bool sceneChanged = runningScene_.get() != before;
     if (!paused_) {
         actionManager_->update(dt);
         scheduler_->update(dt);
@@ -142,6 +144,8 @@ void Director::mainLoop() {
         stats_.render = renderer_->lastFrameStats();
     }
     AutoreleasePool::drain();
+    // After the drain, so what the old scene alone held is gone by now.
+    if (sceneChanged && sceneObserver_) sceneObserver_(runningScene_.get());
     ++frames_;
     stats_.frameMs = millisecondsSince(frameStart);
     if (frameObserver_) frameObserver_(stats_);
@@ -229,6 +233,7 @@ void Director::reset() {
     frames_ = 0;
     stats_ = FrameStats();
     frameObserver_ = nullptr;
+    sceneObserver_ = nullptr;
 }
 
 }  // namespace eng

@@ -73,6 +73,9 @@ public:
     // Called at the end of every frame that ran, on the main thread; empty
     // for none. The observer must not change the scene stack.
     void setFrameObserver(std::function<void(const FrameStats&)> observer) { frameObserver_ = std::move(observer); }
+    // Called once in a frame whose running scene changed, at its end, with
+    // the new scene (null for none); empty for none.
+    void setSceneObserver(std::function<void(Scene*)> observer) { sceneObserver_ = std::move(observer); }
     float lastDelta() const { return lastDelta_; }
 
     // --- services ---
@@ -98,7 +101,7 @@ public:
     void surfaceRecreated();
 
     // Drops every scene, timer, action, touch and key delegate, touch that is
-    // down, pending change, queued main-thread work and the frame observer, drains the
+    // down, pending change, queued main-thread work and the frame and scene observers, drains the
     // autorelease pool and clears the paused and stopped states (tests and
     // hosts that restart the game). The clock, renderer and view sizes stay.
     void reset();
@@ -126,6 +129,7 @@ private:
     unsigned long frames_ = 0;
     FrameStats stats_;
     std::function<void(const FrameStats&)> frameObserver_;
+    std::function<void(Scene*)> sceneObserver_;
 
     std::shared_ptr<Clock> clock_;
     std::unique_ptr<Scheduler> scheduler_;

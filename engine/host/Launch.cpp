@@ -2,7 +2,10 @@
 #include "host/Launch.h"
 
 #include "core/Director.h"
+#include "core/Scene.h"
 #include "media/Audio.h"
+#include "media/PictureLoader.h"
+#include "media/TextureCache.h"
 #include "services/Clock.h"
 #include "services/NativeInterface.h"
 
@@ -14,6 +17,11 @@ std::unique_ptr<Application> launch(LaunchParts parts) {
     if (parts.clock) director.setClock(std::move(parts.clock));
     if (parts.nativeInterface) NativeInterface::install(std::move(parts.nativeInterface));
     if (parts.renderer) director.setRenderer(std::move(parts.renderer));
+    // A scene change lets go of the old scene's pictures, then fetches the new one's.
+    director.setSceneObserver([](Scene* scene) {
+        TextureCache::instance().releaseUnused();
+        PictureLoader::instance().sceneEntered(scene ? scene->sceneName() : "");
+    });
     std::unique_ptr<Application> app = parts.makeApplication ? parts.makeApplication() : nullptr;
     if (!app) return nullptr;
     app->applicationDidFinishLaunching();

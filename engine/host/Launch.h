@@ -30,7 +30,8 @@ struct LaunchParts {
     std::optional<float> effectsVolume;
 };
 
-// Frame size, clock, native interface and renderer, then the application
+// Frame size, clock, native interface and renderer, the pictures' release and
+// fetching at scene changes, then the application
 // object and its applicationDidFinishLaunching(), then the effects volume.
 // Returns the application, or null when there is no factory or it made none
 // (nothing then runs but the director).

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "media/FontLibrary.h"
+#include "media/PictureLoader.h"
 #include "media/PngWriter.h"
 #include "media/Texture.h"
 #include "services/Log.h"
@@ -22,6 +23,9 @@ std::vector<GlesRenderer*>& liveRenderers() {
 }
 
 constexpr std::size_t kMinVertexCapacity = 256;  // quads
+// Pictures decoded ahead go up this much a frame: a 640 x 960 background
+// takes a few frames, each a millisecond or two longer.
+constexpr std::size_t kAheadUploadBytesPerFrame = 1u << 20;
 
 std::vector<GLushort> quadIndices(std::size_t quads) {
     // Bottom-left, bottom-right, top-left, top-right: two triangles sharing the diagonal.
@@ -99,6 +103,7 @@ void GlesRenderer::drawFrame(const RenderQueue& queue, Size designSize, int fram
     stats_.droppedQuads = queue.droppedCount();
     if (!ensureGlObjects()) return;
     textures_.flushDeleted();
+    textures_.uploadAhead(kAheadUploadBytesPerFrame);
     frameWidth_ = frameWidth;
     frameHeight_ = frameHeight;
 
@@ -132,7 +137,7 @@ void GlesRenderer::drawFrame(const RenderQueue& queue, Size designSize, int fram
         glDisableVertexAttribArray(GlesQuadProgram::kColor);
         stats_.quads = queue.size();
     }
-    stats_.pictureBytes = textures_.residentBytes();
+    stats_.pictureBytes = textures_.residentBytes() + PictureLoader::instance().aheadBytes();
 }
 
 void GlesRenderer::uploadVertices() {

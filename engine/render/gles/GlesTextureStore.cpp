@@ -2,7 +2,10 @@
 // engine lets them go.
 #include "render/gles/GlesTextureStore.h"
 
+#include <algorithm>
+
 #include "media/FontLibrary.h"
+#include "media/PictureLoader.h"
 #include "media/Texture.h"
 #include "services/Log.h"
 
@@ -24,9 +27,17 @@ void setSampling() {
 }  // namespace
 
 GlesTextureStore::GlesTextureStore(const ImageDecoder& decoder)
-    : decoder_(decoder), fonts_(FontLibrary::shared()) {}
+    : decoder_(decoder), fonts_(FontLibrary::shared()) {
+    // The loader decodes with the standard decoder; a store given another keeps to it.
+    usesLoader_ = &decoder == &ImageDecoder::standard();
+    if (usesLoader_) PictureLoader::instance().activate();
+}
 
-GlesTextureStore::~GlesTextureStore() = default;
+GlesTextureStore::~GlesTextureStore() {
+    // GL names are the owner's to delete (destroyAll); only the count is given back.
+    for (auto& entry : ahead_) PictureLoader::instance().dropped(entry.second.bytes);
+    if (usesLoader_) PictureLoader::instance().deactivate();
+}
 
 GLuint GlesTextureStore::textureFor(const Texture* texture) {
     if (!texture) return sharedTexture(&white_, kWhite, 1);
@@ -52,22 +63,98 @@ GLuint GlesTextureStore::textureFor(const Texture* texture) {
 
 GLuint GlesTextureStore::upload(const Texture& texture, std::size_t* bytes) {
     bool isText = texture.kind() == Texture::Kind::Text;
+    auto ahead = isText || texture.path().empty() ? ahead_.end() : ahead_.find(texture.path());
+    if (ahead != ahead_.end()) {
+        Ahead& a = ahead->second;
+        uploadRows(a, a.height);
+        reportSize(texture, a.width, a.height);
+        GLuint name = a.name;
+        *bytes = a.bytes;
+        PictureLoader::instance().claimed(a.bytes);
+        ahead_.erase(ahead);
+        return name;
+    }
     DecodedImage image;
     if (!(isText ? rasterise(texture, image) : decode(texture, image))) return 0;
+    if (!isText) reportSize(texture, image.width, image.height);
+    return uploadImage(image, bytes);
+}
+
+void GlesTextureStore::reportSize(const Texture& texture, int width, int height) {
     bool firstTime = reported_.insert(texture.id()).second;
-    if (!isText && firstTime && (image.width != texture.pixelsWide() || image.height != texture.pixelsHigh())) {
+    if (firstTime && (width != texture.pixelsWide() || height != texture.pixelsHigh())) {
         eng::log("picture %s decodes to %dx%d but its header says %dx%d; drawn stretched to %dx%d",
-                 texture.name().c_str(), image.width, image.height, texture.pixelsWide(), texture.pixelsHigh(),
+                 texture.name().c_str(), width, height, texture.pixelsWide(), texture.pixelsHigh(),
                  texture.pixelsWide(), texture.pixelsHigh());
     }
-    return uploadImage(image, bytes);
+}
+
+void GlesTextureStore::uploadAhead(std::size_t budgetBytes) {
+    if (!usesLoader_) return;
+    PictureLoader& loader = PictureLoader::instance();
+    for (auto it = ahead_.begin(); it != ahead_.end();) {
+        if (loader.wanted(it->first)) {
+            ++it;
+            continue;
+        }
+        deleted_.push_back(it->second.name);
+        loader.dropped(it->second.bytes);
+        it = ahead_.erase(it);
+    }
+    std::size_t sent = 0;
+    auto next = ahead_.begin();
+    while (sent < budgetBytes) {
+        while (next != ahead_.end() && next->second.rowsUp >= next->second.height) ++next;
+        if (next == ahead_.end()) {
+            std::string path;
+            DecodedImage image;
+            if (!loader.takeReady(path, image)) break;
+            if (ahead_.count(path)) {  // decoded twice: the first copy is on its way already
+                loader.dropped(image.rgba.size());
+                continue;
+            }
+            Ahead a;
+            a.width = image.width;
+            a.height = image.height;
+            a.bytes = image.rgba.size();
+            a.image = std::move(image);
+            glGenTextures(1, &a.name);
+            glBindTexture(GL_TEXTURE_2D, a.name);
+            setSampling();
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, a.width, a.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            ++uploads_;
+            next = ahead_.insert_or_assign(path, std::move(a)).first;
+        }
+        const std::size_t rowBytes = static_cast<std::size_t>(next->second.width) * 4;
+        const int rows = static_cast<int>(std::max<std::size_t>(1, (budgetBytes - sent) / std::max<std::size_t>(rowBytes, 1)));
+        sent += uploadRows(next->second, rows);
+    }
+}
+
+std::size_t GlesTextureStore::uploadRows(Ahead& a, int maxRows) {
+    const int rows = std::min(maxRows, a.height - a.rowsUp);
+    if (rows <= 0) return 0;
+    const std::size_t rowBytes = static_cast<std::size_t>(a.width) * 4;
+    glBindTexture(GL_TEXTURE_2D, a.name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, a.rowsUp, a.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    a.image.rgba.data() + rowBytes * static_cast<std::size_t>(a.rowsUp));
+    a.rowsUp += rows;
+    if (a.rowsUp >= a.height) DecodedImage().rgba.swap(a.image.rgba);  // the GPU has it all now
+    return rowBytes * static_cast<std::size_t>(rows);
+}
+
+void GlesTextureStore::dropAhead() {
+    for (auto& entry : ahead_) PictureLoader::instance().dropped(entry.second.bytes);
+    ahead_.clear();
 }
 
 bool GlesTextureStore::decode(const Texture& texture, DecodedImage& image) {
     std::string error;
     bool decoded = false;
     if (!texture.path().empty()) {
-        decoded = decoder_.decodeFile(texture.path(), image, error);
+        decoded = usesLoader_ && PictureLoader::instance().take(texture.path(), image, error);
+        if (!decoded && error.empty()) decoded = decoder_.decodeFile(texture.path(), image, error);
     } else if (!texture.data().empty()) {
         decoded = decoder_.decode(texture.data().data(), texture.data().size(), image, error);
     } else {
@@ -138,6 +225,8 @@ void GlesTextureStore::destroyAll() {
     for (auto& entry : entries_) {
         if (!entry.second.shared) deleted_.push_back(entry.second.name);
     }
+    for (auto& entry : ahead_) deleted_.push_back(entry.second.name);
+    dropAhead();
     entries_.clear();
     residentBytes_ = 0;
     flushDeleted();
@@ -150,6 +239,7 @@ void GlesTextureStore::destroyAll() {
 
 void GlesTextureStore::contextLost() {
     entries_.clear();
+    dropAhead();
     residentBytes_ = 0;
     deleted_.clear();
     white_ = placeholder_ = 0;

@@ -1,0 +1,12 @@
+// ScenePictures: per scene, the pictures to decode ahead once it is entered:
+// those it shows later while it plays and those of the scenes it leads to.
+// Names may hold one %d, the patient picked last.
+#pragma once
+#include <string>
+#include <vector>
+
+class ScenePictures {
+public:
+    // The picture names for `scene` (its sceneName()); empty for a scene with no row.
+    static std::vector<std::string> ahead(const std::string& scene);
+};
