@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "core/Node.h"
-#include "core/Ref.h"
+#include "media/PngWriter.h"
 #include "media/Sprite.h"
 #include "media/Texture.h"
 #include "render/gles/GlesBackend.h"
-#include "media/PngWriter.h"
 #include "render/gles/QuadBatcher.h"
+#include "services/Ref.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "core/Director.h"
 #include "core/FrameStats.h"
 #include "core/Scene.h"
-#include "render/RenderQueue.h"
+#include "core/RenderQueue.h"
 
 namespace {
 

@@ -18,20 +18,18 @@
 #include "StatsText.h"
 #include "TraceWriter.h"
 #include "core/Director.h"
-#include "core/Ref.h"
+#include "core/Renderer.h"
 #include "core/Scene.h"
 #include "host/Launch.h"
 #include "media/Audio.h"
-#include "media/FileUtils.h"
 #include "media/FontLibrary.h"
 #include "media/TextureCache.h"
-#include "render/Renderer.h"
 #include "services/Clock.h"
 #include "services/HttpClient.h"
 #include "services/Log.h"
 #include "services/MainQueue.h"
 #include "services/NativeInterface.h"
-#include "services/Random.h"
+#include "services/Ref.h"
 #include "services/Trace.h"
 #include "services/UserSettings.h"
 
@@ -56,46 +54,31 @@ HeadlessSession::HeadlessSession(SessionOptions options) : impl_(new Impl) {
     s.options = std::move(options);
     if (s.options.fps < 1) s.options.fps = 60;
 
-    eng::Director& director = eng::Director::instance();
-    director.reset();
-    eng::MainQueue::instance().clear();
-    director.setRenderer(std::make_shared<eng::NullRenderer>());
-
     s.trace = std::make_unique<TraceWriter>([this] { return impl_->time.load(); },
                                             [this](const std::string& line) {
                                                 if (impl_->options.keepTrace) trace_.push_back(line);
                                                 if (impl_->options.traceLine) impl_->options.traceLine(line);
                                             });
 
-    if (s.options.seed) eng::Random::instance().seed(*s.options.seed);
-    else eng::Random::instance().seedFromSystem();
-    eng::FileUtils::instance().setSearchPaths(AssetPaths::searchPaths(s.options.assetDirs, s.options.packDir));
     eng::TextureCache::instance().removeAll();
-    eng::Audio::install(std::make_shared<eng::RecordingAudio>());
 #ifdef BW_HAVE_GLES
     // Labels measure the same with and without screenshots, and as in the window.
     eng::installFontMetrics();
 #endif
 
-    std::string settings = s.options.settingsFile;
-    if (settings.empty()) {
+    if (s.options.settingsFile.empty()) {
         char folder[] = "/tmp/brindlewup-settings-XXXXXX";
-        if (::mkdtemp(folder)) {
-            s.tempSettingsFolder = folder;
-            settings = s.tempSettingsFolder + "/settings";
-        }
+        if (::mkdtemp(folder)) s.tempSettingsFolder = folder;
     }
-    eng::UserSettings::instance().setFile(settings);
 
     if (s.options.offscreenRendering || s.options.drawEveryFrame) {
         s.canvas = OffscreenCanvas::create(s.options.frameWidth, s.options.frameHeight, &s.renderingError);
         if (!s.canvas && s.renderingError.empty()) s.renderingError = "no off-screen GL context";
     }
-    if (s.canvas && s.options.drawEveryFrame) director.setRenderer(s.canvas->frameRenderer());
-    if (s.options.stats) {
-        director.setFrameObserver(
-            [](const eng::FrameStats& stats) { eng::trace::emit("frame", StatsText::traceDetails(stats)); });
-    }
+    // Set either way: the director keeps an observer from an earlier session.
+    eng::Director::instance().setFrameObserver(
+        s.options.stats ? [](const eng::FrameStats& stats) { eng::trace::emit("frame", StatsText::traceDetails(stats)); }
+                        : std::function<void(const eng::FrameStats&)>());
 }
 
 HeadlessSession::~HeadlessSession() {
@@ -135,11 +118,21 @@ const std::string& HeadlessSession::renderingError() const { return impl_->rende
 void HeadlessSession::launch() {
     Impl& s = *impl_;
     if (s.app) return;
-    // Screenshots draw through the canvas's own renderer: the director keeps the null one.
-    s.app = eng::launch({s.options.frameWidth, s.options.frameHeight, s.clock,
-                         std::make_shared<DesktopNativeInterface>(), nullptr,
-                         s.options.makeApplication ? s.options.makeApplication : createApplication,
-                         s.options.effectsVolume});
+    eng::LaunchParts parts;
+    parts.frameWidth = s.options.frameWidth;
+    parts.frameHeight = s.options.frameHeight;
+    parts.clock = s.clock;
+    parts.nativeInterface = std::make_shared<DesktopNativeInterface>();
+    // Screenshots draw through the canvas's own renderer; a measured run draws every frame with it.
+    if (s.canvas && s.options.drawEveryFrame) parts.renderer = s.canvas->frameRenderer();
+    else parts.renderer = std::make_shared<eng::NullRenderer>();
+    parts.audio = std::make_shared<eng::RecordingAudio>();
+    parts.searchPaths = AssetPaths::searchPaths(s.options.assetDirs, s.options.packDir);
+    parts.settingsFile = s.tempSettingsFolder.empty() ? s.options.settingsFile : s.tempSettingsFolder + "/settings";
+    parts.seed = s.options.seed;
+    parts.makeApplication = s.options.makeApplication ? s.options.makeApplication : createApplication;
+    parts.effectsVolume = s.options.effectsVolume;
+    s.app = eng::launch(std::move(parts));
 }
 
 void HeadlessSession::frame() {

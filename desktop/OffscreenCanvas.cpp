@@ -3,8 +3,8 @@
 
 #include "core/Director.h"
 #include "core/Node.h"
-#include "render/RenderQueue.h"
-#include "render/Renderer.h"
+#include "core/RenderQueue.h"
+#include "core/Renderer.h"
 
 #ifdef BW_HAVE_GLES
 #include "render/gles/GlesBackend.h"

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <sys/stat.h>
+#include <tuple>
 
 #include "AssetPaths.h"
 #include "DesktopNativeInterface.h"
@@ -16,21 +17,18 @@
 #include "SdlInput.h"
 #include "TraceWriter.h"
 #include "core/Director.h"
-#include "core/Ref.h"
+#include "core/Renderer.h"
 #include "core/Scene.h"
 #include "host/Launch.h"
 #include "media/Audio.h"
-#include "media/FileUtils.h"
 #include "media/TextureCache.h"
-#include "render/Renderer.h"
 #include "services/Clock.h"
 #include "services/HttpClient.h"
 #include "services/Log.h"
 #include "services/MainQueue.h"
 #include "services/NativeInterface.h"
-#include "services/Random.h"
+#include "services/Ref.h"
 #include "services/Trace.h"
-#include "services/UserSettings.h"
 
 #ifdef BW_HAVE_GLES
 #include "render/gles/GlesRenderer.h"
@@ -133,21 +131,21 @@ bool SdlHost::open(std::string& error) {
 void SdlHost::launch(const ApplicationFactory& makeApplication) {
     Impl& s = *impl_;
     s.clock = std::make_shared<eng::RealClock>();
-    eng::Director::instance().reset();
-    if (s.options.seed) eng::Random::instance().seed(*s.options.seed);
-    eng::FileUtils::instance().setSearchPaths(AssetPaths::searchPaths(s.options.assetDirs, ""));
     s.audio = SdlAudio::open();
-    eng::Audio::install(s.audio);
-    std::string settings = s.options.settingsFile.empty() ? AssetPaths::defaultSettingsFile() : s.options.settingsFile;
-    eng::UserSettings::instance().setFile(settings);
-
-    std::shared_ptr<eng::Renderer> renderer;
+    eng::LaunchParts parts;
+    std::tie(parts.frameWidth, parts.frameHeight) = readSizes();
+    parts.clock = s.clock;
+    parts.nativeInterface = std::make_shared<DesktopNativeInterface>(&MessageOverlay::show);
 #ifdef BW_HAVE_GLES
-    renderer = s.renderer;
+    parts.renderer = s.renderer;
 #endif
-    auto [frameWidth, frameHeight] = readSizes();
-    s.app = eng::launch({frameWidth, frameHeight, s.clock, std::make_shared<DesktopNativeInterface>(&MessageOverlay::show), renderer,
-                         makeApplication, s.options.volume});
+    parts.audio = s.audio;
+    parts.searchPaths = AssetPaths::searchPaths(s.options.assetDirs, "");
+    parts.settingsFile = s.options.settingsFile.empty() ? AssetPaths::defaultSettingsFile() : s.options.settingsFile;
+    parts.seed = s.options.seed;
+    parts.makeApplication = makeApplication;
+    parts.effectsVolume = s.options.volume;
+    s.app = eng::launch(std::move(parts));
 }
 
 std::pair<int, int> SdlHost::readSizes() {

@@ -39,10 +39,17 @@ std::shared_ptr<eng::Renderer> JniGame::makeRenderer(int width, int height) {
 
 void JniGame::launch(int width, int height) {
     mainThread_ = std::this_thread::get_id();
+    eng::LaunchParts parts;
+    parts.frameWidth = width;
+    parts.frameHeight = height;
+    parts.clock = std::make_shared<eng::RealClock>();
+    parts.nativeInterface = std::make_shared<JniNativeInterface>();
+    parts.renderer = makeRenderer(width, height);
+    parts.makeApplication = createApplication;  // the game sets its own volume
+    app_ = eng::launch(std::move(parts));
+    // Input from other threads counts from here: what came before the
+    // application was made is dropped, as before any surface.
     launched_ = true;
-    app_ = eng::launch({width, height, std::make_shared<eng::RealClock>(), std::make_shared<JniNativeInterface>(),
-                        makeRenderer(width, height), createApplication,
-                        std::nullopt});  // the game sets its own volume
 }
 
 void JniGame::surfaceCreated(int width, int height) {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/Application.h"
-#include "core/Touch.h"
+#include "core/TouchInput.h"
 
 namespace eng {
 class Renderer;

@@ -14,8 +14,10 @@
 
 #include "core/FrameStats.h"
 #include "core/Geometry.h"
-#include "core/Ref.h"
-#include "core/Touch.h"
+#include "core/KeyDispatcher.h"
+#include "core/TouchDispatcher.h"
+#include "core/TouchInput.h"
+#include "services/Ref.h"
 
 namespace eng {
 
@@ -101,9 +103,10 @@ public:
     void surfaceRecreated();
 
     // Drops every scene, timer, action, touch and key delegate, touch that is
-    // down, pending change, queued main-thread work and the frame and scene observers, drains the
+    // down, pending change and queued main-thread work, drains the
     // autorelease pool and clears the paused and stopped states (tests and
-    // hosts that restart the game). The clock, renderer and view sizes stay.
+    // hosts that restart the game). The clock, renderer, frame and scene
+    // observers and view sizes stay.
     void reset();
 
 private:

@@ -4,24 +4,33 @@
 #include "core/Director.h"
 #include "core/Scene.h"
 #include "media/Audio.h"
+#include "media/FileUtils.h"
 #include "media/PictureLoader.h"
 #include "media/TextureCache.h"
 #include "services/Clock.h"
 #include "services/NativeInterface.h"
+#include "services/Random.h"
+#include "services/UserSettings.h"
 
 namespace eng {
 
 std::unique_ptr<Application> launch(LaunchParts parts) {
     Director& director = Director::instance();
+    director.reset();
     director.setFrameSize(static_cast<float>(parts.frameWidth), static_cast<float>(parts.frameHeight));
     if (parts.clock) director.setClock(std::move(parts.clock));
-    if (parts.nativeInterface) NativeInterface::install(std::move(parts.nativeInterface));
     if (parts.renderer) director.setRenderer(std::move(parts.renderer));
     // A scene change lets go of the old scene's pictures, then fetches the new one's.
     director.setSceneObserver([](Scene* scene) {
         TextureCache::instance().releaseUnused();
         PictureLoader::instance().sceneEntered(scene ? scene->sceneName() : "");
     });
+    if (parts.nativeInterface) NativeInterface::install(std::move(parts.nativeInterface));
+    if (parts.audio) Audio::install(std::move(parts.audio));
+    if (!parts.searchPaths.empty()) FileUtils::instance().setSearchPaths(parts.searchPaths);
+    if (!parts.settingsFile.empty()) UserSettings::instance().setFile(parts.settingsFile);
+    if (parts.seed) Random::instance().seed(*parts.seed);
+    else Random::instance().seedFromSystem();
     std::unique_ptr<Application> app = parts.makeApplication ? parts.makeApplication() : nullptr;
     if (!app) return nullptr;
     app->applicationDidFinishLaunching();

@@ -7,34 +7,45 @@
 // lets the application finish launching. Nothing is kept here: the director,
 // the native interface and the returned application own what they were given.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/Application.h"
 
 namespace eng {
 
+class Audio;
 class Clock;
 class NativeInterface;
 class Renderer;
 
+// Left out, a part keeps what is installed (the phone hands its folders over
+// through an entry point of its own, before its first surface).
 struct LaunchParts {
     int frameWidth = 0, frameHeight = 0;                            // pixels of the surface
-    std::shared_ptr<Clock> clock;                                   // null keeps the director's clock
-    std::shared_ptr<NativeInterface> nativeInterface;               // null keeps the installed one
-    std::shared_ptr<Renderer> renderer;                             // null keeps the director's renderer
+    std::shared_ptr<Clock> clock;                                   // the director's time and deltas
+    std::shared_ptr<NativeInterface> nativeInterface;               // calls into the host platform
+    std::shared_ptr<Renderer> renderer;                             // draws the director's frames
+    std::shared_ptr<Audio> audio;                                   // plays the sound effects
+    std::vector<std::string> searchPaths;                           // folders pictures and sounds are found in
+    std::string settingsFile;                                       // the user settings' file
+    std::optional<uint32_t> seed;                                   // unset: seeded from the system
     std::function<std::unique_ptr<Application>()> makeApplication;  // e.g. the game's createApplication
     // The player's own effects volume (0..1), set over what the application
     // sets while it launches; unset leaves the application's.
     std::optional<float> effectsVolume;
 };
 
-// Frame size, clock, native interface and renderer, the pictures' release and
-// fetching at scene changes, then the application
-// object and its applicationDidFinishLaunching(), then the effects volume.
-// Returns the application, or null when there is no factory or it made none
-// (nothing then runs but the director).
+// A fresh director with the frame size, clock and renderer, and the
+// pictures' release and fetching at scene changes; the native
+// interface, audio, search paths, settings file and random seed; then the
+// application object and its applicationDidFinishLaunching(), then the
+// effects volume. Returns the application, or null when there is no factory
+// or it made none (nothing then runs but the director).
 std::unique_ptr<Application> launch(LaunchParts parts);
 
 // The host's drawing surface was replaced (a phone's lost context, the

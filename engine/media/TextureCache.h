@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "core/Ref.h"
+#include "services/Ref.h"
 
 namespace eng {
 

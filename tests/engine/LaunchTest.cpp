@@ -2,10 +2,13 @@
 // the player's effects volume over the game's own, and one rebuild of the
 // renderer for each replaced surface.
 #include "EngineTestSupport.h"
+#include "core/Renderer.h"
 #include "host/Launch.h"
 #include "media/Audio.h"
-#include "render/Renderer.h"
+#include "media/FileUtils.h"
 #include "services/NativeInterface.h"
+#include "services/Random.h"
+#include "services/UserSettings.h"
 
 using namespace eng;
 using enginetest::EngineTest;
@@ -62,6 +65,8 @@ protected:
     }
     void TearDown() override {
         Audio::install(std::make_shared<RecordingAudio>());
+        FileUtils::instance().setSearchPaths({});
+        UserSettings::instance().setFile("");
         EngineTest::TearDown();
     }
 };
@@ -69,33 +74,54 @@ protected:
 }  // namespace
 
 TEST_F(Launch, TheApplicationFindsEveryPartInPlaceAndThePlayersVolumeWins) {
-    auto clock = std::make_shared<VirtualClock>();
-    auto host = std::make_shared<SilentHost>();
+    Random::instance().seed(7);
+    uint32_t firstOfSeven = Random::instance().next();
+    LaunchParts parts;
+    parts.frameWidth = 640;
+    parts.frameHeight = 960;
+    parts.clock = std::make_shared<VirtualClock>();
+    parts.nativeInterface = std::make_shared<SilentHost>();
     auto renderer = std::make_shared<CountingRenderer>();
+    parts.renderer = renderer;
+    parts.searchPaths = {"/nowhere/a", "/nowhere/b"};
+    parts.settingsFile = "/nowhere/settings";
+    parts.seed = 7;
     ProbeApplication::Seen seen;
-    std::unique_ptr<Application> app =
-        launch({640, 960, clock, host, renderer, [&] { return std::make_unique<ProbeApplication>(&seen); }, 0.5f});
+    parts.makeApplication = [&] { return std::make_unique<ProbeApplication>(&seen); };
+    parts.effectsVolume = 0.5f;
+    Clock* clock = parts.clock.get();
+    NativeInterface* host = parts.nativeInterface.get();
+
+    std::unique_ptr<Application> app = launch(std::move(parts));
     ASSERT_NE(app, nullptr);
     EXPECT_EQ(seen.launches, 1);
     EXPECT_EQ(seen.frame.width, 640);
     EXPECT_EQ(seen.frame.height, 960);
-    EXPECT_EQ(seen.clock, clock.get());
-    EXPECT_EQ(seen.host, host.get());
+    EXPECT_EQ(seen.clock, clock);
+    EXPECT_EQ(seen.host, host);
     EXPECT_EQ(seen.renderer, renderer.get());
+    EXPECT_EQ(FileUtils::instance().searchPaths(), (std::vector<std::string>{"/nowhere/a", "/nowhere/b"}));
+    EXPECT_EQ(UserSettings::instance().file(), "/nowhere/settings");
+    EXPECT_EQ(Random::instance().next(), firstOfSeven);
     EXPECT_FLOAT_EQ(Audio::current().getEffectsVolume(), 0.5f);
     EXPECT_EQ(renderer->rebuilds, 0);
 }
 
 TEST_F(Launch, LeftOutPartsKeepWhatWasThereAndNoFactoryLaunchesNothing) {
-    Clock* before = &director().clock();
+    Clock* clock = &director().clock();
+    FileUtils::instance().setSearchPaths({"/nowhere/kept"});
     ProbeApplication::Seen seen;
-    std::unique_ptr<Application> app =
-        launch({320, 480, nullptr, nullptr, nullptr, [&] { return std::make_unique<ProbeApplication>(&seen); }, {}});
-    ASSERT_NE(app, nullptr);
-    EXPECT_EQ(seen.clock, before);
+    LaunchParts parts;
+    parts.makeApplication = [&] { return std::make_unique<ProbeApplication>(&seen); };
+    ASSERT_NE(launch(parts), nullptr);
+    EXPECT_EQ(seen.clock, clock);
+    EXPECT_EQ(FileUtils::instance().searchPaths(), std::vector<std::string>{"/nowhere/kept"});
     EXPECT_FLOAT_EQ(Audio::current().getEffectsVolume(), 0.0f);  // the game's own
-    EXPECT_EQ(launch({320, 480, nullptr, nullptr, nullptr, nullptr, {}}), nullptr);
-    EXPECT_EQ(launch({320, 480, nullptr, nullptr, nullptr, [] { return std::unique_ptr<Application>(); }, {}}), nullptr);
+
+    parts.makeApplication = nullptr;
+    EXPECT_EQ(launch(parts), nullptr);
+    parts.makeApplication = [] { return std::unique_ptr<Application>(); };
+    EXPECT_EQ(launch(parts), nullptr);
 }
 
 TEST_F(Launch, AReplacedSurfaceRebuildsTheRendererOnceAndTakesItsSize) {

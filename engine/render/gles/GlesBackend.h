@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "render/Renderer.h"
+#include "core/Renderer.h"
 #include "render/gles/EglOffscreenContext.h"
 #include "render/gles/GlesRenderer.h"
 

@@ -7,7 +7,7 @@
 
 #include <GLES2/gl2.h>
 
-#include "render/Renderer.h"
+#include "core/Renderer.h"
 #include "render/gles/GlesQuadProgram.h"
 #include "render/gles/GlesTextureStore.h"
 #include "render/gles/QuadBatcher.h"

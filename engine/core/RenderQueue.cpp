@@ -1,5 +1,5 @@
 // RenderQueue: the test that keeps quads which cannot be seen out of a frame.
-#include "render/RenderQueue.h"
+#include "core/RenderQueue.h"
 
 namespace eng {
 

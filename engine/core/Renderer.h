@@ -5,7 +5,7 @@
 
 #include "core/FrameStats.h"
 #include "core/Geometry.h"
-#include "render/RenderQueue.h"
+#include "core/RenderQueue.h"
 
 namespace eng {
 
