@@ -12,6 +12,7 @@
 #include "HeadlessSession.h"
 #include "Script.h"
 #include "SdlHost.h"
+#include "media/PictureLoader.h"
 
 namespace {
 
@@ -95,6 +96,7 @@ int DesktopMain::run(int argc, char** argv, const ApplicationFactory& makeApplic
     }
     if (o.analyticsEndpoint) GoogleAnalytics::setEndpoint(*o.analyticsEndpoint);
     if (o.analyticsProperty) GoogleAnalytics::setPropertyId(*o.analyticsProperty);
+    if (o.pictureAheadMiB) eng::PictureLoader::instance().setAheadLimit(static_cast<std::size_t>(*o.pictureAheadMiB) << 20);
 
     if (!o.headless) return SdlHost::run(o, script, makeApplication, trace.sink());
 
@@ -108,6 +110,8 @@ int DesktopMain::run(int argc, char** argv, const ApplicationFactory& makeApplic
     s.screenshotDir = o.screenshotDir;
     s.offscreenRendering = script.hasScreenshots() || o.screenshotDirGiven;
     s.effectsVolume = o.volume;
+    s.stats = o.stats;
+    s.drawEveryFrame = o.stats;  // figures of the real renderer
     s.makeApplication = makeApplication;
     s.traceLine = trace.sink();
     s.keepTrace = false;

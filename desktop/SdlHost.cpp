@@ -15,6 +15,7 @@
 #include "ScriptPlayer.h"
 #include "SdlAudio.h"
 #include "SdlInput.h"
+#include "StatsText.h"
 #include "TraceWriter.h"
 #include "core/Director.h"
 #include "core/Renderer.h"
@@ -62,6 +63,8 @@ struct SdlHost::Impl {
     bool screenshotWanted = false;
     std::string screenshotName;
     int screenshotCounter = 0;
+    bool showStats = false;
+    double statsShownAt = -1;  // clock seconds of the title's last figures
 
     Impl(const DesktopOptions& o, const Script& s) : options(o), script(s) {}
 };
@@ -146,6 +149,26 @@ void SdlHost::launch(const ApplicationFactory& makeApplication) {
     parts.makeApplication = makeApplication;
     parts.effectsVolume = s.options.volume;
     s.app = eng::launch(std::move(parts));
+    s.showStats = s.options.stats;
+    eng::Director::instance().setFrameObserver([this](const eng::FrameStats& stats) { frameDone(stats); });
+}
+
+void SdlHost::frameDone(const eng::FrameStats& stats) {
+    Impl& s = *impl_;
+    if (s.options.stats) eng::trace::emit("frame", StatsText::traceDetails(stats));
+    // Twice a second: a title that changes every frame cannot be read.
+    constexpr double kTitleInterval = 0.5;  // seconds
+    double now = s.clock->now();
+    if (!s.showStats || (s.statsShownAt >= 0 && now - s.statsShownAt < kTitleInterval)) return;
+    s.statsShownAt = now;
+    SDL_SetWindowTitle(s.window, ("Brindlewup  " + StatsText::overlayLine(stats)).c_str());
+}
+
+void SdlHost::toggleStats() {
+    Impl& s = *impl_;
+    s.showStats = !s.showStats;
+    s.statsShownAt = -1;
+    if (!s.showStats) SDL_SetWindowTitle(s.window, "Brindlewup");
 }
 
 std::pair<int, int> SdlHost::readSizes() {
@@ -224,6 +247,7 @@ SdlHost::~SdlHost() {
     eng::HttpClient::instance().shutdown();
     eng::MainQueue::instance().drain();
     eng::Director::instance().reset();
+    eng::Director::instance().setFrameObserver(nullptr);  // it points at this host
     s.app.reset();
     eng::AutoreleasePool::drain();
     if (s.gl) {
