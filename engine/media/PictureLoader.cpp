@@ -187,6 +187,11 @@ std::size_t PictureLoader::aheadLimit() const {
     return aheadLimit_;
 }
 
+void PictureLoader::waitUntilIdle() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    jobDone_.wait(lock, [this] { return queue_.empty() && inFlight_.empty(); });
+}
+
 void PictureLoader::clear() {
     {
         std::unique_lock<std::mutex> lock(mutex_);

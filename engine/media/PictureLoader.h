@@ -80,6 +80,8 @@ public:
     std::size_t aheadLimit() const;
     static constexpr std::size_t kDefaultAheadLimit = 48u << 20;
 
+    // Returns once no picture is queued or being decoded.
+    void waitUntilIdle();
     // Drops every queued and decoded picture and what was learnt (the planner stays).
     void clear();
 
