@@ -9,7 +9,14 @@ namespace {
 struct Row {
     const char* scene;
     std::vector<const char*> pictures;
+    int department = 0;  // only when the story picked this one (1..3); 0 always
 };
+
+// What home shows: after the splash, and behind patient selection's home button.
+const std::vector<const char*> kHome = {
+    "Home_Bg.png", "Home_Stripe.png", "Home_Label1.png", "Home_Label2.png", "Home_Play.png", "Giraffe1_Home.png",
+    "Cow1_Home.png", "Panda1_Home.png", "Bear1_Home.png", "Lion1_Home.png", "Giraffe2_Home.png",
+    "Cow2_Home.png", "Panda2_Home.png", "Bear2_Home.png", "Lion2_Home.png"};
 
 // What patient selection shows on arrival; every department leads back to it.
 const std::vector<const char*> kPatientSelection = {
@@ -24,21 +31,22 @@ std::vector<const char*> joined(std::vector<const char*> a, const std::vector<co
 
 const std::vector<Row>& rows() {
     static const std::vector<Row> kRows = {
-        {"SplashActivity",
-         {"Home_Bg.png", "Home_Stripe.png", "Home_Label1.png", "Home_Label2.png", "Home_Play.png", "Giraffe1_Home.png",
-          "Cow1_Home.png", "Panda1_Home.png", "Bear1_Home.png", "Lion1_Home.png", "Giraffe2_Home.png",
-          "Cow2_Home.png", "Panda2_Home.png", "Bear2_Home.png", "Lion2_Home.png"}},
+        {"SplashActivity", kHome},
         {"HelloWorld", kPatientSelection},
         {"Character_Selection",
-         {"Siren2_Animation.png", "Siren3_Animation.png", "Siren4_Animation.png", "Siren5_Animation.png",
+         joined({"Siren2_Animation.png", "Siren3_Animation.png", "Siren4_Animation.png", "Siren5_Animation.png",
           "Siren6_Animation.png", "Siren7_Animation.png", "Siren8_Animation.png", "Siren9_Animation.png",
           "Siren10_Animation.png", "Siren11_Animation.png", "Particle_Star.png", "Story_Bg.jpg",
-          "Menu_Character.png"}},
+          "Menu_Character.png"},
+                kHome)},
         {"Story_View",
-         {"Hospital_Play_Bg.png", "Menu_Back.png", "Dentist_Play_Bg.png", "Stomuch_Bg.png", "Stomuch_Heart1.png",
-          "Stomuch_Cavities_1.png", "Stomuch_Cavities_2.png", "Stomuch_Cavities_3.png", "Stomuch_Cavities_4.png",
-          "Stomuch_Cavities_5.png", "Stomuch_Cavities_6.png", "Stomuch_Cavities_7.png", "Stomuch_Cavities_8.png",
-          "Stomuch_Cavities_Finder.png", "Stomuch_Black_Hider.png", "Menu_Home.png"}},
+         {"Stomuch_Bg.png", "Stomuch_Heart1.png", "Stomuch_Cavities_1.png", "Stomuch_Cavities_2.png",
+          "Stomuch_Cavities_3.png", "Stomuch_Cavities_4.png", "Stomuch_Cavities_5.png", "Stomuch_Cavities_6.png",
+          "Stomuch_Cavities_7.png", "Stomuch_Cavities_8.png", "Stomuch_Cavities_Finder.png",
+          "Stomuch_Black_Hider.png", "Menu_Home.png"},
+         1},
+        {"Story_View", {"Hospital_Play_Bg.png", "Menu_Back.png"}, 2},
+        {"Story_View", {"Dentist_Play_Bg.png"}, 3},
         {"Hospital_View", kPatientSelection},
         {"Dentist_View", kPatientSelection},
         {"Stomuch_View",
@@ -56,6 +64,7 @@ std::vector<std::string> ScenePictures::ahead(const std::string& scene) {
     std::vector<std::string> names;
     for (const Row& row : rows()) {
         if (scene != row.scene) continue;
+        if (row.department != 0 && row.department != Department_Selection_Global) continue;
         for (const char* picture : row.pictures) {
             std::string name = picture;
             std::size_t at = name.find("%d");

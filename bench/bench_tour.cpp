@@ -10,6 +10,7 @@
 //
 //   bench_tour [SCRIPT] [--seed N] [--frames]    (--frames: one line per frame)
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -44,6 +45,7 @@ struct Visit {
     int maxVisibleRuns = 0;
     std::size_t maxQuads = 0;
     std::size_t maxPictureBytes = 0;
+    double residentMiB = 0;  // at the visit's last frame
 };
 
 double percentile(std::vector<double> values, double p) {
@@ -69,6 +71,16 @@ int visibleRuns(eng::Scene* scene) {
         last = &q;
     }
     return runs;
+}
+
+// Resident memory now, from /proc (the peak alone hides where it grew).
+double residentMiB() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 long peakResidentKiB() {
@@ -107,11 +119,12 @@ int main(int argc, char** argv) {
 
     std::vector<Visit> visits;
     double firstFrameMs = -1;
+    double firstFrameResidentMiB = 0;
     eng::Director& director = eng::Director::instance();
     auto observe = [&](const eng::FrameStats& stats) {
         eng::Scene* scene = director.getRunningScene();
         std::string name = scene ? scene->sceneName() : "(none)";
-        if (visits.empty() || visits.back().scene != name) visits.push_back({name, {}, {}, 0, 0, 0, 0});
+        if (visits.empty() || visits.back().scene != name) visits.push_back({name, {}, {}, 0, 0, 0, 0, 0});
         Visit& v = visits.back();
         v.frameMs.push_back(stats.frameMs);
         v.cpuMs.push_back(stats.frameMs - stats.render.finishMs);
@@ -119,7 +132,11 @@ int main(int argc, char** argv) {
         v.maxVisibleRuns = std::max(v.maxVisibleRuns, visibleRuns(scene));
         v.maxQuads = std::max(v.maxQuads, stats.render.quads);
         v.maxPictureBytes = std::max(v.maxPictureBytes, stats.render.pictureBytes);
-        if (firstFrameMs < 0 && stats.render.quads > 0) firstFrameMs = msSince(kProcessStart);
+        v.residentMiB = residentMiB();
+        if (firstFrameMs < 0 && stats.render.quads > 0) {
+            firstFrameMs = msSince(kProcessStart);
+            firstFrameResidentMiB = residentMiB();
+        }
         if (perFrame) {
             std::printf("frame %lu %-20s %7.3f ms  draws %3d  quads %4zu  dropped %4zu\n", stats.frame, name.c_str(),
                         stats.frameMs, stats.render.drawCalls, stats.render.quads, stats.render.droppedQuads);
@@ -133,18 +150,18 @@ int main(int argc, char** argv) {
     }
     director.setFrameObserver(nullptr);
 
-    std::printf("%-20s %6s %8s %8s %8s %8s %8s %8s %5s %5s %5s %8s\n", "scene", "frames", "first", "worst", "p99",
-                "median", "cpu p99", "cpu med", "draws", "runs", "quads", "pics MiB");
+    std::printf("%-20s %6s %8s %8s %8s %8s %8s %8s %5s %5s %5s %8s %8s\n", "scene", "frames", "first", "worst", "p99",
+                "median", "cpu p99", "cpu med", "draws", "runs", "quads", "pics MiB", "rss MiB");
     double worst = 0;
     for (const Visit& v : visits) {
         double visitWorst = *std::max_element(v.frameMs.begin(), v.frameMs.end());
         worst = std::max(worst, visitWorst);
-        std::printf("%-20s %6zu %8.2f %8.2f %8.3f %8.3f %8.3f %8.3f %5d %5d %5zu %8.1f\n", v.scene.c_str(),
+        std::printf("%-20s %6zu %8.2f %8.2f %8.3f %8.3f %8.3f %8.3f %5d %5d %5zu %8.1f %8.1f\n", v.scene.c_str(),
                     v.frameMs.size(), v.frameMs.front(), visitWorst, percentile(v.frameMs, 0.99),
-                    percentile(v.frameMs, 0.5), percentile(v.cpuMs, 0.99), percentile(v.cpuMs, 0.5), v.maxDrawCalls, v.maxVisibleRuns, v.maxQuads, static_cast<double>(v.maxPictureBytes) / (1024.0 * 1024.0));
+                    percentile(v.frameMs, 0.5), percentile(v.cpuMs, 0.99), percentile(v.cpuMs, 0.5), v.maxDrawCalls, v.maxVisibleRuns, v.maxQuads, static_cast<double>(v.maxPictureBytes) / (1024.0 * 1024.0), v.residentMiB);
     }
     std::printf("worst frame of the tour: %.2f ms\n", worst);
     std::printf("peak resident memory: %.1f MiB\n", static_cast<double>(peakResidentKiB()) / 1024.0);
-    std::printf("start to first drawn frame: %.1f ms\n", firstFrameMs);
+    std::printf("start to first drawn frame: %.1f ms (resident then: %.1f MiB)\n", firstFrameMs, firstFrameResidentMiB);
     return 0;
 }

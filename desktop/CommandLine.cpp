@@ -164,7 +164,7 @@ std::string CommandLine::helpText() {
            "                           its invariants; with --seed S the same run again\n"
            "  --stats                  frame time, draw calls, quads and picture memory: a `frame` trace\n"
            "                           line each frame (headless: drawn off-screen), and in the window's title\n"
-           "  --picture-ahead MIB      most memory for pictures decoded ahead of need (0..4096, default 48)\n"
+           "  --picture-ahead MIB      most memory for pictures decoded ahead of need (0..4096, default 32)\n"
            "  --help                   show this help and exit\n"
            "\n"
            "Keys in the window:\n"

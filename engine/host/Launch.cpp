@@ -1,6 +1,10 @@
 // Launch: one order of start-up for the window, the headless runner and the phone.
 #include "host/Launch.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "core/Director.h"
 #include "core/Scene.h"
 #include "media/Audio.h"
@@ -14,7 +18,17 @@
 
 namespace eng {
 
+namespace {
+constexpr int kOwnMappingBytes = 256 * 1024;
+}  // namespace
+
 std::unique_ptr<Application> launch(LaunchParts parts) {
+#ifdef __GLIBC__
+    // Decoded pictures are buffers of megabytes that live a few frames: each
+    // gets its own mapping, so freeing it gives the memory back at once
+    // instead of leaving the heap at its high-water mark.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
     Director& director = Director::instance();
     director.reset();
     director.setFrameSize(static_cast<float>(parts.frameWidth), static_cast<float>(parts.frameHeight));

@@ -78,7 +78,7 @@ public:
     std::size_t aheadBytes() const;
     void setAheadLimit(std::size_t bytes);
     std::size_t aheadLimit() const;
-    static constexpr std::size_t kDefaultAheadLimit = 48u << 20;
+    static constexpr std::size_t kDefaultAheadLimit = 32u << 20;
 
     // Returns once no picture is queued or being decoded.
     void waitUntilIdle();
