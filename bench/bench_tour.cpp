@@ -8,7 +8,8 @@
 // milliseconds; "cpu" leaves out the wait for the GPU (Mesa's software
 // rasteriser here, whose fill cost depends on the machine's load).
 //
-//   bench_tour [SCRIPT] [--seed N] [--frames]    (--frames: one line per frame)
+//   bench_tour [SCRIPT] [--seed N] [--frames] [--picture-ahead MIB]
+//   (--frames: one line per frame; --picture-ahead 0 decodes nothing ahead)
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -26,6 +27,7 @@
 #include "core/Director.h"
 #include "core/FrameStats.h"
 #include "core/Scene.h"
+#include "media/PictureLoader.h"
 #include "core/RenderQueue.h"
 
 namespace {
@@ -98,6 +100,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--seed") && i + 1 < argc) seed = static_cast<uint32_t>(std::atol(argv[++i]));
         else if (!std::strcmp(argv[i], "--frames")) perFrame = true;
+        else if (!std::strcmp(argv[i], "--picture-ahead") && i + 1 < argc)
+            eng::PictureLoader::instance().setAheadLimit(static_cast<std::size_t>(std::atol(argv[++i])) << 20);
         else if (argv[i][0] != '-') scriptPath = argv[i];
         // Google Benchmark's flags (scripts/bench passes them to every benchmark) are ignored.
     }
@@ -138,8 +142,9 @@ int main(int argc, char** argv) {
             firstFrameResidentMiB = residentMiB();
         }
         if (perFrame) {
-            std::printf("frame %lu %-20s %7.3f ms  draws %3d  quads %4zu  dropped %4zu\n", stats.frame, name.c_str(),
-                        stats.frameMs, stats.render.drawCalls, stats.render.quads, stats.render.droppedQuads);
+            std::printf("frame %lu %-20s %7.3f ms  cpu %7.3f ms  draws %3d  quads %4zu  dropped %4zu\n", stats.frame,
+                        name.c_str(), stats.frameMs, stats.frameMs - stats.render.finishMs, stats.render.drawCalls,
+                        stats.render.quads, stats.render.droppedQuads);
         }
     };
     director.setFrameObserver(observe);

@@ -23,9 +23,9 @@ std::vector<GlesRenderer*>& liveRenderers() {
 }
 
 constexpr std::size_t kMinVertexCapacity = 256;  // quads
-// Pictures decoded ahead go up this much a frame: a 640 x 960 background
-// takes a few frames, each a millisecond or two longer.
-constexpr std::size_t kAheadUploadBytesPerFrame = 1u << 20;
+// Pictures decoded ahead go up for about this long a frame (a millisecond:
+// the frame stays far inside its 16, and a big background is up in a few).
+constexpr double kAheadUploadMsPerFrame = 1.0;
 
 std::vector<GLushort> quadIndices(std::size_t quads) {
     // Bottom-left, bottom-right, top-left, top-right: two triangles sharing the diagonal.
@@ -103,7 +103,7 @@ void GlesRenderer::drawFrame(const RenderQueue& queue, Size designSize, int fram
     stats_.droppedQuads = queue.droppedCount();
     if (!ensureGlObjects()) return;
     textures_.flushDeleted();
-    textures_.uploadAhead(kAheadUploadBytesPerFrame);
+    textures_.uploadAhead(kAheadUploadMsPerFrame);
     frameWidth_ = frameWidth;
     frameHeight_ = frameHeight;
 

@@ -3,6 +3,7 @@
 #include "render/gles/GlesTextureStore.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "media/FontLibrary.h"
 #include "media/PictureLoader.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr uint32_t kWhite = 0xffffffff;
 constexpr uint32_t kMagenta = 0xff00ffff;  // as R, G, B, A bytes from the top
+constexpr std::size_t kBandBytes = 64u << 10;  // a band of rows uploaded ahead
 
 void setSampling() {
     // Clamped and without mipmaps, so pictures of any size work on GLES 2.
@@ -89,7 +91,7 @@ void GlesTextureStore::reportSize(const Texture& texture, int width, int height)
     }
 }
 
-void GlesTextureStore::uploadAhead(std::size_t budgetBytes) {
+void GlesTextureStore::uploadAhead(double budgetMs) {
     if (!usesLoader_) return;
     PictureLoader& loader = PictureLoader::instance();
     for (auto it = ahead_.begin(); it != ahead_.end();) {
@@ -101,9 +103,15 @@ void GlesTextureStore::uploadAhead(std::size_t budgetBytes) {
         loader.dropped(it->second.bytes);
         it = ahead_.erase(it);
     }
-    std::size_t sent = 0;
+    // Small bands, the clock read after each: the cost of a byte differs
+    // from one GPU to the next. Making a texture (which some drivers clear)
+    // comes first in a frame, alone when it takes the frame's share.
+    const auto start = std::chrono::steady_clock::now();
+    auto spentMs = [&start] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
     auto next = ahead_.begin();
-    while (sent < budgetBytes) {
+    while (spentMs() < budgetMs) {
         while (next != ahead_.end() && next->second.rowsUp >= next->second.height) ++next;
         if (next == ahead_.end()) {
             std::string path;
@@ -124,16 +132,16 @@ void GlesTextureStore::uploadAhead(std::size_t budgetBytes) {
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, a.width, a.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
             ++uploads_;
             next = ahead_.insert_or_assign(path, std::move(a)).first;
+            continue;
         }
         const std::size_t rowBytes = static_cast<std::size_t>(next->second.width) * 4;
-        const int rows = static_cast<int>(std::max<std::size_t>(1, (budgetBytes - sent) / std::max<std::size_t>(rowBytes, 1)));
-        sent += uploadRows(next->second, rows);
+        uploadRows(next->second, static_cast<int>(std::max<std::size_t>(1, kBandBytes / std::max<std::size_t>(rowBytes, 1))));
     }
 }
 
-std::size_t GlesTextureStore::uploadRows(Ahead& a, int maxRows) {
+void GlesTextureStore::uploadRows(Ahead& a, int maxRows) {
     const int rows = std::min(maxRows, a.height - a.rowsUp);
-    if (rows <= 0) return 0;
+    if (rows <= 0) return;
     const std::size_t rowBytes = static_cast<std::size_t>(a.width) * 4;
     glBindTexture(GL_TEXTURE_2D, a.name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -141,7 +149,6 @@ std::size_t GlesTextureStore::uploadRows(Ahead& a, int maxRows) {
                     a.image.rgba.data() + rowBytes * static_cast<std::size_t>(a.rowsUp));
     a.rowsUp += rows;
     if (a.rowsUp >= a.height) DecodedImage().rgba.swap(a.image.rgba);  // the GPU has it all now
-    return rowBytes * static_cast<std::size_t>(rows);
 }
 
 void GlesTextureStore::dropAhead() {

@@ -41,9 +41,9 @@ public:
     void forget(uint64_t id);
     // Deletes the copies of forgotten textures (context current).
     void flushDeleted();
-    // Uploads up to `budgetBytes` of pictures decoded ahead (context current),
+    // Uploads pictures decoded ahead for about `budgetMs` (context current),
     // and frees those no scene wants any more.
-    void uploadAhead(std::size_t budgetBytes);
+    void uploadAhead(double budgetMs);
     // Deletes every GPU copy (context current).
     void destroyAll();
     // The context is gone: forget every name without deleting it.
@@ -74,8 +74,8 @@ private:
     GLuint sharedTexture(GLuint* slot, uint32_t rgba, int size);
     bool decode(const Texture& texture, DecodedImage& image);
     void reportSize(const Texture& texture, int width, int height);
-    // Uploads up to `maxRows` more rows; returns the bytes sent.
-    std::size_t uploadRows(Ahead& ahead, int maxRows);
+    // Uploads up to `maxRows` more rows.
+    void uploadRows(Ahead& ahead, int maxRows);
     void dropAhead();
     bool usesLoader_ = false;
     std::map<std::string, Ahead> ahead_;  // by path
