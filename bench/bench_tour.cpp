@@ -115,11 +115,6 @@ int main(int argc, char** argv) {
     SessionOptions options;
     options.seed = seed;
     options.drawEveryFrame = true;
-    HeadlessSession session(options);
-    if (!session.renderingError().empty()) {
-        std::fprintf(stderr, "bench_tour: no off-screen renderer: %s\n", session.renderingError().c_str());
-        return 1;
-    }
 
     std::vector<Visit> visits;
     double firstFrameMs = -1;
@@ -147,8 +142,14 @@ int main(int argc, char** argv) {
                         stats.render.quads, stats.render.droppedQuads);
         }
     };
+    HeadlessSession session(options);
     director.setFrameObserver(observe);
-    session.launch();
+    session.launch();  // while the GL context is being made
+    if (!session.renderingError().empty()) {
+        std::fprintf(stderr, "bench_tour: no off-screen renderer: %s\n", session.renderingError().c_str());
+        return 1;
+    }
+
     for (const ScriptCommand& c : script.commands()) {
         if (c.kind == ScriptCommand::Kind::Screenshot) continue;  // every frame is drawn already
         HeadlessRunner::runCommand(session, c);

@@ -116,6 +116,7 @@ int DesktopMain::run(int argc, char** argv, const ApplicationFactory& makeApplic
     s.traceLine = trace.sink();
     s.keepTrace = false;
     HeadlessSession session(std::move(s));
+    session.launch();  // while the GL context is being made
     if (!session.renderingError().empty()) {
         std::fprintf(stderr, "brindlewup: cannot draw off-screen for screenshots: %s\n",
                      session.renderingError().c_str());

@@ -41,7 +41,15 @@ struct HeadlessSession::Impl {
     std::unique_ptr<eng::Application> app;
     std::unique_ptr<OffscreenCanvas> canvas;
     std::string renderingError;
+    bool canvasSettled = false;  // the canvas's context is made, or it is gone
     std::string tempSettingsFolder;
+
+    // Waits for the canvas's context (made while the game launches); without one, no canvas.
+    void settleCanvas() {
+        if (canvasSettled) return;
+        canvasSettled = true;
+        if (canvas && !canvas->ready(&renderingError)) canvas.reset();
+    }
 
     void touch(eng::TouchPhase phase, float x, float y, int id) {
         eng::Vec2 pixels = DesignSpace::toFramePixels({x, y});
@@ -72,6 +80,7 @@ HeadlessSession::HeadlessSession(SessionOptions options) : impl_(new Impl) {
     }
 
     if (s.options.offscreenRendering || s.options.drawEveryFrame) {
+        // Its context is made while the game launches; renderingError() waits for it.
         s.canvas = OffscreenCanvas::create(s.options.frameWidth, s.options.frameHeight, &s.renderingError);
         if (!s.canvas && s.renderingError.empty()) s.renderingError = "no off-screen GL context";
     }
@@ -113,7 +122,10 @@ HeadlessSession::~HeadlessSession() {
     delete impl_;
 }
 
-const std::string& HeadlessSession::renderingError() const { return impl_->renderingError; }
+const std::string& HeadlessSession::renderingError() const {
+    impl_->settleCanvas();
+    return impl_->renderingError;
+}
 
 void HeadlessSession::launch() {
     Impl& s = *impl_;
@@ -193,6 +205,7 @@ void HeadlessSession::foreground() {
 }
 
 void HeadlessSession::surfaceLost() {
+    impl_->settleCanvas();
     Impl& s = *impl_;
     if (s.canvas) {
         std::string error;
@@ -216,6 +229,7 @@ std::vector<std::string> HeadlessSession::dump() {
 }
 
 bool HeadlessSession::screenshot(const std::string& name, std::string* error) {
+    impl_->settleCanvas();
     Impl& s = *impl_;
     std::string why;
     if (!s.canvas) {

@@ -67,7 +67,8 @@ public:
     // without off-screen rendering or when writing fails: the reason goes to
     // `error` when given, else one log line.
     bool screenshot(const std::string& name, std::string* error = nullptr);
-    // Why off-screen rendering was asked for but cannot work, or "".
+    // Why off-screen rendering was asked for but cannot work, or "". Waits for
+    // the GL context, which is made while the game launches.
     const std::string& renderingError() const;
 
     // Every trace line so far ("<t> <kind> <details>"); empty unless keepTrace.

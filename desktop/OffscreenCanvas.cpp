@@ -23,8 +23,8 @@ std::unique_ptr<OffscreenCanvas> OffscreenCanvas::create(int width, int height, 
     canvas->impl_ = std::make_unique<Impl>();
     canvas->impl_->width = width;
     canvas->impl_->height = height;
-    canvas->impl_->backend = eng::gles::GlesBackend::createOffscreen(width, height, error);
-    if (!canvas->impl_->backend) return nullptr;
+    (void)error;
+    canvas->impl_->backend = eng::gles::GlesBackend::startOffscreen(width, height);
     return canvas;
 #else
     (void)width;
@@ -36,10 +36,19 @@ std::unique_ptr<OffscreenCanvas> OffscreenCanvas::create(int width, int height, 
 
 OffscreenCanvas::~OffscreenCanvas() = default;
 
+bool OffscreenCanvas::ready(std::string* error) {
+#ifdef BW_HAVE_GLES
+    return impl_->backend->ready(error);
+#else
+    (void)error;
+    return false;
+#endif
+}
+
 bool OffscreenCanvas::drawAndSave(eng::Node* root, const std::string& pngPath, std::string* error) {
 #ifdef BW_HAVE_GLES
     eng::gles::GlesBackend& backend = *impl_->backend;
-    if (!backend.context().makeCurrent()) {
+    if (!backend.makeCurrent()) {
         if (error) *error = "the off-screen GL context cannot be made current";
         return false;
     }

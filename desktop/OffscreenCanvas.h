@@ -12,8 +12,12 @@ class Renderer;
 
 class OffscreenCanvas {
 public:
-    // Null, with the reason in *error, when no GL context can be made.
+    // Null, with the reason in *error, when this build cannot draw. The GL
+    // context is made in the background: ready() waits for it, as does
+    // everything that draws.
     static std::unique_ptr<OffscreenCanvas> create(int width, int height, std::string* error);
+    // False, with the reason in *error, when no GL context could be made.
+    bool ready(std::string* error);
     ~OffscreenCanvas();
     OffscreenCanvas(const OffscreenCanvas&) = delete;
     OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;

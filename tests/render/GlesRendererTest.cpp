@@ -424,4 +424,19 @@ TEST_F(GlesRendererTest, PictureDecodedAheadGoesUpInBandsAndDrawsWholeWhenFirstN
     loader.clear();
 }
 
+TEST(GlesBackend, ContextMadeInTheBackgroundDrawsOnceReady) {
+    std::unique_ptr<eng::gles::GlesBackend> backend = eng::gles::GlesBackend::startOffscreen(32, 32);
+    std::string error;
+    ASSERT_TRUE(backend->ready(&error)) << error;
+    eng::RenderQueue queue;
+    queue.add(makeQuad(nullptr, Rect(0, 0, 320, 480), {255, 0, 0, 255}));
+    backend->drawFrame(queue, rendertest::kDesign, 32, 32);
+    ASSERT_TRUE(backend->makeCurrent());
+    uint8_t pixel[4] = {};
+    glReadPixels(16, 16, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    EXPECT_EQ(pixel[0], 255);
+    EXPECT_EQ(pixel[1], 0);
+    EXPECT_EQ(backend->renderer().error(), "");
+}
+
 }  // namespace

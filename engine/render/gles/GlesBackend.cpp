@@ -16,14 +16,38 @@ std::unique_ptr<GlesBackend> GlesBackend::createOffscreen(int width, int height,
     return backend;
 }
 
+std::unique_ptr<GlesBackend> GlesBackend::startOffscreen(int width, int height) {
+    std::unique_ptr<GlesBackend> backend(new GlesBackend());
+    backend->renderer_ = std::make_unique<GlesRenderer>();  // here: it signs up for texture releases
+    GlesBackend* b = backend.get();
+    b->maker_ = std::thread([b, width, height] {
+        std::unique_ptr<EglOffscreenContext> context = EglOffscreenContext::create(width, height, &b->makeError_);
+        if (context && context->makeCurrent()) {
+            // Compiling the program is a good part of the first frame's cost.
+            b->renderer_->prepare();
+            context->release();
+        }
+        b->context_ = std::move(context);
+    });
+    return backend;
+}
+
+bool GlesBackend::ready(std::string* error) {
+    if (maker_.joinable()) maker_.join();
+    if (context_) return true;
+    if (error) *error = makeError_.empty() ? "no off-screen GL context" : makeError_;
+    return false;
+}
+
 GlesBackend::~GlesBackend() {
+    ready();
     if (context_) context_->makeCurrent();
     renderer_.reset();
     context_.reset();
 }
 
 void GlesBackend::drawFrame(const RenderQueue& queue, Size designSize, int frameWidth, int frameHeight) {
-    if (!context_ || !context_->makeCurrent()) return;
+    if (!makeCurrent()) return;
     renderer_->drawFrame(queue, designSize, frameWidth, frameHeight);
     finishMs_ = 0;
     if (finishEachFrame_) {
@@ -40,7 +64,7 @@ RenderStats GlesBackend::lastFrameStats() const {
 }
 
 bool GlesBackend::saveScreenshot(const std::string& path) {
-    if (!context_ || !context_->makeCurrent()) return false;
+    if (!makeCurrent()) return false;
     return renderer_->saveScreenshot(path);
 }
 
@@ -50,7 +74,7 @@ void GlesBackend::contextRecreated() {
 }
 
 bool GlesBackend::replaceContext(std::string* error) {
-    if (!context_) return false;
+    if (!ready(error)) return false;
     int width = context_->width(), height = context_->height();
     context_.reset();
     context_ = EglOffscreenContext::create(width, height, error);

@@ -25,6 +25,9 @@ public:
     GlesRenderer& operator=(const GlesRenderer&) = delete;
 
     void drawFrame(const RenderQueue& queue, Size designSize, int frameWidth, int frameHeight) override;
+    // Makes the GL objects now (context current), ahead of the first frame;
+    // touches nothing a texture's release does, so it may run on another thread.
+    bool prepare() { return ensureGlObjects(); }
     void contextRecreated() override;
     // Reads the last frame back from the bound framebuffer, so call it before
     // a window's buffers are swapped.
