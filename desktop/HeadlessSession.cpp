@@ -29,7 +29,6 @@
 #include "services/Log.h"
 #include "services/MainQueue.h"
 #include "services/NativeInterface.h"
-#include "services/Ref.h"
 #include "services/Trace.h"
 #include "services/UserSettings.h"
 
@@ -97,11 +96,7 @@ HeadlessSession::~HeadlessSession() {
     // the main-thread queue: each holds its request and the node it was sent for.
     eng::HttpClient::instance().waitForRequests();
     eng::MainQueue::instance().drain();
-    eng::HttpClient::instance().shutdown();
-    eng::MainQueue::instance().drain();
-    eng::Director::instance().reset();
-    s.app.reset();
-    eng::AutoreleasePool::drain();
+    eng::finish(std::move(s.app));
     eng::TextureCache::instance().removeAll();  // while the canvas can still free GPU copies
     eng::Director::instance().setRenderer(std::make_shared<eng::NullRenderer>());
     s.canvas.reset();

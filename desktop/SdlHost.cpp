@@ -24,11 +24,8 @@
 #include "media/Audio.h"
 #include "media/TextureCache.h"
 #include "services/Clock.h"
-#include "services/HttpClient.h"
 #include "services/Log.h"
-#include "services/MainQueue.h"
 #include "services/NativeInterface.h"
-#include "services/Ref.h"
 #include "services/Trace.h"
 
 #ifdef BW_HAVE_GLES
@@ -241,15 +238,8 @@ void SdlHost::saveRequestedScreenshot() {
 
 SdlHost::~SdlHost() {
     Impl& s = *impl_;
-    // Requests in flight or still queued complete (with an error if they must)
-    // before the director's reset empties the main-thread queue: each
-    // completion holds its request and the node it was sent for.
-    eng::HttpClient::instance().shutdown();
-    eng::MainQueue::instance().drain();
-    eng::Director::instance().reset();
+    eng::finish(std::move(s.app));
     eng::Director::instance().setFrameObserver(nullptr);  // it points at this host
-    s.app.reset();
-    eng::AutoreleasePool::drain();
     if (s.gl) {
         // GPU copies are freed while their context is current.
         SDL_GL_MakeCurrent(s.window, s.gl);

@@ -12,8 +12,11 @@
 #include "media/PictureLoader.h"
 #include "media/TextureCache.h"
 #include "services/Clock.h"
+#include "services/HttpClient.h"
+#include "services/MainQueue.h"
 #include "services/NativeInterface.h"
 #include "services/Random.h"
+#include "services/Ref.h"
 #include "services/UserSettings.h"
 
 namespace eng {
@@ -50,6 +53,14 @@ std::unique_ptr<Application> launch(LaunchParts parts) {
     app->applicationDidFinishLaunching();
     if (parts.effectsVolume) Audio::current().setEffectsVolume(*parts.effectsVolume);
     return app;
+}
+
+void finish(std::unique_ptr<Application> app) {
+    HttpClient::instance().shutdown();
+    MainQueue::instance().drain();
+    Director::instance().reset();
+    app.reset();
+    AutoreleasePool::drain();
 }
 
 void surfaceReplaced(int frameWidth, int frameHeight) {

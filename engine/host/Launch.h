@@ -1,5 +1,5 @@
-// Launch: the start-up every host shares, and the one way a lost surface is
-// handed over. This is the engine's top layer: it may use every other one.
+// Launch: the start-up every host shares, the end they share, and the one way
+// a lost surface is handed over. This is the engine's top layer: it may use every other one.
 //
 // A host makes what is its own (its clock, its native interface, a renderer
 // for its surface, the application object) and hands it over at its first
@@ -47,6 +47,14 @@ struct LaunchParts {
 // effects volume. Returns the application, or null when there is no factory
 // or it made none (nothing then runs but the director).
 std::unique_ptr<Application> launch(LaunchParts parts);
+
+// The end every host that stops shares (the window, headless runs): requests in
+// flight or still queued complete, with an error if they must, before the
+// director's reset empties the main-thread queue (each completion holds its
+// request and the node it was sent for); then the scenes, the application and
+// every object released on the way go. GPU copies are the host's to free,
+// while its context is current.
+void finish(std::unique_ptr<Application> app);
 
 // The host's drawing surface was replaced (a phone's lost context, the
 // script's surface-lost): the frame takes the new size and the director's

@@ -1,16 +1,27 @@
 // The demo tour against its recorded run: the same trace line for line and
-// the same screenshots pixel for pixel. The tour draws pictures only, so
-// nothing here needs a tolerance (text is held to its own in the media tests).
+// the same screenshots pixel for pixel.
 //
-// After a change that is meant to alter the tour, record it again with
+// Pictures are compared exactly. The recorded hashes were taken from the
+// build that decoded pictures with SDL2_image and drew text with SDL2_ttf;
+// the libpng/libjpeg-turbo decoder and the FreeType text give the very same
+// tour. The tour shows no label, so no tolerance applies here: text is held
+// to SDL2_ttf in FontFaceTest (boxes exact, coverage within 8 of 255).
+//
+// A change meant to alter the tour (a new step in scripts/tour.script, a
+// scene that draws or sounds differently) is recorded again with
 //   BW_RECORD_TOUR=1 build/game_tests --gtest_filter='TourReference.*'
-// and commit the files under tests/game/data.
+// which rewrites tests/game/data/tour.trace and tour_screenshots.txt. Look at
+// the screenshots it leaves in build/tour-screenshots/ and read the diff of
+// the trace before committing both files with the change.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "HeadlessRunner.h"
 #include "HeadlessSession.h"
@@ -23,7 +34,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kDataDir = std::string(BW_SOURCE_DIR) + "/tests/game/data/";
-constexpr uint32_t kTourSeed = 5;  // the seed the tour is written for
 
 std::string readText(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -57,18 +67,42 @@ std::string describeScreenshots(const fs::path& folder) {
     return lines.str();
 }
 
-class ScratchFolder {
-public:
-    ScratchFolder() : path_(fs::temp_directory_path() / ("bw-tour-" + std::to_string(::getpid()))) {
-        fs::remove_all(path_);
-        fs::create_directories(path_);
+// The seed scripts/play runs the tour with: the one place the tour's seed is written.
+bool tourSeed(uint32_t& seed, std::string& error) {
+    std::istringstream play(readText(std::string(BW_SOURCE_DIR) + "/scripts/play"));
+    for (std::string line; std::getline(play, line);) {
+        std::size_t at = line.find("--seed ");
+        if (line.rfind("#", 0) == 0 || line.find("scripts/tour.script") == std::string::npos ||
+            at == std::string::npos)
+            continue;
+        seed = static_cast<uint32_t>(std::strtoul(line.c_str() + at + 7, nullptr, 10));
+        return true;
     }
-    ~ScratchFolder() { fs::remove_all(path_); }
-    const fs::path& path() const { return path_; }
+    error = "scripts/play runs no tour with --seed N";
+    return false;
+}
 
-private:
-    fs::path path_;
-};
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// Empty when equal, else the first line that differs, which says more than
+// two pages of trace side by side.
+std::string firstDifference(const std::string& actual, const std::string& recorded) {
+    std::vector<std::string> a = splitLines(actual), r = splitLines(recorded);
+    for (std::size_t i = 0; i < std::max(a.size(), r.size()); ++i) {
+        const std::string got = i < a.size() ? a[i] : "(the run ends)";
+        const std::string want = i < r.size() ? r[i] : "(the recording ends)";
+        if (got != want) return "line " + std::to_string(i + 1) + ":\n  this run: " + got + "\n  recorded: " + want;
+    }
+    return "";
+}
+
+const char* const kRecordAgain =
+    "\nIf the tour was meant to change, record it again (see the top of tour_reference_test.cpp).";
 
 }  // namespace
 
@@ -78,12 +112,17 @@ TEST(TourReference, TraceAndScreenshotsAreTheRecordedOnes) {
     ASSERT_TRUE(Script::parse(readText(std::string(BW_SOURCE_DIR) + "/scripts/tour.script"), "tour.script", script,
                               error))
         << error;
-    ScratchFolder shots;
+    // Kept after the run, to look at after a failure or a new recording.
+    const fs::path shots = fs::path(BW_BINARY_DIR) / "tour-screenshots";
+    fs::remove_all(shots);
+    fs::create_directories(shots);
     shell::resetGlobals();
     SessionOptions options;
-    options.seed = kTourSeed;
+    uint32_t seed = 0;
+    ASSERT_TRUE(tourSeed(seed, error)) << error;
+    options.seed = seed;
     options.packDir = BW_ASSET_DIR;
-    options.screenshotDir = shots.path().string();
+    options.screenshotDir = shots.string();
     options.offscreenRendering = true;
     HeadlessSession session(options);
     if (!session.renderingError().empty()) GTEST_SKIP() << session.renderingError();
@@ -91,12 +130,16 @@ TEST(TourReference, TraceAndScreenshotsAreTheRecordedOnes) {
 
     std::string trace;
     for (const std::string& line : session.trace()) trace += line + "\n";
-    std::string screenshots = describeScreenshots(shots.path());
+    std::string screenshots = describeScreenshots(shots);
     if (std::getenv("BW_RECORD_TOUR")) {
         std::ofstream(kDataDir + "tour.trace", std::ios::binary) << trace;
         std::ofstream(kDataDir + "tour_screenshots.txt", std::ios::binary) << screenshots;
-        GTEST_SKIP() << "recorded the tour into " << kDataDir;
+        GTEST_SKIP() << "recorded the tour into " << kDataDir << "; its screenshots are in " << shots;
     }
-    EXPECT_EQ(trace, readText(kDataDir + "tour.trace"));
-    EXPECT_EQ(screenshots, readText(kDataDir + "tour_screenshots.txt"));
+    std::string traceDifference = firstDifference(trace, readText(kDataDir + "tour.trace"));
+    EXPECT_TRUE(traceDifference.empty()) << "the trace differs from tests/game/data/tour.trace at " << traceDifference
+                                   << kRecordAgain;
+    std::string shotDifference = firstDifference(screenshots, readText(kDataDir + "tour_screenshots.txt"));
+    EXPECT_TRUE(shotDifference.empty()) << "a screenshot differs from tests/game/data/tour_screenshots.txt at "
+                                  << shotDifference << "\nThis run's screenshots are in " << shots << kRecordAgain;
 }
