@@ -95,7 +95,7 @@ long peakResidentKiB() {
 
 int main(int argc, char** argv) {
     std::string scriptPath = std::string(BW_SOURCE_DIR) + "/scripts/tour.script";
-    uint32_t seed = 5;  // the seed the tour is written for
+    uint32_t seed = 7;  // the seed scripts/play runs the tour with
     bool perFrame = false;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--seed") && i + 1 < argc) seed = static_cast<uint32_t>(std::atol(argv[++i]));
