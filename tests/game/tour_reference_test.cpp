@@ -1,13 +1,14 @@
 // The demo tour against its recorded run: the same trace line for line and
 // the same screenshots pixel for pixel.
 //
-// Pictures are compared exactly. The recorded hashes were taken from the
-// build that decoded pictures with SDL2_image and drew text with SDL2_ttf;
-// the libpng/libjpeg-turbo decoder and the FreeType text give the very same
-// tour. The tour shows no label, so no tolerance applies here: text is held
-// to SDL2_ttf in FontFaceTest (boxes exact, coverage within 8 of 255).
+// Pictures are compared exactly: when decoding moved from SDL2_image to
+// libpng/libjpeg-turbo and text from SDL2_ttf to FreeType, every screenshot of
+// this tour stayed the same pixel for pixel. The tour shows no label, so no
+// tolerance applies here; text is held to SDL2_ttf in FontFaceTest (boxes
+// exact, coverage within 8 of 255).
 //
-// A change meant to alter the tour (a new step in scripts/tour.script, a
+// The tour runs with the seed scripts/play gives it. A change meant to alter
+// the tour (a new step in scripts/tour.script, another seed in scripts/play, a
 // scene that draws or sounds differently) is recorded again with
 //   BW_RECORD_TOUR=1 build/game_tests --gtest_filter='TourReference.*'
 // which rewrites tests/game/data/tour.trace and tour_screenshots.txt. Look at
