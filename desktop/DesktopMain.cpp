@@ -4,15 +4,19 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <random>
 
 #include "AssetPaths.h"
 #include "CommandLine.h"
 #include "GoogleAnalytics.h"
 #include "HeadlessRunner.h"
 #include "HeadlessSession.h"
+#include "Monkey.h"
 #include "Script.h"
 #include "SdlHost.h"
 #include "media/PictureLoader.h"
+#include "services/Log.h"
 
 namespace {
 
@@ -115,6 +119,18 @@ int DesktopMain::run(int argc, char** argv, const ApplicationFactory& makeApplic
     s.makeApplication = makeApplication;
     s.traceLine = trace.sink();
     s.keepTrace = false;
+    std::unique_ptr<Monkey> monkey;
+    if (o.monkeyEvents > 0) {
+        // Unseeded runs draw a seed and print it, so any run can be played again.
+        if (!s.seed) s.seed = std::random_device{}();
+        monkey = std::make_unique<Monkey>(*s.seed);
+        // A long run's log would flood the terminal: its lines go to the trace only.
+        eng::Log::setSink(nullptr);
+        s.traceLine = [sink = s.traceLine, m = monkey.get()](const std::string& line) {
+            m->observeTraceLine(line);
+            if (sink) sink(line);
+        };
+    }
     HeadlessSession session(std::move(s));
     session.launch();  // while the GL context is being made
     if (!session.renderingError().empty()) {
@@ -122,5 +138,11 @@ int DesktopMain::run(int argc, char** argv, const ApplicationFactory& makeApplic
                      session.renderingError().c_str());
         return 1;
     }
-    return HeadlessRunner::run(session, script);
+    if (!monkey) return HeadlessRunner::run(session, script);
+    monkey->run(session, o.monkeyEvents);
+    // A broken check is an error: its summary goes where errors go.
+    std::FILE* out = monkey->held() ? stdout : stderr;
+    std::fprintf(out, "%s\n", monkey->summary().c_str());
+    std::fflush(out);
+    return monkey->held() ? 0 : 3;
 }

@@ -92,8 +92,8 @@ HeadlessSession::HeadlessSession(SessionOptions options) : impl_(new Impl) {
 HeadlessSession::~HeadlessSession() {
     Impl& s = *impl_;
     // Requests in flight or still queued finish or time out, and their
-    // completions run (log lines and all) before the director's reset empties
-    // the main-thread queue: each holds its request and the node it was sent for.
+    // completions run (log lines and all) before the end empties the
+    // main-thread queue: each holds its request and the node it was sent for.
     eng::HttpClient::instance().waitForRequests();
     eng::MainQueue::instance().drain();
     eng::finish(std::move(s.app));

@@ -3,6 +3,8 @@
 
 #include <chrono>
 
+#include <GLES2/gl2.h>
+
 #include "services/Log.h"
 
 namespace eng::gles {
@@ -54,6 +56,12 @@ void GlesBackend::drawFrame(const RenderQueue& queue, Size designSize, int frame
         auto start = std::chrono::steady_clock::now();
         glFinish();
         finishMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    } else {
+        // Nothing swaps or reads this surface every frame, so nothing would make
+        // the driver run its queued commands: a software driver keeps every
+        // frame's until then and grows without bound. One flush a frame keeps it
+        // to about one frame's work.
+        glFlush();
     }
 }
 
