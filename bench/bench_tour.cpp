@@ -3,7 +3,8 @@
 // per scene visit, the first frame (the scene's pictures not decoded yet on a
 // first visit), the worst, p99 and median frame time (update, drawing and
 // finishing), the most draw calls and quads of a frame against the most runs
-// of visible quads of one texture and blend; then the peak resident memory of
+// of visible quads of one texture and blend, the median allocations of a
+// frame (update and drawing); then the peak resident memory of
 // the process and the time from start to the first drawn frame. Times are
 // milliseconds; "cpu" leaves out the wait for the GPU (Mesa's software
 // rasteriser here, whose fill cost depends on the machine's load).
@@ -14,6 +15,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <new>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +33,17 @@
 #include "media/PictureLoader.h"
 #include "core/RenderQueue.h"
 
+// Every allocation of the process is counted, so a frame's can be reported.
+std::atomic<unsigned long> allocations{0};
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
@@ -43,6 +57,7 @@ struct Visit {
     std::string scene;
     std::vector<double> frameMs;
     std::vector<double> cpuMs;  // the frame without waiting for the GPU
+    std::vector<double> allocationsPerFrame;
     int maxDrawCalls = 0;
     int maxVisibleRuns = 0;
     std::size_t maxQuads = 0;
@@ -119,13 +134,16 @@ int main(int argc, char** argv) {
     std::vector<Visit> visits;
     double firstFrameMs = -1;
     double firstFrameResidentMiB = 0;
+    unsigned long lastAllocations = 0;
     eng::Director& director = eng::Director::instance();
     auto observe = [&](const eng::FrameStats& stats) {
         eng::Scene* scene = director.getRunningScene();
         std::string name = scene ? scene->sceneName() : "(none)";
-        if (visits.empty() || visits.back().scene != name) visits.push_back({name, {}, {}, 0, 0, 0, 0, 0});
+        if (visits.empty() || visits.back().scene != name) visits.push_back({name, {}, {}, {}, 0, 0, 0, 0, 0});
         Visit& v = visits.back();
         v.frameMs.push_back(stats.frameMs);
+        const unsigned long allocated = allocations.load();
+        v.allocationsPerFrame.push_back(static_cast<double>(allocated - lastAllocations));
         v.cpuMs.push_back(stats.frameMs - stats.render.finishMs);
         v.maxDrawCalls = std::max(v.maxDrawCalls, stats.render.drawCalls);
         v.maxVisibleRuns = std::max(v.maxVisibleRuns, visibleRuns(scene));
@@ -136,6 +154,7 @@ int main(int argc, char** argv) {
             firstFrameMs = msSince(kProcessStart);
             firstFrameResidentMiB = residentMiB();
         }
+        lastAllocations = allocations.load();  // the observer's own do not count
         if (perFrame) {
             std::printf("frame %lu %-20s %7.3f ms  cpu %7.3f ms  draws %3d  quads %4zu  dropped %4zu\n", stats.frame,
                         name.c_str(), stats.frameMs, stats.frameMs - stats.render.finishMs, stats.render.drawCalls,
@@ -156,15 +175,16 @@ int main(int argc, char** argv) {
     }
     director.setFrameObserver(nullptr);
 
-    std::printf("%-20s %6s %8s %8s %8s %8s %8s %8s %5s %5s %5s %8s %8s\n", "scene", "frames", "first", "worst", "p99",
-                "median", "cpu p99", "cpu med", "draws", "runs", "quads", "pics MiB", "rss MiB");
+    std::printf("%-20s %6s %8s %8s %8s %8s %8s %8s %5s %5s %5s %8s %8s %6s\n", "scene", "frames", "first", "worst", "p99",
+                "median", "cpu p99", "cpu med", "draws", "runs", "quads", "pics MiB", "rss MiB", "allocs");
     double worst = 0;
     for (const Visit& v : visits) {
         double visitWorst = *std::max_element(v.frameMs.begin(), v.frameMs.end());
         worst = std::max(worst, visitWorst);
-        std::printf("%-20s %6zu %8.2f %8.2f %8.3f %8.3f %8.3f %8.3f %5d %5d %5zu %8.1f %8.1f\n", v.scene.c_str(),
+        std::printf("%-20s %6zu %8.2f %8.2f %8.3f %8.3f %8.3f %8.3f %5d %5d %5zu %8.1f %8.1f %6.0f\n", v.scene.c_str(),
                     v.frameMs.size(), v.frameMs.front(), visitWorst, percentile(v.frameMs, 0.99),
-                    percentile(v.frameMs, 0.5), percentile(v.cpuMs, 0.99), percentile(v.cpuMs, 0.5), v.maxDrawCalls, v.maxVisibleRuns, v.maxQuads, static_cast<double>(v.maxPictureBytes) / (1024.0 * 1024.0), v.residentMiB);
+                    percentile(v.frameMs, 0.5), percentile(v.cpuMs, 0.99), percentile(v.cpuMs, 0.5), v.maxDrawCalls, v.maxVisibleRuns, v.maxQuads, static_cast<double>(v.maxPictureBytes) / (1024.0 * 1024.0), v.residentMiB,
+                    percentile(v.allocationsPerFrame, 0.5));
     }
     std::printf("worst frame of the tour: %.2f ms\n", worst);
     std::printf("peak resident memory: %.1f MiB\n", static_cast<double>(peakResidentKiB()) / 1024.0);
