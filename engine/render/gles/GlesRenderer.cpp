@@ -59,10 +59,11 @@ GlesRenderer::~GlesRenderer() {
     destroyGlObjects();
 }
 
-bool GlesRenderer::ensureGlObjects() {
+bool GlesRenderer::ensureGlObjects(bool report) {
     if (program_.valid()) return true;
     if (failed_) return false;
     if (!program_.create(&error_)) {
+        if (!report) return false;  // the first frame tries again and says why
         failed_ = true;
         eng::log("renderer: %s", error_.c_str());
         return false;

@@ -26,8 +26,9 @@ public:
 
     void drawFrame(const RenderQueue& queue, Size designSize, int frameWidth, int frameHeight) override;
     // Makes the GL objects now (context current), ahead of the first frame;
-    // touches nothing a texture's release does, so it may run on another thread.
-    bool prepare() { return ensureGlObjects(); }
+    // touches nothing a texture's release does and writes no log line, so it
+    // may run on another thread.
+    bool prepare() { return ensureGlObjects(false); }
     void contextRecreated() override;
     // Reads the last frame back from the bound framebuffer, so call it before
     // a window's buffers are swapped.
@@ -41,7 +42,8 @@ public:
     const std::string& error() const { return error_; }
 
 private:
-    bool ensureGlObjects();
+    // A failure is logged and final when `report`; else the next call tries again.
+    bool ensureGlObjects(bool report = true);
     void destroyGlObjects();
     void uploadVertices();
     void pointAttributesAt(std::size_t firstQuad);
