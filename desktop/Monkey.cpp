@@ -2,6 +2,7 @@
 #include "Monkey.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -409,6 +410,7 @@ void Monkey::check() {
         fail(what);
     }
     seen.doneFlags |= flags;
+    reached_[sceneName_] |= flags;
 }
 
 std::string Monkey::summary() const {
@@ -427,6 +429,10 @@ std::string Monkey::summary() const {
         any = true;
     }
     if (!any) out += " none offered";
+    std::string flags;
+    for (const auto& [scene, bits] : reached_)
+        if (bits != 0) flags += " " + scene + " " + std::to_string(std::bitset<64>(bits).count());
+    if (!flags.empty()) out += "; done flags:" + flags;
     out += held() ? "; invariants held" : "; BROKEN at " + broken_;
     return out;
 }

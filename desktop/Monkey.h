@@ -50,8 +50,11 @@ public:
     // Per scene: the names of the targets its layers offered, and of those tried.
     const std::map<std::string, std::set<std::string>>& targetsOffered() const { return offered_; }
     const std::map<std::string, std::set<std::string>>& targetsTried() const { return tried_; }
+    // Per scene: every done flag (Layer::doneFlags) any visit to it has set.
+    const std::map<std::string, uint64_t>& flagsReached() const { return reached_; }
     // "monkey: seed S, N events, T s of game time; K scenes: A B ...; targets tried: Scene t/o ...;
-    // invariants held" (or "BROKEN at event N: what").
+    // done flags: Scene n ...; invariants held" (or "BROKEN at event N: what"); the done flags
+    // part counts the flags of flagsReached() and names only scenes that set any.
     std::string summary() const;
 
 private:
@@ -90,6 +93,7 @@ private:
     std::set<std::string> scenes_;
     std::set<std::string> tapped_;  // "<scene> <picture>" of the menu items tapped
     std::map<std::string, std::set<std::string>> offered_, tried_;
+    std::map<std::string, uint64_t> reached_;
     // Per depth of the director's scene stack: the scene's done flags and its
     // node count on the first check since it came.
     struct Seen {
