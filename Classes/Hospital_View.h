@@ -208,6 +208,8 @@ public:
     void Treatment_Mark(int treatment);
     // For automated players: bit i is Treatment_Done[i].
     uint64_t doneFlags() const override;
+    // For automated players: the shelf's buttons and tool drags reachable now (PlayTargets.cpp).
+    std::vector<PlayTarget> playTargets() const override;
     void Injury_Remover_Counter();
     // Schedules the counter once a second.
     void Injury_Remover_Counter_Start();

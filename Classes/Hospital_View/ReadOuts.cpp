@@ -8,6 +8,7 @@
 
 #include "Hospital_View.h"
 #include "Hospital_View/ToolData.h"
+#include "Hospital_View/ToolReachData.h"
 #include "core/Action.h"
 #include "core/Menu.h"
 #include "media/Label.h"
@@ -19,10 +20,8 @@ using namespace ward_tools;
 
 namespace {
 
-constexpr int kPulsesShown = 6;           // readings before the heartbeat completes
 constexpr uint32_t kPulseSpread = 5;      // pulses 70 to 74
 constexpr int kPulseLowest = 70;
-constexpr int kTemperaturesShown = 4;     // readings before the thermometer completes
 constexpr uint32_t kTemperatureSpread = 20;  // temperatures 100 to 119
 constexpr int kTemperatureLowest = 100;
 constexpr int kBurstDepth = 100;

@@ -115,6 +115,7 @@ constexpr float kEnergyAwayX = -150;  // design units: just left of the screen
 
 // The syringe's five pieces and its tip, as they hang below the finger and as
 // they sit docked on the injection spot (displacements in design units).
+constexpr eng::Vec2 kSyringeTipFromFinger{0, -150};  // the needle's point
 struct SyringePieceRow {
     eng::Sprite* H::*piece;
     eng::Vec2 belowFinger;
@@ -129,7 +130,7 @@ inline const SyringePieceRow kSyringePieces[] = {
     {&H::Injection_Color,      {0, -85},     true,  {0, 65}},
     {&H::Injection_Needle,     {0, -150},    true,  {0, 0}},
     {&H::Injection_Imoji,      {0, -150},    true,  {0, 0}},
-    {&H::Injection_Tip,        {0, -150},    false, {0, 0}},
+    {&H::Injection_Tip,        kSyringeTipFromFinger, false, {0, 0}},
 };
 
 }  // namespace ward_tools

@@ -5,6 +5,7 @@
 // (ReadOuts.cpp), a colour picker or the blood-pressure check.
 #include "Hospital_View.h"
 #include "Hospital_View/ToolData.h"
+#include "Hospital_View/ToolReachData.h"
 #include "core/Action.h"
 #include "core/Menu.h"
 #include "media/Label.h"
@@ -15,7 +16,6 @@ using namespace ward_tools;
 namespace {
 
 // Displacements in design units from the finger or from a spot.
-constexpr eng::Vec2 kXRayFromFinger{-150, 0};
 constexpr eng::Vec2 kStethoscopeDocked{-5, -65};
 constexpr eng::Vec2 kShockDocked{55, 0};
 constexpr float kShockReachX = 230;          // design units: the pad does not follow left of this
@@ -26,14 +26,11 @@ constexpr float kDripLeaveTime = 0.1f;       // seconds
 constexpr eng::Vec2 kThermometerDocked{25, -10};
 constexpr eng::Vec2 kThermoLabelFromDocked{95, -95};
 constexpr eng::Vec2 kThermoLabelFromFinger{103, -103};
-constexpr float kReadingInterval = 1.0f;     // seconds between two read-out runs
 constexpr eng::Vec2 kSampleDocked{130, -175};
-constexpr float kSampleTime = 5.0f;          // seconds from the hit to the finished sample
 constexpr eng::Color3B kInjectionLiquid{70, 195, 205};
 constexpr float kWipeTime = 0.1f;            // seconds per stroke of the tissue
 constexpr float kWipeReach = 25;             // window points either side of the nose
 constexpr unsigned kWipeStrokes = 5;
-constexpr eng::Vec2 kSpoonTipFromFinger{-140, -80};
 constexpr float kPillSwallowTime = 0.5f;     // seconds
 constexpr float kMonitorAwayTime = 0.5f;     // seconds
 constexpr eng::Vec2 kMonitorAway{1000, 325}; // design units: just right of the screen

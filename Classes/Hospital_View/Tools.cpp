@@ -6,6 +6,7 @@
 
 #include "Hospital_View.h"
 #include "Hospital_View/ToolData.h"
+#include "Hospital_View/ToolReachData.h"
 #include "core/Action.h"
 #include "core/Menu.h"
 #include "media/Label.h"
@@ -20,7 +21,6 @@ constexpr float kMonitorSlideTime = 0.5f;    // seconds
 constexpr eng::Vec2 kHeartbeatLabelAt{535, 325};  // design units: the number on the monitor
 constexpr eng::Vec2 kMonitorAt{620, 325};         // design units: the monitor, on screen
 constexpr float kEnergySlideTime = 0.5f;     // seconds
-constexpr float kNoseShowTime = 0.5f;        // seconds: the runny nose grows in
 constexpr eng::Color3B kWhite{255, 255, 255};
 constexpr eng::Color3B kInjectionLiquid{70, 195, 205};
 
@@ -135,7 +135,7 @@ void Hospital_View::Btn_TakeBloodAction() {
 void Hospital_View::Btn_CottonAction() {
     if (!Tool_Take(Tool_Cotton)) return;
     for (int i = 0; i < kWounds; ++i) {
-        if (Wound[i]->getOpacity() > 150) Show_Arrow_Hint(Wound_Arrow[i]);
+        if (Wound[i]->getOpacity() > kCottonCleansTo) Show_Arrow_Hint(Wound_Arrow[i]);
     }
     Hide_Arrows_Over_Bandaged_Wounds();
     // Every press takes a fresh ball from the jar; it gets dirty while it rubs.

@@ -8,6 +8,7 @@
 
 #include "Hospital_View.h"
 #include "Hospital_View/ToolData.h"
+#include "Hospital_View/ToolReachData.h"
 #include "core/Action.h"
 #include "core/Menu.h"
 #include "media/Sprite.h"
@@ -17,7 +18,6 @@ using namespace ward_tools;
 namespace {
 
 // Plucker.
-constexpr eng::Vec2 kPluckerTipFromFinger{0, -270};  // design units
 constexpr eng::Vec2 kPlateShownAt{650, 300};         // design units
 constexpr eng::Vec2 kPlateAwayAt{1000, 300};         // design units: just right of the screen
 constexpr eng::Vec2 kSplinterDroppedAt{675, 300};    // design units: in the plate
@@ -31,7 +31,6 @@ constexpr int kHeldSplinterDepth = 50;
 
 // Cotton.
 constexpr uint8_t kCottonWearPerRub = 3;   // opacity per rubbing move: clean to dirty in 85 rubs
-constexpr uint8_t kCottonCleansTo = 150;   // opacity: the cotton alone fades a wound no further
 constexpr uint8_t kWoundCleanPerRub = 3;   // opacity
 
 // Bandages.
@@ -47,7 +46,6 @@ constexpr float kRotateStep = 2.0f;                  // degrees per frame
 
 // Eye drop.
 constexpr float kBottleTilt = -30.0f;                // degrees
-constexpr eng::Vec2 kDropTipFromFinger{-65, -50};    // design units
 constexpr eng::Vec2 kDropStartAboveEye{0, 20};       // design units
 constexpr float kDropFallTime = 0.5f;                // seconds
 constexpr float kEyeHealTime = 1.0f;                 // seconds

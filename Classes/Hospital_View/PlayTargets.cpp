@@ -1,0 +1,127 @@
+// Hospital_View: the touches the ward offers automated players. Only what a
+// finger can reach now: the page buttons while they can be pressed, and for
+// each tool button standing still on the shown page (or for the tool already
+// in the hand) a drag from the button to each spot the tool still has to
+// treat, aimed so that the tool's working tip lands on the spot and held
+// there as long as its read-out takes (ToolReachData.h). Nothing while the
+// level-complete panel shows; nothing from the shelf while it is locked (a
+// picker or the note open), whose own buttons are found in the node tree.
+#include <string>
+#include <vector>
+
+#include "Hospital_View.h"
+#include "Hospital_View/ToolReachData.h"
+#include "core/Menu.h"
+#include "media/MenuItemImage.h"
+#include "media/Sprite.h"
+
+using namespace ward_tools;
+
+namespace {
+
+// A spot a tool treats: what the target's name gets, and where it lies in
+// the ward's space.
+struct SpotAt {
+    std::string suffix;
+    eng::Vec2 at;
+};
+
+// A button that a touch beginning on it fires now, standing still.
+bool Ready(const eng::MenuItem* item) {
+    const auto* menu = item ? dynamic_cast<const eng::Menu*>(item->getParent()) : nullptr;
+    return menu && menu->isVisible() && menu->isEnabled() && item->isVisible() && item->isEnabled() &&
+           menu->numberOfRunningActions() == 0 && item->numberOfRunningActions() == 0;
+}
+
+}  // namespace
+
+std::vector<eng::Layer::PlayTarget> Hospital_View::playTargets() const {
+    std::vector<PlayTarget> targets;
+    if (Level_Complete || !Previous_Panel) return targets;
+
+    const auto inWindow = [this](eng::Vec2 p) {
+        return p.x >= 0 && p.y >= 0 && p.x <= Win_Size.width && p.y <= Win_Size.height;
+    };
+    // An item's centre in the ward's space.
+    const auto centreOf = [this](const eng::MenuItem* item) {
+        const eng::Rect box = item->boundingBox();
+        return convertToNodeSpace(item->getParent()->convertToWorldSpace({box.midX(), box.midY()}));
+    };
+    const auto bandaged = [this](const eng::Node* wound) {
+        for (int tag = kFirstBandageTag; tag < Next_Bandage_Tag; ++tag)
+            if (Hits(Bandage_Piece(tag), wound)) return true;
+        return false;
+    };
+    const auto spotsOf = [&](Spot spot) {
+        std::vector<SpotAt> spots;
+        const auto one = [&](const eng::Node* node) { spots.push_back({"", node->getPosition()}); };
+        const auto each = [&](const char* what, int i, const eng::Node* node) {
+            spots.push_back({" " + std::string(what) + std::to_string(i + 1), node->getPosition()});
+        };
+        switch (spot) {
+            case Spot::Patient: one(Body_Sprite); break;
+            case Spot::Stethoscope: one(Stethoscope_Target); break;
+            case Spot::BloodPressure: one(BloodPressure_Target); break;
+            case Spot::Shock:
+                spots.push_back({"", (Shock_Target[0]->getPosition() + Shock_Target[1]->getPosition()) * 0.5f});
+                break;
+            case Spot::Energy: one(Energy_Target); break;
+            case Spot::Mouth: one(Mouth_Target); break;
+            case Spot::MouthEachPill:
+                if (Pills_Given < kPills) each("Pill", Pills_Given, Mouth_Target);
+                break;
+            case Spot::Splinters:
+                for (int i = 0; i < kSplinters; ++i)
+                    if (!Splinter_Removed[i]) each("Splinter", i, Splinter[i]);
+                break;
+            case Spot::TakeBlood: one(TakeBlood_Target); break;
+            case Spot::DirtyWounds:
+                for (int i = 0; i < kWounds; ++i)
+                    if (Wound[i]->getOpacity() > kCottonCleansTo && !bandaged(Wound[i])) each("Wound", i, Wound[i]);
+                break;
+            case Spot::OpenWounds:
+                for (int i = 0; i < kWounds; ++i)
+                    if (Wound[i]->getOpacity() != 0 && !bandaged(Wound[i])) each("Wound", i, Wound[i]);
+                break;
+            case Spot::Eyes:
+                for (int i = 0; i < kEyes; ++i) {
+                    const eng::Sprite* eye = i == 0 ? Eye_Injury_1 : Eye_Injury_2;
+                    if (eye->getOpacity() != 0) each("Eye", i, eye);
+                }
+                break;
+            case Spot::Injection: one(Injection_Target); break;
+            case Spot::Hand:
+                if (!Hand_Plaster->isVisible()) one(Plaster_Problem);
+                break;
+            case Spot::Nose: one(Nose_Drop); break;
+        }
+        return spots;
+    };
+    const auto offerTool = [&](const ToolReachRow& row) {
+        const eng::MenuItem* button = this->*(row.button);
+        if (Treatment_Done[row.treatment]) return;
+        const eng::Vec2 from = centreOf(button);
+        for (const SpotAt& spot : spotsOf(row.spot)) {
+            const eng::Vec2 to = spot.at - design(row.tipFromFinger);
+            if (!inWindow(from) || !inWindow(to)) continue;
+            targets.push_back({row.name + spot.suffix, convertToWorldSpace(from), convertToWorldSpace(to), row.hold});
+        }
+    };
+
+    // A tool in the hand drives on the next touch wherever it begins.
+    for (const ToolReachRow& row : kToolReach) {
+        if (Tool_Active[row.tool]) {
+            offerTool(row);
+            return targets;
+        }
+    }
+    for (const ToolReachRow& row : kToolReach)
+        if (Ready(this->*(row.button))) offerTool(row);
+    for (const auto& [name, item] : {std::pair<const char*, const eng::MenuItem*>{"Page Previous", Previous_Item},
+                                     {"Page Next", Next_Item}}) {
+        if (!Ready(item)) continue;
+        const eng::Vec2 at = convertToWorldSpace(centreOf(item));
+        targets.push_back({name, at, at, 0.0f});
+    }
+    return targets;
+}
