@@ -70,10 +70,18 @@ std::vector<eng::Layer::PlayTarget> Hospital_View::playTargets() const {
             case Spot::MouthEachPill:
                 if (Pills_Given < kPills) each("Pill", Pills_Given, Mouth_Target);
                 break;
-            case Spot::Splinters:
-                for (int i = 0; i < kSplinters; ++i)
-                    if (!Splinter_Removed[i]) each("Splinter", i, Splinter[i]);
+            case Spot::Splinters: {
+                // The tip comes up from below the shelf and takes the first
+                // splinter it meets, so only the lowest one is sure to be the
+                // one aimed at.
+                int lowest = -1;
+                for (int i = 0; i < kSplinters; ++i) {
+                    if (Splinter_Removed[i]) continue;
+                    if (lowest < 0 || Splinter[i]->getPositionY() < Splinter[lowest]->getPositionY()) lowest = i;
+                }
+                if (lowest >= 0) each("Splinter", lowest, Splinter[lowest]);
                 break;
+            }
             case Spot::TakeBlood: one(TakeBlood_Target); break;
             case Spot::DirtyWounds:
                 for (int i = 0; i < kWounds; ++i)
@@ -117,11 +125,14 @@ std::vector<eng::Layer::PlayTarget> Hospital_View::playTargets() const {
     }
     for (const ToolReachRow& row : kToolReach)
         if (Ready(this->*(row.button))) offerTool(row);
-    for (const auto& [name, item] : {std::pair<const char*, const eng::MenuItem*>{"Page Previous", Previous_Item},
-                                     {"Page Next", Next_Item}}) {
-        if (!Ready(item)) continue;
+    // A page button is on after every touch, also at the end of the shelf,
+    // where it does nothing.
+    const auto offerPage = [&](const char* name, const eng::MenuItem* item, bool turns) {
+        if (!turns || !Ready(item)) return;
         const eng::Vec2 at = convertToWorldSpace(centreOf(item));
         targets.push_back({name, at, at, 0.0f});
-    }
+    };
+    offerPage("Page Previous", Previous_Item, Shelf_Page > 1);
+    offerPage("Page Next", Next_Item, Shelf_Page < kPages);
     return targets;
 }

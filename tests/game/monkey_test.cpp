@@ -12,6 +12,7 @@ namespace {
 struct MonkeyRun {
     std::set<std::string> scenes;
     std::map<std::string, std::set<std::string>> offered, tried;
+    std::map<std::string, uint64_t> flags;
     std::string summary;
     bool held;
 };
@@ -28,7 +29,8 @@ MonkeyRun play(uint32_t seed, long events) {
         HeadlessSession session(options);
         monkey.run(session, events);
     }
-    return {monkey.scenesReached(), monkey.targetsOffered(), monkey.targetsTried(), monkey.summary(), monkey.held()};
+    return {monkey.scenesReached(), monkey.targetsOffered(), monkey.targetsTried(), monkey.flagsReached(), monkey.summary(),
+            monkey.held()};
 }
 
 TEST(MonkeyOverTheGame, ReachesEverySceneAndTriesEveryTarget) {
@@ -43,6 +45,14 @@ TEST(MonkeyOverTheGame, ReachesEverySceneAndTriesEveryTarget) {
     // The same seed, the same run; another seed, another.
     EXPECT_EQ(play(1, 2500).summary, run.summary);
     EXPECT_NE(play(2, 2500).summary, run.summary);
+}
+
+TEST(MonkeyDiag, Ward) {
+    for (uint32_t seed : {1u, 2u, 3u, 4u}) {
+        MonkeyRun run = play(seed, 20000);
+        std::printf("seed %u flags %#llx\n", seed, (unsigned long long)run.flags["Hospital_View"]);
+        for (auto& n : run.offered["Hospital_View"]) std::printf("  %s%s\n", n.c_str(), run.tried["Hospital_View"].count(n) ? "" : "  UNTRIED");
+    }
 }
 
 }  // namespace

@@ -1,0 +1,146 @@
+// What the ward offers automated players: a player that follows every target
+// once, page by page, treats each patient; the targets are only what a finger
+// reaches now, and a treatment done is offered no more.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ward_support.h"
+
+using namespace ward_test;
+
+namespace {
+
+using Target = eng::Layer::PlayTarget;
+
+bool isPageButton(const Target& t) { return t.name.rfind("Page ", 0) == 0; }
+
+const Target* find(const std::vector<Target>& targets, const std::string& name) {
+    for (const Target& t : targets)
+        if (t.name == name) return &t;
+    return nullptr;
+}
+
+// Down on the target's start, eight moves to its end and one more there as
+// the finger settles (a tool sees the spot it was moved onto at the next
+// move), held still, lifted.
+void play(HeadlessSession& session, const Target& t) {
+    const eng::Vec2 from = toDesign(t.from), to = toDesign(t.to);
+    session.down(from.x, from.y);
+    for (int i = 1; i <= 9; ++i) {
+        session.frame();
+        const float f = std::min(i, 8) / 8.0f;
+        session.move(from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f);
+    }
+    session.wait(t.hold);
+    session.frame();
+    session.up(to.x, to.y);
+    session.frame();
+}
+
+// Plays each tool target of the shown page once, the new ones too, then
+// turns to the next page, to the end of the shelf. The names played, in order.
+std::vector<std::string> followEveryTarget(HeadlessSession& session, Hospital_View& view) {
+    std::vector<std::string> played;
+    std::set<std::string> seen;
+    session.wait(2.7);  // page 1's buttons have jumped in
+    for (int page = 1; page <= Hospital_View::kPages; ++page) {
+        for (bool more = true; more;) {
+            more = false;
+            for (const Target& t : view.playTargets()) {
+                if (isPageButton(t) || !seen.insert(t.name).second) continue;
+                play(session, t);
+                played.push_back(t.name);
+                session.wait(1.0);  // a healing eye fades out, a button comes back
+                more = true;
+                break;
+            }
+        }
+        const Target* next = find(view.playTargets(), "Page Next");
+        if (!next) break;
+        play(session, *next);
+        session.wait(2.7);
+    }
+    return played;
+}
+
+struct PatientCase {
+    int patient;
+    const char* name;
+};
+
+class WardPlayTargets : public ::testing::TestWithParam<PatientCase> {};
+
+TEST_P(WardPlayTargets, FollowingEveryTargetOnceTreatsThePatient) {
+    HeadlessSession session(options());
+    session.launch();
+    Hospital_View* view = openWard(session, GetParam().patient);
+    ASSERT_NE(view, nullptr);
+
+    // Before the buttons have jumped in, only the next-page button can be pressed.
+    std::vector<Target> early = view->playTargets();
+    ASSERT_EQ(early.size(), 1u);
+    EXPECT_EQ(early[0].name, "Page Next");
+
+    const std::vector<std::string> played = followEveryTarget(session, *view);
+    session.wait(21.0);  // the bandage pieces heal the wounds (one count a second)
+
+    // The hurt hand and the injection finish in their colour pickers.
+    const std::set<int> waitOnPickers = {Hospital_View::Done_Hand, Hospital_View::Done_Injection};
+    std::string flags;
+    for (int i = 0; i < Hospital_View::kTreatments; ++i) {
+        const bool expected = waitOnPickers.count(i) == 0;
+        if (view->Treatment_Done[i] != expected) flags += " " + std::to_string(i);
+    }
+    std::string trail;
+    for (const std::string& name : played) trail += name + "; ";
+    EXPECT_EQ(flags, "") << "treatments not as expected; played: " << trail;
+
+    // Whatever is left is no more than what still waits on a picker.
+    for (const Target& t : view->playTargets()) {
+        EXPECT_TRUE(isPageButton(t) || t.name == "Plaster" || t.name == "Injection") << t.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPatient, WardPlayTargets,
+                         ::testing::Values(PatientCase{1, "bear"}, PatientCase{2, "cat"}, PatientCase{3, "cow"},
+                                           PatientCase{4, "dog"}, PatientCase{5, "panda"}, PatientCase{6, "lion"}),
+                         [](const ::testing::TestParamInfo<PatientCase>& info) { return info.param.name; });
+
+TEST(WardPlayTargetsNow, ATakenToolIsOfferedFromItsButtonAndALockedShelfOffersNothing) {
+    HeadlessSession session(options());
+    session.launch();
+    Hospital_View* view = openWard(session, 1);
+    ASSERT_NE(view, nullptr);
+    session.wait(2.7);
+
+    std::set<std::string> names;
+    for (const Target& t : view->playTargets()) names.insert(t.name);
+    EXPECT_EQ(names, (std::set<std::string>{"XRay", "Stethoscope", "BloodPressure", "Page Next"}));
+
+    // The stethoscope in the hand: its drag alone, from where its button stood.
+    const Target stethoscope = *find(view->playTargets(), "Stethoscope");
+    view->Btn_StethoscopeAction();
+    std::vector<Target> inHand = view->playTargets();
+    ASSERT_EQ(inHand.size(), 1u);
+    EXPECT_EQ(inHand[0].name, "Stethoscope");
+    EXPECT_TRUE(near(inHand[0].from, stethoscope.from));
+    EXPECT_TRUE(near(inHand[0].to, stethoscope.to));
+    EXPECT_FLOAT_EQ(inHand[0].hold, stethoscope.hold);
+
+    // A locked shelf with nothing in the hand (a picker or the note open).
+    view->Stop_All_Button_Action();
+    EXPECT_TRUE(view->playTargets().empty());
+    view->Enable_Disable_Button(true);
+    view->Show_Button(&Hospital_View::Btn_Stethoscope_Menu);
+    EXPECT_EQ(view->playTargets().size(), 4u);
+
+    // The level's end: nothing.
+    view->Level_Complete = true;
+    EXPECT_TRUE(view->playTargets().empty());
+}
+
+}  // namespace
