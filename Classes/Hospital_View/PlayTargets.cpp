@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Hospital_View.h"
+#include "Hospital_View/ShelfData.h"
 #include "Hospital_View/ToolReachData.h"
 #include "core/Menu.h"
 #include "media/MenuItemImage.h"
@@ -31,6 +32,13 @@ bool Ready(const eng::MenuItem* item) {
     const auto* menu = item ? dynamic_cast<const eng::Menu*>(item->getParent()) : nullptr;
     return menu && menu->isVisible() && menu->isEnabled() && item->isVisible() && item->isEnabled() &&
            menu->numberOfRunningActions() == 0 && item->numberOfRunningActions() == 0;
+}
+
+// The shelf page a tool button stands on.
+int Shelf_Page_Of(eng::MenuItemImage* Hospital_View::*button) {
+    for (const ward::ShelfButtonRow& row : ward::kShelfButtons)
+        if (row.item == button) return row.page;
+    return ward::kNotePage;
 }
 
 }  // namespace
@@ -125,14 +133,21 @@ std::vector<eng::Layer::PlayTarget> Hospital_View::playTargets() const {
     }
     for (const ToolReachRow& row : kToolReach)
         if (Ready(this->*(row.button))) offerTool(row);
-    // A page button is on after every touch, also at the end of the shelf,
-    // where it does nothing.
-    const auto offerPage = [&](const char* name, const eng::MenuItem* item, bool turns) {
-        if (!turns || !Ready(item)) return;
+    // A page button only towards a page with a treatment left to do (it is
+    // on after every touch, also at the end of the shelf, where it does nothing).
+    bool workBefore = false, workAfter = false;
+    for (const ToolReachRow& row : kToolReach) {
+        if (Treatment_Done[row.treatment]) continue;
+        const int page = Shelf_Page_Of(row.button);
+        workBefore = workBefore || page < Shelf_Page;
+        workAfter = workAfter || page > Shelf_Page;
+    }
+    const auto offerPage = [&](const char* name, const eng::MenuItem* item, bool towardsWork) {
+        if (!towardsWork || !Ready(item)) return;
         const eng::Vec2 at = convertToWorldSpace(centreOf(item));
         targets.push_back({name, at, at, 0.0f});
     };
-    offerPage("Page Previous", Previous_Item, Shelf_Page > 1);
-    offerPage("Page Next", Next_Item, Shelf_Page < kPages);
+    offerPage("Page Previous", Previous_Item, workBefore);
+    offerPage("Page Next", Next_Item, workAfter);
     return targets;
 }

@@ -1,8 +1,11 @@
 // The monkey over the whole game: a seeded run reaches every scene and tries
-// every target the scenes offer with every check holding, and the same seed
-// plays the same run again.
+// every target the scenes offer with every check holding, the same seed
+// plays the same run again, and a longer run treats in the ward.
 #include <gtest/gtest.h>
 
+#include <bitset>
+
+#include "Hospital_View.h"
 #include "Monkey.h"
 #include "services/Log.h"
 #include "shell_support.h"
@@ -47,12 +50,15 @@ TEST(MonkeyOverTheGame, ReachesEverySceneAndTriesEveryTarget) {
     EXPECT_NE(play(2, 2500).summary, run.summary);
 }
 
-TEST(MonkeyDiag, Ward) {
-    for (uint32_t seed : {1u, 2u, 3u, 4u}) {
-        MonkeyRun run = play(seed, 20000);
-        std::printf("seed %u flags %#llx\n", seed, (unsigned long long)run.flags["Hospital_View"]);
-        for (auto& n : run.offered["Hospital_View"]) std::printf("  %s%s\n", n.c_str(), run.tried["Hospital_View"].count(n) ? "" : "  UNTRIED");
-    }
+// The ward's tools are used through the targets the ward offers: random
+// touches alone set two or so of its sixteen done flags in a run like this.
+TEST(MonkeyOverTheGame, TreatsInTheWardThroughItsTargets) {
+    MonkeyRun run = play(1, 20000);
+    EXPECT_TRUE(run.held) << run.summary;
+    const std::bitset<Hospital_View::kTreatments> ward(run.flags["Hospital_View"]);
+    EXPECT_GE(ward.count(), 6u) << run.summary;
+    // Only a finger held on the spot through six pulses completes the heartbeat.
+    EXPECT_TRUE(ward.test(Hospital_View::Done_Heartbeat)) << run.summary;
 }
 
 }  // namespace
