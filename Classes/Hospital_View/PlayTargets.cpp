@@ -1,11 +1,12 @@
 // Hospital_View: the touches the ward offers automated players. Only what a
-// finger can reach now: the page buttons while they can be pressed, and for
-// each tool button standing still on the shown page (or for the tool already
-// in the hand) a drag from the button to each spot the tool still has to
-// treat, aimed so that the tool's working tip lands on the spot and held
-// there as long as its read-out takes (ToolReachData.h). Nothing while the
-// level-complete panel shows; nothing from the shelf while it is locked (a
-// picker or the note open), whose own buttons are found in the node tree.
+// finger can reach now: for each tool button standing still on the shown
+// page (or for the tool already in the hand) a drag from the button to each
+// spot the tool still has to treat, aimed so that the tool's working tip
+// lands on the spot and held there as long as its read-out takes
+// (ToolReachData.h), and the page buttons towards a page with work left.
+// Nothing while the level-complete panel shows; nothing from the shelf while
+// it is locked (a picker or the note open), whose own buttons are found in
+// the node tree.
 #include <string>
 #include <vector>
 
@@ -45,7 +46,7 @@ int Shelf_Page_Of(eng::MenuItemImage* Hospital_View::*button) {
 
 std::vector<eng::Layer::PlayTarget> Hospital_View::playTargets() const {
     std::vector<PlayTarget> targets;
-    if (Level_Complete || !Previous_Panel) return targets;
+    if (Level_Complete || !Previous_Panel) return targets;  // the panel shows, or the ward was never built
 
     const auto inWindow = [this](eng::Vec2 p) {
         return p.x >= 0 && p.y >= 0 && p.x <= Win_Size.width && p.y <= Win_Size.height;
