@@ -4,9 +4,9 @@
 // spot the tool still has to treat, aimed so that the tool's working tip
 // lands on the spot and held there as long as its read-out takes
 // (ToolReachData.h), and the page buttons towards a page with work left.
-// Nothing while the level-complete panel shows; nothing from the shelf while
-// it is locked (a picker or the note open), whose own buttons are found in
-// the node tree.
+// Nothing while the ward takes no touches (the level-complete panel); nothing
+// from the shelf while it is locked (the note open), whose own buttons are
+// found in the node tree.
 #include <string>
 #include <vector>
 
@@ -46,7 +46,8 @@ int Shelf_Page_Of(eng::MenuItemImage* Hospital_View::*button) {
 
 std::vector<eng::Layer::PlayTarget> Hospital_View::playTargets() const {
     std::vector<PlayTarget> targets;
-    if (Level_Complete || !Previous_Panel) return targets;  // the panel shows, or the ward was never built
+    // Nothing while the ward takes no touches (the level's end) or before it is built.
+    if (!isTouchEnabled() || !Previous_Panel) return targets;
 
     const auto inWindow = [this](eng::Vec2 p) {
         return p.x >= 0 && p.y >= 0 && p.x <= Win_Size.width && p.y <= Win_Size.height;

@@ -139,7 +139,7 @@ TEST(WardPlayTargetsNow, ATakenToolIsOfferedFromItsButtonAndALockedShelfOffersNo
     EXPECT_EQ(view->playTargets().size(), 4u);
 
     // The level's end: nothing.
-    view->Level_Complete = true;
+    view->Level_Complete_Begin();
     EXPECT_TRUE(view->playTargets().empty());
 }
 
