@@ -59,7 +59,8 @@ std::vector<std::string> followEveryTarget(HeadlessSession& session, Hospital_Vi
                 break;
             }
         }
-        const Target* next = find(view.playTargets(), "Page Next");
+        const std::vector<Target> now = view.playTargets();
+        const Target* next = find(now, "Page Next");
         if (!next) break;
         play(session, *next);
         session.wait(2.7);
