@@ -1,16 +1,394 @@
-// Hospital_View: the ward. The chosen patient in the hospital room, the tool
-// shelf and the treatments; left for patient selection by the home button or
-// the device back key. Its implementation is split by topic under Hospital_View/.
+// Hospital_View: the ward. The chosen patient on the bed in the hospital
+// room, the paged tool shelf, the injuries the tools treat, the hints that
+// show where, the patient note and the level-complete panel; left for
+// patient selection by the home button, the device back key or by itself
+// 5 s after the level is complete.
+//
+// One class, one header; the implementation is split by topic under
+// Hospital_View/ (build, patient, shelf, injuries and props, hints, note and
+// progress, and the tool topics), with every per-animal number in a data
+// table of its own file.
+//
+// Ownership: every node member is a plain pointer into the layer's node tree,
+// which owns it; nodes are parked, never removed, so the pointers stay valid
+// for the scene's life. Animations and actions that are run again are held
+// by RefPtr members for the layer's lifetime.
 #pragma once
 #include "Department_View.h"
+#include "LevelCompletePanel.h"
+#include "core/Action.h"
+#include "core/Geometry.h"
+#include "core/Ref.h"
 #include "core/Scene.h"
 
-class Hospital_View : public Department_View {
+namespace eng {
+class LabelTTF;
+class Menu;
+class MenuItemImage;
+class ParticleSystem;
+class Sprite;
+}  // namespace eng
+
+class Hospital_View : public Department_View, public LevelCompletePanel {
 public:
+    static constexpr int kPatients = 6;
+    static constexpr int kSplinters = 7;
+    static constexpr int kWounds = 7;
+    static constexpr int kPills = 6;
+    static constexpr int kPages = 5;
+    static constexpr int kToolSlots = 18;
+    static constexpr int kTreatments = 16;
+    static constexpr int kNoteTicks = 14;
+    static constexpr int kShockSpots = 2;
+    static constexpr int kEyes = 2;
+    static constexpr int kFirstBandageTag = 10000;
+
+    // Which face shows; None until the first expression is set.
+    enum class ExpressionState { None, Normal, Happy, Sad, Medicine, RemoveSplinters, Thermometer };
+
+    // Index into Tool_Active of each tool; entries 0 and 1 are never set.
+    enum Tool {
+        Tool_XRay = 2,
+        Tool_Stethoscope = 3,
+        Tool_BloodPressure = 4,
+        Tool_Shock = 5,
+        Tool_EnergyBottle = 6,
+        Tool_Thermometer = 7,
+        Tool_Plucker = 8,
+        Tool_TakeBlood = 9,
+        Tool_Cotton = 10,
+        Tool_Bandages = 11,
+        Tool_EyeDrop = 12,
+        Tool_Injection = 13,
+        Tool_Pills = 14,
+        Tool_Plaster = 15,
+        Tool_Syrup = 16,
+        Tool_Tissue = 17,
+    };
+
+    // Index into Sound_Request of each pending effect.
+    enum SoundRequest {
+        Sound_PlateDrop,
+        Sound_Heartbeat,
+        Sound_Shock,
+        Sound_FirstOuch,
+        Sound_Fever,
+        Sound_SecondOuch,
+        Sound_Cleaning,
+        Sound_Bandage,
+        Sound_EyeDrops,
+        Sound_ThirdOuch,
+        Sound_FourthOuch,
+        Sound_Medicine,
+        Sound_Plaster,
+        kSoundRequests,
+    };
+
+    // Index into Treatment_Done of each treatment.
+    enum Treatment {
+        Done_XRay = 0,
+        Done_Heartbeat = 1,
+        Done_BloodPressure = 2,
+        Done_Shock = 3,
+        Done_EnergyBottle = 4,
+        Done_Temperature = 5,
+        Done_Splinters = 6,
+        Done_BloodSample = 7,
+        Done_Cotton = 8,
+        Done_Wounds = 9,
+        Done_Eyes = 10,
+        Done_Injection = 11,
+        Done_Hand = 12,
+        Done_Tissue = 13,
+        Done_Pills = 14,
+        Done_Syrup = 15,
+    };
+
     static eng::Scene* scene();
     static Hospital_View* create();
+    ~Hospital_View() override;
     bool init() override;
     const char* className() const override { return "Hospital_View"; }
+
+    // The gesture layer's callbacks with the touch set, and its swipe, which
+    // changes nothing in the ward.
+    using XTLayer::xtTouchesBegan;
+    using XTLayer::xtTouchesEnded;
+    using XTLayer::xtTouchesMoved;
+    void xtTouchesBegan(const eng::TouchSet& touches, eng::Event* event) override;
+    void xtTouchesMoved(const eng::TouchSet& touches, eng::Event* event) override;
+    void xtTouchesEnded(const eng::TouchSet& touches, eng::Event* event) override;
+    void xtSwipeGesture(XTTouchDirection direction, float distance, float speed) override;
+
+    // ---- Patient (Hospital_View/Patient.cpp) ----
+    // Builds the patient for Patient_Selection_Global; nothing for a number
+    // outside 1..6. Called once, from init().
+    void Create_Character();
+    void Normal_Expression();
+    void Happy_Expression();
+    void Sad_Expression();
+    void Medicine_Expression();
+    void RemoveSplinters_Expression();
+    void Thermometer_Expression();
+    // The timed return to the normal face; does nothing when it shows already.
+    void Animation_Control();
+    // Cancels a pending Animation_Control and schedules it once, 5 s from now.
+    void Animation_Control_Rearm();
+    // Turns both eyeballs towards `point` (window points).
+    void EyeMove_Animation_Start(eng::Vec2 point);
+    // Both eyeballs back at rest, unturned.
+    void EyeMove_Animation_Stop();
+    // Maps an angle in degrees into 0..360; the two points are not used.
+    float changingAngleAccordingToCoordinateSystem(eng::Vec2 from, eng::Vec2 to, float angle) const;
+    // Leaves for patient selection, stopping every effect (the level's end).
+    void LVL_Complete_Close();
+
+    // ---- Shelf (Hospital_View/Shelf.cpp) ----
+    void Create_All_Button();
+    void Create_Page_Buttons();
+    // Shows page 1..5; any other number only resets the page buttons and the shelf.
+    void Button_Display(int page);
+    void HideMenu();
+    void PreviousAction();
+    void NextAction();
+    // The two page buttons and the sixteen tool buttons on or off; never the note button.
+    void Enable_Disable_Button(bool enabled);
+    // No tool in the hand and every hint hidden.
+    void Stop_All_Button_Action();
+    // Plays every pending sound request in a fixed order and clears it.
+    void Sound_Effect_Play_Action();
+
+    // ---- Injuries and props (Hospital_View/Injuries.cpp) ----
+    void Injury_Create_For_All_Button();
+    void Injury_Position_For_All_Character();
+
+    // ---- Hints (Hospital_View/Hints.cpp) ----
+    void Notification_Create_For_All_Button();
+    void Notification_Position_For_All_Character();
+    void Bear_Notification_Create_Action();
+    void Cat_Notification_Create_Action();
+    void Cow_Notification_Create_Action();
+    void Dog_Notification_Create_Action();
+    void Panda_Notification_Create_Action();
+    void Lion_Notification_Create_Action();
+
+    // ---- Note and progress (Hospital_View/Note.cpp) ----
+    void Btn_PatientDesiesNoteAction();
+    void PatientDesiesNote_Close_Action();
+    // Turns note tick `tick` to its done picture; again has no further effect.
+    void Note_Tick_Mark(int tick);
+    // Sets a done flag, which is never cleared again.
+    void Treatment_Mark(int treatment);
+    void Injury_Remover_Counter();
+    void LVL_Complete_Create();
+    bool All_Treatments_Done() const;
+
+    // ---- Members ----
+    // Patient
+    eng::Sprite* Body_Sprite = nullptr;
+    eng::Sprite* Face_Sprite = nullptr;
+    eng::Sprite* Eyeball_Left = nullptr;
+    eng::Sprite* Eyeball_Right = nullptr;
+    eng::Sprite* Eyelid_Sprite = nullptr;
+    eng::RefPtr<eng::Animation> Blink_Animation;
+    eng::RefPtr<eng::Action> Blink_Animate;
+    eng::RefPtr<eng::Action> Blink_Forever;
+
+    // Expression
+    eng::RefPtr<eng::Animation> Expression_Animation;
+    eng::RefPtr<eng::Action> Expression_Animate;
+    eng::RefPtr<eng::Action> Expression_Forever;
+    ExpressionState Expression_State = ExpressionState::None;
+
+    // Shelf
+    eng::Sprite* Shelf_Sprite = nullptr;
+    int Shelf_Page = 0;
+    eng::MenuItemImage* Previous_Item = nullptr;
+    eng::Menu* Previous_Panel = nullptr;
+    eng::MenuItemImage* Next_Item = nullptr;
+    eng::Menu* Next_Panel = nullptr;
+    eng::MenuItemImage* Btn_XRay_Item = nullptr;
+    eng::Menu* Btn_XRay_Menu = nullptr;
+    eng::MenuItemImage* Btn_Stethoscope_Item = nullptr;
+    eng::Menu* Btn_Stethoscope_Menu = nullptr;
+    eng::MenuItemImage* Btn_BloodPressor_Item = nullptr;
+    eng::Menu* Btn_BloodPressor_Menu = nullptr;
+    eng::MenuItemImage* Btn_Shock_Item = nullptr;
+    eng::Menu* Btn_Shock_Menu = nullptr;
+    eng::MenuItemImage* Btn_EnergyBottle_Item = nullptr;
+    eng::Menu* Btn_EnergyBottle_Menu = nullptr;
+    eng::MenuItemImage* Btn_Thermometer_Item = nullptr;
+    eng::Menu* Btn_Thermometer_Menu = nullptr;
+    eng::MenuItemImage* Btn_Plucker_Item = nullptr;
+    eng::Menu* Btn_Plucker_Menu = nullptr;
+    eng::MenuItemImage* Btn_TakeBlood_Item = nullptr;
+    eng::Menu* Btn_TakeBlood_Menu = nullptr;
+    eng::MenuItemImage* Btn_Cotton_Item = nullptr;
+    eng::Menu* Btn_Cotton_Menu = nullptr;
+    eng::MenuItemImage* Btn_Bandages_Item = nullptr;
+    eng::Menu* Btn_Bandages_Menu = nullptr;
+    eng::MenuItemImage* Btn_EyeDrop_Item = nullptr;
+    eng::Menu* Btn_EyeDrop_Menu = nullptr;
+    eng::MenuItemImage* Btn_Injection_Item = nullptr;
+    eng::Menu* Btn_Injection_Menu = nullptr;
+    eng::MenuItemImage* Btn_Pills_Item = nullptr;
+    eng::Menu* Btn_Pills_Menu = nullptr;
+    eng::MenuItemImage* Btn_Plaster_Item = nullptr;
+    eng::Menu* Btn_Plaster_Menu = nullptr;
+    eng::MenuItemImage* Btn_SirupBottle_Item = nullptr;
+    eng::Menu* Btn_SirupBottle_Menu = nullptr;
+    eng::MenuItemImage* Btn_Tisue_Item = nullptr;
+    eng::Menu* Btn_Tisue_Menu = nullptr;
+    eng::MenuItemImage* Btn_Note_Item = nullptr;
+    eng::Menu* Btn_Note_Menu = nullptr;
+    eng::Sprite* Pill[kPills] = {};
+    bool Sound_Request[kSoundRequests] = {};
+
+    // Touch
+    eng::Vec2 Touch_Point;     // window points, origin bottom left
+    float Touch_Start_Y = 0;   // window points
+    bool Tool_Active[kToolSlots] = {};
+
+    // Injuries
+    eng::Sprite* Splinter[kSplinters] = {};
+    eng::Sprite* Wound[kWounds] = {};
+    eng::Sprite* Eye_Injury_1 = nullptr;
+    eng::Sprite* Eye_Injury_2 = nullptr;
+    eng::Sprite* Plaster_Problem = nullptr;
+    int Plaster_Side = 0;  // 1: the hurt hand on the right, drawn mirrored
+    eng::Sprite* Hand_Plaster = nullptr;
+    eng::Sprite* Nose_Drop = nullptr;
+    eng::Sprite* Dust_Plate = nullptr;
+
+    // Props, by tool
+    eng::Sprite* XRay_Blend = nullptr;
+    eng::Sprite* XRay_Frame = nullptr;
+    eng::Sprite* Stethoscope_Move = nullptr;
+    eng::Sprite* Tv_Screen = nullptr;
+    eng::RefPtr<eng::Animation> Tv_Animation;
+    eng::RefPtr<eng::Action> Tv_Animate;
+    eng::RefPtr<eng::Action> Tv_Forever;
+    eng::Sprite* BloodPressor_Move = nullptr;
+    eng::Sprite* Shock_Move = nullptr;
+    eng::Sprite* Shock_Light = nullptr;
+    eng::RefPtr<eng::Animation> Shock_Animation;
+    eng::RefPtr<eng::Action> Shock_Animate;
+    eng::Sprite* Energy_Pipe_Fix = nullptr;
+    eng::Sprite* Energy_Bottle = nullptr;
+    eng::Sprite* Energy_Bottle_Fill = nullptr;
+    eng::RefPtr<eng::Animation> Energy_Animation;
+    eng::RefPtr<eng::Action> Energy_Animate;
+    eng::Sprite* Energy_Clipart = nullptr;
+    eng::Sprite* Energy_Pipe_Move = nullptr;
+    eng::Sprite* Energy_Needle = nullptr;
+    eng::Sprite* Thermometer_Move = nullptr;
+    eng::Sprite* Plucker_Move = nullptr;
+    eng::Sprite* Plucker_Tip = nullptr;
+    eng::Sprite* TakeBlood_Move = nullptr;
+    eng::RefPtr<eng::Animation> TakeBlood_Animation;
+    eng::RefPtr<eng::Action> TakeBlood_Animate;
+    eng::Sprite* Cotton_Cleaner1 = nullptr;
+    eng::Sprite* Cotton_Cleaner2 = nullptr;
+    eng::Sprite* EyeDrop_Tip = nullptr;
+    eng::Sprite* EyeDrop_Bottle = nullptr;
+    eng::Sprite* EyeDrop_Drop = nullptr;
+    eng::Sprite* Injection_Push = nullptr;
+    eng::Sprite* Injection_ColorBack = nullptr;
+    eng::Sprite* Injection_Color = nullptr;
+    eng::Sprite* Injection_Needle = nullptr;
+    eng::Sprite* Injection_Imoji = nullptr;
+    eng::Sprite* Injection_Tip = nullptr;
+    eng::Sprite* Plaster_Move = nullptr;
+    eng::Sprite* Plaster_Imoji = nullptr;
+    eng::Sprite* Tisue_Tip = nullptr;
+    eng::Sprite* Tisue_Move = nullptr;
+    eng::Sprite* Sirup_Spoon = nullptr;
+    eng::Sprite* Sirup_Tip = nullptr;
+
+    // Hints
+    eng::Sprite* Stethoscope_Target = nullptr;
+    eng::Sprite* Stethoscope_Arrow = nullptr;
+    eng::Sprite* BloodPressure_Target = nullptr;
+    eng::Sprite* BloodPressure_Arrow = nullptr;
+    eng::Sprite* Shock_Target[kShockSpots] = {};
+    eng::Sprite* Shock_Arrow[kShockSpots] = {};
+    eng::Sprite* Energy_Target = nullptr;
+    eng::Sprite* Energy_Arrow = nullptr;
+    eng::Sprite* Mouth_Target = nullptr;
+    eng::Sprite* Thermometer_Arrow = nullptr;
+    eng::Sprite* Splinter_Arrow[kSplinters] = {};
+    eng::Sprite* TakeBlood_Target = nullptr;
+    eng::Sprite* TakeBlood_Arrow = nullptr;
+    eng::Sprite* Wound_Arrow[kWounds] = {};
+    eng::Sprite* EyeDrop_Arrow[kEyes] = {};
+    eng::Sprite* Injection_Target = nullptr;
+    eng::Sprite* Injection_Arrow = nullptr;
+    eng::Sprite* Plaster_Arrow = nullptr;
+
+    // Tool state
+    bool Splinter_In_Plucker = false;
+    int Held_Splinter = 0;    // 1 + index of the splinter in the plucker; 0 for none
+    int Picked_Splinter = 0;  // the same, taken at pick-up
+    eng::Sprite* Bandage_Move = nullptr;
+    int Next_Bandage_Tag = 0;
+    int Placing_Bandage_Tag = 0;
+    int Selected_Bandage_Tag = 0;
+    bool Bandage_On_Wound = false;
+    eng::Sprite* Rotate_Right_Sprite = nullptr;
+    eng::Sprite* Rotate_Left_Sprite = nullptr;
+    float Pill_Start_X = 0;  // design units
+    float Pill_Start_Y = 0;  // design units
+
+    // Read-outs
+    int Heartbeat_Count = 0;
+    int Thermometer_Count = 0;
+    eng::ParticleSystem* Heartbeat_Particle = nullptr;
+    eng::ParticleSystem* Result_Particle = nullptr;
+    eng::LabelTTF* Heartbeat_Label = nullptr;
+    eng::LabelTTF* Thermometer_Label = nullptr;
+
+    // Progress and note (the level-complete panel's LVL_ members come from LevelCompletePanel)
+    bool Splinter_Removed[kSplinters] = {};
+    int Wound_Rub_Count[kWounds] = {};
+    int Plaster_Rub_Count = 0;
+    int Pills_Given = 0;
+    bool Treatment_Done[kTreatments] = {};
+    eng::Sprite* Note_Bg = nullptr;
+    eng::MenuItemImage* Note_Close_Item = nullptr;
+    eng::Menu* Note_Close_Panel = nullptr;
+    eng::Sprite* Note_Tick[kNoteTicks] = {};
+
+    // ---- Tools (Hospital_View/Tools.cpp) ----
+    void Btn_XRayAction();
+    void Btn_StethoscopeAction();
+    void Btn_BloodPressorAction();
+    void Btn_ShockAction();
+    void Btn_EnergyBottleAction();
+    void Btn_ThermometerAction();
+    void Btn_PluckerAction();
+    void Btn_TakeBloodAction();
+    void Btn_CottonAction();
+    void Btn_BandagesAction();
+    void Btn_EyeDropAction();
+    void Btn_InjectionAction();
+    void Btn_PillsAction();
+    void Btn_PlasterAction();
+    void Btn_SirupBottleAction();
+    void Btn_TisueAction();
+
+    // ---- Touch (Hospital_View/Touch.cpp) ----
+
+    // ---- Wound care ----
+
+    // ---- Read-outs ----
+
+    // ---- Colour pickers (Hospital_View/Pickers.cpp) ----
+    // The pickers' starting selections and tag bases, set early in the build.
+    void ColorPicker_Start_Values();
+    void EnergyBottleColorCreate();
+    void BandageColorCreate();
+    void InjectionColorCreate();
+    void PlasterColorCreate();
 
 protected:
     Hospital_View() : Department_View(DepartmentKind::Ward) {}

@@ -1,16 +1,39 @@
-// Hospital_View: building the ward in order.
+// Hospital_View: the factories and building the ward in order.
 #include "Hospital_View.h"
 
 #include "SceneFactory.h"
+
+namespace {
+constexpr eng::Vec2 kShelfAt{384, -90};  // design units; Button_Display bounces it up to its place
+constexpr int kShelfDepth = 20;
+}  // namespace
 
 eng::Scene* Hospital_View::scene() { return sceneHolding(create()); }
 
 Hospital_View* Hospital_View::create() { return initialisedOrNothing(new Hospital_View()); }
 
+Hospital_View::~Hospital_View() = default;
+
 bool Hospital_View::init() {
     if (!Department_Begin()) return false;
+    ColorPicker_Start_Values();
+    Next_Bandage_Tag = kFirstBandageTag;
+    Placing_Bandage_Tag = kFirstBandageTag;
+    Pills_Given = 0;
     Department_Room();
+    Shelf_Sprite = placeSprite(*this, "Hospital_Play_Shelf.png", kShelfAt, 1.0f, kShelfDepth);
+    Create_All_Button();
     Department_Home_Button();
+    Create_Page_Buttons();
+    Create_Character();
+    Injury_Create_For_All_Button();
+    Notification_Create_For_All_Button();
+    EnergyBottleColorCreate();
+    BandageColorCreate();
+    InjectionColorCreate();
+    PlasterColorCreate();
+    Shelf_Page = 1;
+    Button_Display(Shelf_Page);
     Department_Announce();
     return true;
 }
