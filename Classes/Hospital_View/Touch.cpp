@@ -1,35 +1,99 @@
-// Hospital_View: the ward's touch callbacks. The patient's part of them: the
-// eyes follow a moving finger and go back to rest when it lifts, and every
-// touch end starts the 5 s wait for the normal face again.
+// Hospital_View: the ward's three touch callbacks. A touch that begins on a
+// tool button has already put the tool in the hand (Tools.cpp); its moves
+// drive that tool (ToolDrags.cpp, WoundCare.cpp) and its end puts every prop
+// away, in a fixed order, whatever was in the hand.
 #include "Hospital_View.h"
-
+#include "Hospital_View/ToolData.h"
+#include "core/Action.h"
+#include "core/Menu.h"
 #include "core/Touch.h"
+#include "media/Audio.h"
+#include "media/Sprite.h"
+
+using namespace ward_tools;
 
 namespace {
 
-// The window point of the first touch of the set.
-bool firstTouch(const eng::TouchSet& touches, eng::Vec2& point) {
-    if (touches.empty()) return false;
-    point = touches.front()->getLocation();
-    return true;
-}
+constexpr float kPlasterOffTime = 1.0f;   // seconds
+constexpr int kPlasterWorkedCount = 29;   // counts: above this the plaster has healed the hand
 
 }  // namespace
 
+eng::Vec2 Hospital_View::Touch_Location(const eng::TouchSet& touches) const {
+    if (touches.empty()) return Touch_Point;
+    return convertToNodeSpace(touches.front()->getLocation());
+}
+
 void Hospital_View::xtTouchesBegan(const eng::TouchSet& touches, eng::Event*) {
-    if (!firstTouch(touches, Touch_Point)) return;
+    Touch_Point = Touch_Location(touches);
     Touch_Start_Y = Touch_Point.y;
+    if (Bandage_Touch_Began()) return;
+    Plaster_Touch_Began();
+}
+
+void Hospital_View::Plaster_Touch_Began() {
+    if (!Hand_Plaster->boundingBox().containsPoint(Touch_Point)) return;
+    if (Plaster_Rub_Count <= kPlasterWorkedCount) return;
+    Happy_Expression();
+    Hand_Plaster->runAction(eng::MoveTo::create(kPlasterOffTime, parked()));
+    Plaster_Imoji->runAction(eng::MoveTo::create(kPlasterOffTime, parked()));
 }
 
 void Hospital_View::xtTouchesMoved(const eng::TouchSet& touches, eng::Event*) {
-    if (!firstTouch(touches, Touch_Point)) return;
+    Touch_Point = Touch_Location(touches);
     EyeMove_Animation_Start(Touch_Point);
+    for (const ToolDragRow& row : kToolDrags) {
+        if (Tool_Active[row.tool]) {
+            (this->*(row.drag))();
+            return;
+        }
+    }
 }
 
 void Hospital_View::xtTouchesEnded(const eng::TouchSet& touches, eng::Event*) {
-    firstTouch(touches, Touch_Point);
+    Touch_Point = Touch_Location(touches);
+    eng::Audio::current().stopAllEffects();
+
+    unschedule("LeftRotateAction");
+    unschedule("RightRotateAction");
     Animation_Control_Rearm();
     EyeMove_Animation_Stop();
+
+    XRay_Put_Away();
+    Stethoscope_Put_Away();
+    BloodPressor_Put_Away();
+    Shock_Put_Away();
+    EnergyBottle_Put_Away();
+    Thermometer_Put_Away();
+    Plucker_Put_Away();
+    TakeBlood_Put_Away();
+    Cotton_Put_Away();
+    Bandage_Put_Away();
+    EyeDrop_Put_Away();
+    Injection_Put_Away();
+    Plaster_Put_Away();
+    Tisue_Put_Away();
+    Pills_Put_Away();
+    SirupBottle_Put_Away();
+
+    Stop_All_Button_Action();
+    Enable_Disable_Button(true);
 }
 
 void Hospital_View::xtSwipeGesture(XTTouchDirection, float, float) {}
+
+// --- shared geometry of the tools ---
+
+bool Hospital_View::Hits(const eng::Node* a, const eng::Node* b) const {
+    return a && b && a->boundingBox().intersectsRect(b->boundingBox());
+}
+
+eng::Vec2 Hospital_View::Offset_From(const eng::Node* node, float dx, float dy) const {
+    return Offset_From(node->getPosition(), dx, dy);
+}
+
+eng::Vec2 Hospital_View::Offset_From(eng::Vec2 at, float dx, float dy) const {
+    return {at.x + dx * Scale_X, at.y + dy * Scale_Y};
+}
+
+void Hospital_View::Show_Button(eng::Menu* Hospital_View::*menu) { (this->*menu)->setVisible(true); }
