@@ -1,0 +1,262 @@
+// The tools' edge cases that catch real faults: taps on buttons, releases
+// off the spot, drags from the patient, the buttons' guards, the pills, the
+// shock pad's and the drip needle's reach, the thermometer held still or not,
+// and an early lift of the stethoscope.
+#include <string>
+
+#include "ward_tools_support.h"
+
+using namespace ward_tools_test;
+
+namespace {
+
+int doneCount(const H& view) {
+    int n = 0;
+    for (bool flag : view.Treatment_Done) n += flag ? 1 : 0;
+    return n;
+}
+
+struct TapCase {
+    const char* name;
+    int page;
+    eng::Menu* H::*button;
+};
+
+const TapCase kTaps[] = {
+    {"stethoscope", 1, &H::Btn_Stethoscope_Menu},
+    {"cotton", 3, &H::Btn_Cotton_Menu},
+    {"bandages", 4, &H::Btn_Bandages_Menu},
+    {"pills", 5, &H::Btn_Pills_Menu},
+};
+
+}  // namespace
+
+TEST(WardToolEdges, ATapOnAToolButtonTakesTheToolAndPutsItAwayTreatingNothing) {
+    auto session = shell::launchSession();
+    for (const TapCase& c : kTaps) {
+        SCOPED_TRACE(c.name);
+        H* view = openWard(*session);
+        ASSERT_NE(view, nullptr);
+        turnTo(*session, *view, c.page);
+        const eng::Menu* button = view->*(c.button);
+        const eng::Vec2 at = designAt(button);
+        session->tap(at.x, at.y);
+        session->frame();
+        EXPECT_EQ(toolsInHand(*view), 0);
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_EQ(doneCount(*view), 0);
+        EXPECT_EQ(view->Next_Bandage_Tag, H::kFirstBandageTag) << "an unplaced piece is taken away";
+        EXPECT_EQ(view->getChildByTag(H::kFirstBandageTag), nullptr);
+        EXPECT_EQ(view->Pills_Given, 0);
+    }
+}
+
+TEST(WardToolEdges, ADragThatStartsOnThePatientTreatsNothing) {
+    auto session = shell::launchSession();
+    H* view = openWard(*session);
+    ASSERT_NE(view, nullptr);
+    const eng::Vec2 body = designAt(view->Body_Sprite);
+    session->down(body.x, body.y);
+    dragTo(*session, body, designAt(view->Stethoscope_Target));
+    dragTo(*session, designAt(view->Stethoscope_Target), designAt(view->Mouth_Target));
+    session->up(body.x, body.y);
+    session->wait(1.5);
+    EXPECT_EQ(doneCount(*view), 0);
+    EXPECT_TRUE(isParked(view->Stethoscope_Move));
+    EXPECT_TRUE(isParked(view->Thermometer_Move));
+}
+
+TEST(WardToolEdges, ReleasesOffTheSpotPutTheToolsBack) {
+    auto session = shell::launchSession();
+    H* view = openWard(*session);
+    ASSERT_NE(view, nullptr);
+    const eng::Vec2 bare{700, 800};  // design units: wall, no spot near
+
+    // The blood-sample syringe and the injection go back off-screen, their buttons on the shelf.
+    turnTo(*session, *view, 3);
+    pressButton(*session, view->Btn_TakeBlood_Menu);
+    dragTo(*session, designAt(view->Btn_TakeBlood_Menu), bare);
+    session->up(bare.x, bare.y);
+    session->frame();
+    EXPECT_TRUE(isParked(view->TakeBlood_Move));
+    EXPECT_TRUE(view->Btn_TakeBlood_Menu->isVisible());
+
+    turnTo(*session, *view, 4);
+    pressButton(*session, view->Btn_Injection_Menu);
+    dragTo(*session, designAt(view->Btn_Injection_Menu), bare);
+    session->up(bare.x, bare.y);
+    session->frame();
+    EXPECT_TRUE(isParked(view->Injection_Push));
+    EXPECT_TRUE(isParked(view->Injection_Tip));
+    EXPECT_TRUE(view->Btn_Injection_Menu->isVisible());
+
+    // A pill let go off the mouth returns to its place on the shelf.
+    turnTo(*session, *view, 5);
+    const eng::Vec2 pillHome = designAt(view->Pill[0]);
+    pressButton(*session, view->Btn_Pills_Menu);
+    dragTo(*session, designAt(view->Btn_Pills_Menu), bare);
+    session->up(bare.x, bare.y);
+    session->frame();
+    EXPECT_NEAR(designAt(view->Pill[0]).x, pillHome.x, 0.05);
+    EXPECT_NEAR(designAt(view->Pill[0]).y, pillHome.y, 0.05);
+    EXPECT_EQ(view->Pills_Given, 0);
+    EXPECT_EQ(doneCount(*view), 0);
+}
+
+TEST(WardToolEdges, SixPillsOnTheMouthTickTheNoteAndTheBoxStaysEmpty) {
+    auto session = shell::launchSession();
+    H* view = openWard(*session);
+    ASSERT_NE(view, nullptr);
+    turnTo(*session, *view, 5);
+    const eng::Vec2 mouth = designAt(view->Mouth_Target);
+    for (int pill = 0; pill < H::kPills; ++pill) {
+        SCOPED_TRACE(pill);
+        const size_t mark = session->trace().size();
+        pressButton(*session, view->Btn_Pills_Menu);
+        EXPECT_EQ(view->Expression_State, H::ExpressionState::Medicine);
+        dragTo(*session, designAt(view->Btn_Pills_Menu), mouth);
+        session->up(mouth.x, mouth.y);
+        session->frame();
+        EXPECT_EQ(view->Pills_Given, pill + 1);
+        EXPECT_TRUE(played(*session, "Medicine.mp3 loop=0", mark));
+        EXPECT_EQ(view->Treatment_Done[H::Done_Pills], pill == H::kPills - 1);
+        session->wait(0.6);
+        EXPECT_EQ(view->Pill[pill]->getScaleX(), 0.0f) << "swallowed";
+    }
+    EXPECT_TRUE(noteTicked(*view, 13));
+
+    // With the box empty the button ticks again and nothing moves.
+    view->Treatment_Done[H::Done_Pills] = false;
+    pressButton(*session, view->Btn_Pills_Menu);
+    EXPECT_TRUE(view->Treatment_Done[H::Done_Pills]);
+    dragTo(*session, designAt(view->Btn_Pills_Menu), {600, 700});
+    session->up(600, 700);
+    session->frame();
+    EXPECT_EQ(view->Pills_Given, H::kPills);
+}
+
+TEST(WardToolEdges, ButtonGuardsKeepTheHandEmpty) {
+    auto session = shell::launchSession();
+    H* view = openWard(*session);
+    ASSERT_NE(view, nullptr);
+
+    // A plaster already on the hand: the plaster button leaves everything as it is.
+    turnTo(*session, *view, 5);
+    view->Hand_Plaster->setVisible(true);
+    pressButton(*session, view->Btn_Plaster_Menu);
+    EXPECT_EQ(toolsInHand(*view), 0);
+    EXPECT_TRUE(view->Btn_Plaster_Menu->isVisible());
+    EXPECT_TRUE(view->Btn_Tisue_Menu->isEnabled());
+    session->up(100, 900);
+    session->frame();
+}
+
+TEST(WardToolEdges, TheShockPadAndTheDripNeedleStopAtTheirReach) {
+    auto session = shell::launchSession();
+    H* view = openWard(*session);
+    ASSERT_NE(view, nullptr);
+    turnTo(*session, *view, 2);
+
+    // The pad follows only right of x = 230 (design units).
+    pressButton(*session, view->Btn_Shock_Menu);
+    session->move(200, 500);
+    session->frame();
+    EXPECT_TRUE(isParked(view->Shock_Move));
+    session->move(300, 700);
+    session->frame();
+    EXPECT_NEAR(designAt(view->Shock_Move).x, 300, 0.05);
+    session->move(150, 600);
+    session->frame();
+    EXPECT_NEAR(designAt(view->Shock_Move).x, 300, 0.05) << "stays where it was";
+    session->up(150, 600);
+    session->frame();
+
+    // The needle follows only left of x = 480 and is still tested where it stopped.
+    pressButton(*session, view->Btn_EnergyBottle_Menu);
+    session->move(470, 800);
+    session->frame();
+    EXPECT_NEAR(designAt(view->Energy_Needle).x, 470, 0.05);
+    session->move(600, 300);
+    session->frame();
+    EXPECT_NEAR(designAt(view->Energy_Needle).x, 470, 0.05);
+    EXPECT_NEAR(designAt(view->Energy_Needle).y, 800, 0.05);
+    session->up(600, 300);
+    session->frame();
+    EXPECT_TRUE(isParked(view->Energy_Needle));
+}
+
+TEST(WardToolEdges, TheThermometerReadsOnlyWhenHeldStillOnTheMouth) {
+    auto session = shell::launchSession();
+    H* view = openWard(*session);
+    ASSERT_NE(view, nullptr);
+    turnTo(*session, *view, 2);
+    const eng::Vec2 mouth = designAt(view->Mouth_Target);
+    pressButton(*session, view->Btn_Thermometer_Menu);
+    dragTo(*session, designAt(view->Btn_Thermometer_Menu), mouth);
+    EXPECT_EQ(view->Expression_State, H::ExpressionState::Thermometer);
+    EXPECT_EQ(view->Thermometer_Move->fileName(), "Thermometer_Move2.png");
+
+    // Moving about on the mouth every 0.9 s keeps putting the first reading off.
+    for (int i = 0; i < 4; ++i) {
+        session->wait(0.9);
+        session->move(mouth.x + static_cast<float>(i % 2) * 4, mouth.y);
+        session->frame();
+    }
+    EXPECT_EQ(view->Thermometer_Count, 0);
+    session->wait(0.5);
+
+    // Held still: a reading each second from 1 s on, 100 to 119, the fifth run completes.
+    for (int reading = 1; reading <= 4; ++reading) {
+        session->wait(1.0);
+        EXPECT_EQ(view->Thermometer_Count, reading);
+        const int shown = std::stoi(view->Thermometer_Label->getString());
+        EXPECT_GE(shown, 100);
+        EXPECT_LE(shown, 119);
+    }
+    EXPECT_FALSE(view->Treatment_Done[H::Done_Temperature]);
+    session->up(mouth.x, mouth.y);  // the read-out runs on without the finger
+    session->wait(1.0);
+    EXPECT_TRUE(view->Treatment_Done[H::Done_Temperature]);
+    EXPECT_EQ(view->Thermometer_Count, 0);
+    EXPECT_EQ(view->Expression_State, H::ExpressionState::Happy);
+    session->wait(1.2);
+    EXPECT_TRUE(isParked(view->Thermometer_Move));
+    EXPECT_TRUE(isParked(view->Thermometer_Label));
+}
+
+TEST(WardToolEdges, AnEarlyLiftOfTheStethoscopeStartsTheCountAgain) {
+    auto session = shell::launchSession();
+    H* view = openWard(*session);
+    ASSERT_NE(view, nullptr);
+    const eng::Vec2 heart = designAt(view->Stethoscope_Target);
+
+    pressButton(*session, view->Btn_Stethoscope_Menu);
+    dragTo(*session, designAt(view->Btn_Stethoscope_Menu), heart);
+    EXPECT_EQ(view->Heartbeat_Count, 1) << "the first pulse shows at the hit";
+    session->wait(5.5);
+    EXPECT_EQ(view->Heartbeat_Count, 6);
+    session->up(heart.x, heart.y);
+    session->frame();
+    EXPECT_EQ(view->Heartbeat_Count, 0);
+    EXPECT_FALSE(view->Treatment_Done[H::Done_Heartbeat]);
+    session->wait(1.0);
+
+    // The next listening shows six pulses again, 70 to 74, and completes at 6 s.
+    pressButton(*session, view->Btn_Stethoscope_Menu);
+    dragTo(*session, designAt(view->Btn_Stethoscope_Menu), heart);
+    EXPECT_EQ(view->Heartbeat_Count, 1);
+    session->wait(0.5);
+    for (int pulse = 2; pulse <= 6; ++pulse) {
+        session->wait(1.0);
+        EXPECT_EQ(view->Heartbeat_Count, pulse);
+        const int shown = std::stoi(view->Heartbeat_Label->getString());
+        EXPECT_GE(shown, 70);
+        EXPECT_LE(shown, 74);
+    }
+    EXPECT_FALSE(view->Treatment_Done[H::Done_Heartbeat]);
+    session->wait(1.0);
+    EXPECT_TRUE(view->Treatment_Done[H::Done_Heartbeat]);
+    EXPECT_TRUE(noteTicked(*view, 0));
+    EXPECT_NE(view->Heartbeat_Particle, nullptr);
+    session->up(heart.x, heart.y);
+}

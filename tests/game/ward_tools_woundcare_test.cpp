@@ -1,0 +1,252 @@
+// The plucker, the cotton, the bandage pieces and the eye drop on the
+// patient's injuries, and the read-outs that finish a while after their hit.
+#include "media/ParticleSystem.h"
+#include "ward_tools_support.h"
+
+using namespace ward_tools_test;
+
+namespace {
+
+constexpr float kPluckerReach = 270;  // design units from the finger down to the plucker's tip
+
+// The finger that puts the plucker's tip on a design point.
+eng::Vec2 fingerForTip(eng::Vec2 tip) { return {tip.x, tip.y + kPluckerReach}; }
+
+int childrenOfType(const eng::Node& view, const char* type, const std::string& name) {
+    int n = 0;
+    for (eng::Node* child : view.getChildren()) {
+        if (std::string(child->typeName()) == type && child->dumpName() == name) ++n;
+    }
+    return n;
+}
+
+}  // namespace
+
+TEST(WardWoundCare, ThePluckerTakesTheLowerSplinterDropsItAndNeverTakesItAgain) {
+    auto session = shell::launchSession();
+    H* view = openWard(*session);
+    ASSERT_NE(view, nullptr);
+    turnTo(*session, *view, 3);
+
+    // Splinters 3 and 5 (indexes 2 and 4) lie on one spot under the tip.
+    const eng::Vec2 spot = designAt(view->Splinter[2]);
+    view->Splinter[4]->setPosition(view->Splinter[2]->getPosition());
+    size_t mark = session->trace().size();
+    pressButton(*session, view->Btn_Plucker_Menu);
+    dragTo(*session, designAt(view->Btn_Plucker_Menu), fingerForTip(spot));
+    EXPECT_EQ(view->Held_Splinter, 3);
+    EXPECT_EQ(view->Picked_Splinter, 3);
+    EXPECT_TRUE(view->Splinter_In_Plucker);
+    EXPECT_EQ(view->Expression_State, H::ExpressionState::RemoveSplinters);
+    EXPECT_EQ(view->Plucker_Move->fileName(), "Plucker_Craker_Remover2.png");
+    EXPECT_EQ(view->Splinter[2]->getZOrder(), 50);
+    EXPECT_EQ(soundsPlayed(*session, mark),
+              (std::vector<std::string>{"Ouch.mp3 loop=0", "Crack_Plate_Drop.mp3 loop=0"}));
+
+    // Into the plate, which has come in to (650, 300).
+    session->wait(0.2);
+    const eng::Vec2 plate{650, 300};
+    dragTo(*session, fingerForTip(spot), fingerForTip(plate));
+    EXPECT_EQ(view->Held_Splinter, 0);
+    EXPECT_TRUE(view->Splinter_Removed[2]);
+    EXPECT_FALSE(view->Splinter_In_Plucker);
+    EXPECT_EQ(view->Plucker_Move->fileName(), "Plucker_Craker_Remover1.png");
+
+    // The dropped splinter waits in the plate beside the tip: small moves there take nothing.
+    mark = session->trace().size();
+    for (int i = 0; i < 3; ++i) {
+        session->move(plate.x + static_cast<float>(i) * 3, plate.y + kPluckerReach);
+        session->frame();
+    }
+    EXPECT_EQ(view->Held_Splinter, 0);
+    EXPECT_TRUE(soundsPlayed(*session, mark).empty());
+
+    // Back to the spot: the other splinter comes now; lifting throws it away.
+    dragTo(*session, fingerForTip(plate), fingerForTip(spot));
+    EXPECT_EQ(view->Held_Splinter, 5);
+    session->up(spot.x, spot.y + kPluckerReach);
+    session->frame();
+    EXPECT_TRUE(view->Splinter_Removed[4]);
+    EXPECT_EQ(view->Held_Splinter, 0);
+    EXPECT_EQ(view->Picked_Splinter, 0);
+    session->wait(1.1);
+    EXPECT_NEAR(designAt(view->Splinter[4]).x, 1000, 0.05);
+    EXPECT_NEAR(designAt(view->Splinter[2]).x, 1000, 0.05);
+    EXPECT_TRUE(isParked(view->Plucker_Move));
+}
+
+TEST(WardWoundCare, EveryCottonIsCleanAndItCleansAWoundDownToHalf) {
+    auto session = shell::launchSession();
+    H* view = openWard(*session);
+    ASSERT_NE(view, nullptr);
+    turnTo(*session, *view, 3);
+    eng::Sprite* wound = view->Wound[3];
+    const eng::Vec2 at = designAt(wound);
+
+    pressButton(*session, view->Btn_Cotton_Menu);
+    dragTo(*session, designAt(view->Btn_Cotton_Menu), at);
+    const uint8_t afterFirst = view->Cotton_Cleaner1->getOpacity();
+    EXPECT_LT(afterFirst, 255);
+    EXPECT_EQ(view->Cotton_Cleaner1->getOpacity() + view->Cotton_Cleaner2->getOpacity(), 255);
+    EXPECT_TRUE(view->Treatment_Done[H::Done_Cotton]);
+    for (int rub = 0; rub < 100; ++rub) {
+        session->move(at.x + static_cast<float>(rub % 2), at.y);
+        session->frame();
+    }
+    EXPECT_EQ(view->Cotton_Cleaner1->getOpacity(), 0) << "all dirty after 85 rubs";
+    EXPECT_EQ(view->Cotton_Cleaner2->getOpacity(), 255);
+    EXPECT_EQ(wound->getOpacity(), 150) << "cotton alone stops at 150";
+    session->up(at.x, at.y);
+    session->frame();
+    EXPECT_TRUE(isParked(view->Cotton_Cleaner1));
+
+    // The next press takes a fresh, clean ball from the jar.
+    pressButton(*session, view->Btn_Cotton_Menu);
+    EXPECT_EQ(view->Cotton_Cleaner1->getOpacity(), 255);
+    EXPECT_EQ(view->Cotton_Cleaner2->getOpacity(), 0);
+    session->up(100, 900);
+    session->frame();
+}
+
+TEST(WardWoundCare, ABandagePieceOffAnOpenWoundIsTakenAwayAndItsTagComesBack) {
+    auto session = shell::launchSession();
+    H* view = openWard(*session);
+    ASSERT_NE(view, nullptr);
+    turnTo(*session, *view, 4);
+    const eng::Vec2 healed = designAt(view->Wound[3]);
+    for (eng::Sprite* wound : view->Wound) wound->setOpacity(0);
+
+    for (eng::Vec2 spot : {healed, eng::Vec2{700, 800}}) {
+        pressButton(*session, view->Btn_Bandages_Menu);
+        EXPECT_EQ(view->Next_Bandage_Tag, H::kFirstBandageTag + 1);
+        dragTo(*session, designAt(view->Btn_Bandages_Menu), spot);
+        session->up(spot.x, spot.y);
+        session->frame();
+        EXPECT_EQ(view->Next_Bandage_Tag, H::kFirstBandageTag);
+        EXPECT_EQ(view->Placing_Bandage_Tag, H::kFirstBandageTag);
+        EXPECT_EQ(view->getChildByTag(H::kFirstBandageTag), nullptr);
+        EXPECT_EQ(view->Bandage_Move, nullptr);
+    }
+}
+
+TEST(WardWoundCare, APlacedPieceIsSelectedTurnedAndSentAwayOnceHealed) {
+    auto session = shell::launchSession();
+    H* view = openWard(*session);
+    ASSERT_NE(view, nullptr);
+    turnTo(*session, *view, 4);
+    const eng::Vec2 wound = designAt(view->Wound[3]);
+    pressButton(*session, view->Btn_Bandages_Menu);
+    dragTo(*session, designAt(view->Btn_Bandages_Menu), {wound.x, wound.y + 300});
+    EXPECT_NEAR(designAt(view->Bandage_Move).y, wound.y + 300, 0.05);
+    session->move(wound.x, 150);  // the piece stays off the shelf
+    session->frame();
+    EXPECT_NEAR(designAt(view->Bandage_Move).y, wound.y + 300, 0.05);
+    dragTo(*session, {wound.x, 150}, wound);
+    session->up(wound.x, wound.y);
+    session->frame();
+    eng::Node* piece = view->getChildByTag(H::kFirstBandageTag);
+    ASSERT_NE(piece, nullptr);
+
+    // A tap on the piece while its wound heals selects it; turning goes 2 degrees a step.
+    session->tap(wound.x, wound.y);
+    session->frame();
+    EXPECT_EQ(view->Selected_Bandage_Tag, H::kFirstBandageTag);
+    view->RightRotateAction();
+    view->RightRotateAction();
+    view->LeftRotateAction();
+    EXPECT_FLOAT_EQ(piece->getRotation(), 2.0f);
+
+    // A selection that names no piece turns nothing.
+    view->Selected_Bandage_Tag = H::kFirstBandageTag + 5;
+    view->RightRotateAction();
+    view->Selected_Bandage_Tag = 0;
+    view->LeftRotateAction();
+    EXPECT_FLOAT_EQ(piece->getRotation(), 2.0f);
+
+    // Once its wound count is past 19, a tap sends the piece away.
+    view->Wound_Rub_Count[3] = 20;
+    session->tap(wound.x, wound.y);
+    session->wait(1.1);
+    EXPECT_TRUE(isParked(piece));
+    EXPECT_EQ(view->getChildByTag(H::kFirstBandageTag), piece) << "it stays a child of the ward";
+}
+
+TEST(WardWoundCare, TheEyeDropHealsBothEyesAndKeepsDropping) {
+    auto session = shell::launchSession();
+    H* view = openWard(*session);
+    ASSERT_NE(view, nullptr);
+    turnTo(*session, *view, 4);
+    const eng::Vec2 eye1 = designAt(view->Eye_Injury_1);
+    const eng::Vec2 eye2 = designAt(view->Eye_Injury_2);
+    const eng::Vec2 over1{eye1.x + 65, eye1.y + 50};  // the drop's tip hangs (-65, -50) from the finger
+    const eng::Vec2 over2{eye2.x + 65, eye2.y + 50};
+
+    pressButton(*session, view->Btn_EyeDrop_Menu);
+    dragTo(*session, designAt(view->Btn_EyeDrop_Menu), over1);
+    dragTo(*session, over1, over2);
+    session->wait(1.1);
+    EXPECT_EQ(view->Eye_Injury_1->getOpacity(), 0);
+    EXPECT_EQ(view->Eye_Injury_2->getOpacity(), 0);
+    EXPECT_FLOAT_EQ(view->EyeDrop_Bottle->getRotation(), -30.0f);
+
+    const size_t mark = session->trace().size();
+    session->move(over1.x, over1.y);
+    session->frame();
+    EXPECT_TRUE(played(*session, "EyeDrops.mp3 loop=0", mark)) << "a healed eye still gets drops";
+    session->up(over1.x, over1.y);
+    session->wait(1.1);
+    EXPECT_TRUE(view->Treatment_Done[H::Done_Eyes]);
+    EXPECT_TRUE(isParked(view->EyeDrop_Bottle));
+}
+
+TEST(WardReadOuts, TheBloodSampleCompletesFiveSecondsAfterItsHit) {
+    auto session = shell::launchSession();
+    H* view = openWard(*session);
+    ASSERT_NE(view, nullptr);
+    turnTo(*session, *view, 3);
+    const eng::Vec2 spot = designAt(view->TakeBlood_Target);
+    pressButton(*session, view->Btn_TakeBlood_Menu);
+    dragTo(*session, designAt(view->Btn_TakeBlood_Menu), spot);
+    EXPECT_FALSE(view->Tool_Active[H::Tool_TakeBlood]);
+    EXPECT_EQ(view->Expression_State, H::ExpressionState::RemoveSplinters);
+    session->up(spot.x, spot.y);
+    session->frame();
+    EXPECT_FALSE(isParked(view->TakeBlood_Move)) << "the syringe stays in the patient";
+
+    session->wait(4.8);
+    EXPECT_FALSE(view->Treatment_Done[H::Done_BloodSample]);
+    session->wait(0.3);
+    EXPECT_TRUE(view->Treatment_Done[H::Done_BloodSample]);
+    EXPECT_TRUE(noteTicked(*view, 12));
+    EXPECT_EQ(view->Expression_State, H::ExpressionState::Happy);
+    EXPECT_EQ(childrenOfType(*view, "Particles", "Thermometer_Particals.plist"), 1);
+    session->wait(0.5);
+    EXPECT_NEAR(designAt(view->TakeBlood_Move).x, 1000, 0.05);
+}
+
+TEST(WardReadOuts, TheInjectionsCompletionStopsThePlungerAsItParksTheSyringe) {
+    auto session = shell::launchSession();
+    H* view = openWard(*session);
+    ASSERT_NE(view, nullptr);
+    turnTo(*session, *view, 4);
+    pressButton(*session, view->Btn_Injection_Menu);
+    dragTo(*session, designAt(view->Btn_Injection_Menu), designFrom(view->Injection_Target, 0, 150));
+    session->up(100, 900);
+    session->frame();
+
+    // The plunger goes down for 3 s while the liquid empties; the completion
+    // lands on the last stretch of that move.
+    view->Injection_Push->runAction(eng::MoveTo::create(3.0f, view->Injection_Target->getPosition()));
+    session->wait(2.9);
+    view->Injection_Complete(0);
+    session->wait(0.5);
+    EXPECT_TRUE(isParked(view->Injection_Push));
+    EXPECT_EQ(view->Injection_Push->numberOfRunningActions(), 0u);
+    EXPECT_TRUE(isParked(view->Injection_Needle));
+    EXPECT_TRUE(view->Btn_Injection_Menu->isVisible());
+    EXPECT_TRUE(view->Treatment_Done[H::Done_Injection]);
+    EXPECT_TRUE(noteTicked(*view, 4));
+    EXPECT_EQ(view->Expression_State, H::ExpressionState::Happy);
+    ASSERT_NE(view->Result_Particle, nullptr);
+    EXPECT_NEAR(designAt(view->Result_Particle).y, designAt(view->Injection_Target).y + 75, 0.05);
+}
