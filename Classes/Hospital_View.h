@@ -14,6 +14,8 @@
 // for the scene's life. Animations and actions that are run again are held
 // by RefPtr members for the layer's lifetime.
 #pragma once
+#include <string>
+
 #include "ColorPicker.h"
 #include "Department_View.h"
 #include "LevelCompletePanel.h"
@@ -25,10 +27,16 @@
 namespace eng {
 class LabelTTF;
 class Menu;
+class Node;
 class MenuItemImage;
 class ParticleSystem;
 class Sprite;
 }  // namespace eng
+namespace ward {
+struct PropRow;
+struct LabelStyle;
+struct ArrowRule;
+}  // namespace ward
 
 class Hospital_View : public Department_View, public LevelCompletePanel {
 public:
@@ -131,6 +139,8 @@ public:
     void Medicine_Expression();
     void RemoveSplinters_Expression();
     void Thermometer_Expression();
+    // Sets the state and shows `word`'s face picture until the next expression.
+    void Show_Expression(ExpressionState state, const char* word);
     // The timed return to the normal face; does nothing when it shows already.
     void Animation_Control();
     // Cancels a pending Animation_Control and schedules it once, 5 s from now.
@@ -152,6 +162,8 @@ public:
     void HideMenu();
     void PreviousAction();
     void NextAction();
+    // The page button's spin as it is pressed.
+    void Page_Button_Spin(eng::MenuItemImage* item);
     // The two page buttons and the sixteen tool buttons on or off; never the note button.
     void Enable_Disable_Button(bool enabled);
     // No tool in the hand and every hint hidden.
@@ -162,6 +174,9 @@ public:
     // ---- Injuries and props (Hospital_View/Injuries.cpp) ----
     void Injury_Create_For_All_Button();
     void Injury_Position_For_All_Character();
+    // One prop of the props table with its picture, and one read-out label.
+    eng::Sprite* Make_Prop(const ward::PropRow& row, const std::string& picture);
+    eng::LabelTTF* Make_Readout(const ward::PropRow& row, const ward::LabelStyle& style);
 
     // ---- Hints (Hospital_View/Hints.cpp) ----
     void Notification_Create_For_All_Button();
@@ -172,8 +187,18 @@ public:
     void Dog_Notification_Create_Action();
     void Panda_Notification_Create_Action();
     void Lion_Notification_Create_Action();
+    // The eight markers at the animal's places, pulsing.
+    void Place_Markers(int patient);
+    // An arrow beside `mark` by `rule`, bobbing; nothing without a mark.
+    void Place_Arrow(eng::Sprite* arrow, const eng::Node* mark, const ward::ArrowRule& rule);
+    // One hint sprite: parked, scaled, opacity 0.
+    eng::Sprite* Make_Hint(const char* picture, int depth);
+    // Every marker and arrow made invisible; their motions go on.
+    void Hide_All_Hints();
 
     // ---- Note and progress (Hospital_View/Note.cpp) ----
+    // The note's card, close button and ticks, closed.
+    void Note_Create();
     void Btn_PatientDesiesNoteAction();
     void PatientDesiesNote_Close_Action();
     // Turns note tick `tick` to its done picture; again has no further effect.
@@ -181,6 +206,15 @@ public:
     // Sets a done flag, which is never cleared again.
     void Treatment_Mark(int treatment);
     void Injury_Remover_Counter();
+    // Schedules the counter once a second.
+    void Injury_Remover_Counter_Start();
+    // The counter's steps for the wounds under bandage pieces and the hand under its plaster.
+    void Count_Bandages_On_Wounds();
+    void Count_Plaster_On_Hand();
+    // A healed spot's cover pulsing for ever between full size and `peak` of the mean scale.
+    void Healed_Pulse(eng::Node* node, float peak);
+    // Ends the level: everything of the ward stops and the panel shows.
+    void Level_Complete_Begin();
     void LVL_Complete_Create();
     bool All_Treatments_Done() const;
 
@@ -358,6 +392,7 @@ public:
     eng::MenuItemImage* Note_Close_Item = nullptr;
     eng::Menu* Note_Close_Panel = nullptr;
     eng::Sprite* Note_Tick[kNoteTicks] = {};
+    bool Level_Complete = false;  // the panel is showing
 
     // ---- Tools (Hospital_View/Tools.cpp) ----
     void Btn_XRayAction();

@@ -32,6 +32,7 @@ bool Hospital_View::init() {
     BandageColorCreate();
     InjectionColorCreate();
     PlasterColorCreate();
+    Injury_Remover_Counter_Start();
     Shelf_Page = 1;
     Button_Display(Shelf_Page);
     Department_Announce();

@@ -1,11 +1,186 @@
-// Hospital_View: the patient note, the done flags, the progress counter and
-// the level-complete panel.
+// Hospital_View: the patient note with its ticks, the sixteen done flags, the
+// progress counter that judges the injuries once a second, and the
+// level-complete panel that leaves for patient selection 5 s later.
+#include "Globals.h"
 #include "Hospital_View.h"
+#include "Hospital_View/NoteData.h"
+#include "MenuPanel.h"
+#include "core/Menu.h"
+#include "media/Audio.h"
+#include "media/Sprite.h"
 
-void Hospital_View::Btn_PatientDesiesNoteAction() {}
-void Hospital_View::PatientDesiesNote_Close_Action() {}
-void Hospital_View::Note_Tick_Mark(int) {}
-void Hospital_View::Treatment_Mark(int) {}
-void Hospital_View::Injury_Remover_Counter() {}
-void Hospital_View::LVL_Complete_Create() {}
-bool Hospital_View::All_Treatments_Done() const { return false; }
+namespace {
+
+constexpr const char* kCounterKey = "Injury_Remover_Counter";
+
+// The opacity a fade table gives for `count`, or `current` when it gives none.
+template <std::size_t N>
+uint8_t fadedOpacity(const ward::FadeStep (&steps)[N], int count, uint8_t current) {
+    for (const ward::FadeStep& step : steps) {
+        if (step.count == count) return step.opacity;
+    }
+    return current;
+}
+
+}  // namespace
+
+void Hospital_View::Note_Create() {
+    Note_Bg = parkSprite(*this, "Note_Bg.png", 1.0f, ward::kNoteDepth);
+    Note_Close_Item = eng::MenuItemImage::create("close.png", "close.png",
+                                                 [this](eng::Ref*) { PatientDesiesNote_Close_Action(); });
+    Note_Close_Item->setScale(0);
+    Note_Close_Panel = MenuPanel::createWithArray({Note_Close_Item});
+    Note_Close_Panel->setPosition(design(ward::kNoteCloseAt));
+    addChild(Note_Close_Panel, ward::kNoteDepth);
+    for (int i = 0; i < kNoteTicks; ++i) {
+        Note_Tick[i] = placeSprite(*this, ward::kTickUndone, ward::kTickAt[i], 1.0f, ward::kNoteDepth);
+        Note_Tick[i]->setScale(0);
+    }
+}
+
+void Hospital_View::Btn_PatientDesiesNoteAction() {
+    Stop_All_Button_Action();
+    setTouchEnabled(false);
+    Enable_Disable_Button(false);
+    Next_Panel->setTouchEnabled(false);
+    Previous_Panel->setTouchEnabled(false);
+    HideMenu();
+
+    Btn_Note_Menu->setPosition(design(ward::kNoteButtonAwayAt));
+
+    Note_Bg->setPosition(design(ward::kNoteAt));
+    Note_Bg->runAction(eng::Sequence::create({
+        eng::ScaleTo::create(ward::kNoteCardGrowTime, mean(ward::kNoteGrowPeak)),
+        eng::ScaleTo::create(ward::kNoteCardSettleTime, Scale_X, Scale_Y),
+    }));
+    auto grow = [this](eng::Node* part) {
+        part->stopAllActions();
+        part->runAction(eng::Sequence::create({
+            eng::ScaleTo::create(ward::kNotePartGrowTime, mean(ward::kNoteGrowPeak)),
+            eng::ScaleTo::create(ward::kNotePartSettleTime, Scale_X, Scale_Y),
+        }));
+    };
+    grow(Note_Close_Item);
+    for (eng::Sprite* tick : Note_Tick) grow(tick);
+}
+
+void Hospital_View::PatientDesiesNote_Close_Action() {
+    Stop_All_Button_Action();
+    // Once the level is complete the ward stays closed to touches, note or not.
+    if (!Level_Complete) setTouchEnabled(true);
+    Enable_Disable_Button(true);
+    Next_Panel->setTouchEnabled(true);
+    Previous_Panel->setTouchEnabled(true);
+    Btn_Note_Menu->setTouchEnabled(true);
+    Button_Display(Shelf_Page);
+
+    Btn_Note_Menu->stopAllActions();
+    Btn_Note_Menu->runAction(eng::Sequence::create({
+        eng::DelayTime::create(ward::kNoteButtonReturnDelay),
+        eng::EaseBounceOut::create(eng::MoveTo::create(ward::kNoteButtonReturnTime, design(ward::kNoteButtonAt))),
+    }));
+    Note_Bg->stopAllActions();
+    Note_Bg->runAction(eng::Sequence::create({
+        eng::DelayTime::create(ward::kNoteCardShrinkDelay),
+        eng::ScaleTo::create(ward::kNoteShrinkTime, 0.0f),
+    }));
+    auto shrink = [](eng::Node* part) {
+        part->stopAllActions();
+        part->runAction(eng::ScaleTo::create(ward::kNoteShrinkTime, 0.0f));
+    };
+    shrink(Note_Close_Item);
+    for (eng::Sprite* tick : Note_Tick) shrink(tick);
+}
+
+void Hospital_View::Note_Tick_Mark(int tick) {
+    if (tick < 0 || tick >= kNoteTicks) return;
+    Note_Tick[tick]->setTexture(ward::kTickDone);
+}
+
+void Hospital_View::Treatment_Mark(int treatment) {
+    if (treatment < 0 || treatment >= kTreatments) return;
+    Note_Tick_Mark(ward::kTickOfTreatment[treatment]);
+    Treatment_Done[treatment] = true;
+}
+
+bool Hospital_View::All_Treatments_Done() const {
+    for (bool done : Treatment_Done) {
+        if (!done) return false;
+    }
+    return true;
+}
+
+void Hospital_View::Injury_Remover_Counter() {
+    bool allPulled = true;
+    for (bool removed : Splinter_Removed) allPulled = allPulled && removed;
+    if (allPulled) Treatment_Mark(Done_Splinters);
+
+    Count_Bandages_On_Wounds();
+    bool allHealed = true;
+    for (eng::Sprite* wound : Wound) allHealed = allHealed && wound->getOpacity() == 0;
+    if (allHealed) Treatment_Mark(Done_Wounds);
+
+    Count_Plaster_On_Hand();
+    if (Plaster_Problem->getOpacity() == 0) Treatment_Mark(Done_Hand);
+
+    if (Eye_Injury_1->getOpacity() == 0 && Eye_Injury_2->getOpacity() == 0) Treatment_Mark(Done_Eyes);
+
+    if (All_Treatments_Done()) Level_Complete_Begin();
+}
+
+void Hospital_View::Healed_Pulse(eng::Node* node, float peak) {
+    node->stopAllActions();
+    node->runAction(eng::RepeatForever::create(eng::Sequence::create({
+        eng::ScaleTo::create(ward::kHealedPulseTime, Scale_X, Scale_Y),
+        eng::ScaleTo::create(ward::kHealedPulseTime, mean(peak)),
+    })));
+}
+
+void Hospital_View::Count_Bandages_On_Wounds() {
+    for (int i = 0; i < kWounds; ++i) {
+        eng::Sprite* wound = Wound[i];
+        for (int tag = Next_Bandage_Tag - 1; tag >= kFirstBandageTag; --tag) {
+            eng::Node* piece = getChildByTag(tag);
+            if (!piece || !piece->boundingBox().intersectsRect(wound->boundingBox())) continue;
+            ++Wound_Rub_Count[i];
+            if (Wound_Rub_Count[i] == ward::kWoundHealedCount) {
+                wound->setOpacity(0);
+                Healed_Pulse(piece, ward::kWoundPulsePeak);
+            }
+            wound->setOpacity(fadedOpacity(ward::kWoundFade, Wound_Rub_Count[i], wound->getOpacity()));
+        }
+    }
+}
+
+void Hospital_View::Count_Plaster_On_Hand() {
+    if (!Hand_Plaster->isVisible() || !Plaster_Problem->boundingBox().intersectsRect(Hand_Plaster->boundingBox())) {
+        return;
+    }
+    ++Plaster_Rub_Count;
+    Plaster_Problem->setOpacity(fadedOpacity(ward::kHandFade, Plaster_Rub_Count, Plaster_Problem->getOpacity()));
+    if (Plaster_Rub_Count == ward::kHandHealedCount) {
+        Healed_Pulse(Hand_Plaster, ward::kHandPulsePeak);
+        Healed_Pulse(Plaster_Imoji, ward::kHandPulsePeak);
+    }
+}
+
+void Hospital_View::Level_Complete_Begin() {
+    // Nothing of the ward runs on: no counter, no pending face change, no
+    // sound left looping from the tool in hand.
+    unscheduleAllSelectors();
+    stopAllActions();
+    eng::Audio::current().stopAllEffects();
+    Level_Complete = true;
+    LVL_Complete_Create();
+    setTouchEnabled(false);
+}
+
+void Hospital_View::LVL_Complete_Create() {
+    // The panel schedules LVL_Complete_Close 5 s from now.
+    LVL_Panel_Build(this, LevelCompleteDepartment::Ward, *this, Patient_Selection_Global,
+                    [this] { LVL_Complete_Close(); });
+}
+
+void Hospital_View::Injury_Remover_Counter_Start() {
+    schedule(kCounterKey, [this](float) { Injury_Remover_Counter(); }, ward::kProgressInterval);
+}

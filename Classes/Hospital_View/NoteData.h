@@ -1,0 +1,63 @@
+// The patient note and the progress counter: where each tick stands on the
+// card, which tick each treatment turns, and the steps by which a healing
+// wound and the hurt hand fade. Design units, seconds, opacity of 255.
+#pragma once
+#include <cstdint>
+
+#include "Hospital_View.h"
+#include "core/Geometry.h"
+
+namespace ward {
+
+constexpr eng::Vec2 kTickAt[Hospital_View::kNoteTicks] = {
+    {315, 749}, {315, 642}, {315, 541}, {315, 437}, {315, 336}, {315, 236}, {315, 126},
+    {605, 746}, {605, 641}, {605, 539}, {605, 433}, {605, 332}, {605, 124}, {605, 233},
+};
+
+constexpr int kNoTick = -1;
+// The note tick of each done flag; the X-ray and the tissue have none.
+constexpr int kTickOfTreatment[Hospital_View::kTreatments] = {
+    kNoTick, 0, 1, 3, 6, 2, 5, 12, 10, 7, 11, 4, 9, kNoTick, 13, 8,
+};
+
+// A rub count reached exactly gives the opacity beside it; other counts
+// change nothing.
+struct FadeStep {
+    int count;
+    uint8_t opacity;
+};
+constexpr FadeStep kWoundFade[] = {
+    {2, 225}, {4, 200}, {6, 175}, {8, 150}, {10, 125}, {12, 100}, {14, 75}, {16, 50}, {18, 25}, {20, 0},
+};
+constexpr int kWoundHealedCount = 20;  // seconds of one piece lying on the wound
+constexpr FadeStep kHandFade[] = {
+    {3, 225}, {6, 200}, {9, 175}, {12, 150}, {15, 125}, {18, 100}, {21, 75}, {24, 50}, {27, 25}, {30, 0},
+};
+constexpr int kHandHealedCount = 30;  // seconds of the plaster lying on the hand
+
+// What pulses once healed: the bandage piece on a wound, the plaster on the hand.
+constexpr float kWoundPulsePeak = 1.2f;  // of the mean scale
+constexpr float kHandPulsePeak = 1.1f;   // of the mean scale
+constexpr float kHealedPulseTime = 0.3f; // seconds each way
+
+constexpr const char* kTickUndone = "Note_Right_UnMark.png";
+constexpr const char* kTickDone = "Note_Right_Mark.png";
+constexpr eng::Vec2 kNoteAt{384, 512};
+constexpr eng::Vec2 kNoteCloseAt{625, 835};
+constexpr int kNoteDepth = 60;
+constexpr eng::Vec2 kNoteButtonAwayAt{1000, 850};  // just outside the screen while the note is open
+constexpr eng::Vec2 kNoteButtonAt{670, 850};
+
+constexpr float kNoteGrowPeak = 1.2f;        // of the mean scale
+constexpr float kNoteCardGrowTime = 0.1f;    // seconds to the peak
+constexpr float kNoteCardSettleTime = 0.2f;  // seconds from the peak
+constexpr float kNotePartGrowTime = 0.3f;    // close button and ticks, to the peak
+constexpr float kNotePartSettleTime = 0.2f;
+constexpr float kNoteShrinkTime = 0.2f;
+constexpr float kNoteCardShrinkDelay = 0.5f;
+constexpr float kNoteButtonReturnDelay = 1.0f;
+constexpr float kNoteButtonReturnTime = 1.0f;  // bounce-out
+
+constexpr float kProgressInterval = 1.0f;  // seconds between two counts
+
+}  // namespace ward

@@ -1,0 +1,32 @@
+// The ward built for every patient: a picture of each, and no picture missing.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "ward_support.h"
+
+using namespace ward_test;
+
+TEST(WardPatients, EveryPatientsWardIsDrawnWithNoPictureMissing) {
+    SessionOptions o = options();
+    o.offscreenRendering = true;
+    o.screenshotDir = (std::filesystem::path(testing::TempDir()) / "ward_screens").string();
+    HeadlessSession session(o);
+    session.launch();
+    session.frame();
+
+    for (int patient = 1; patient <= 6; ++patient) {
+        SCOPED_TRACE(patient);
+        Hospital_View* view = openWard(session, patient, 100 + patient);
+        ASSERT_NE(view, nullptr);
+        session.wait(3.0);  // page 1 has jumped in
+        char name[32];
+        std::snprintf(name, sizeof name, "ward_patient_%d", patient);
+        EXPECT_TRUE(session.screenshot(name));
+    }
+    EXPECT_EQ(traceOf(session, "texture-missing"), std::vector<std::string>{});
+    // The two read-out fonts are not shipped: their one fallback line each is expected.
+    for (const std::string& line : traceOf(session, "log")) EXPECT_NE(line.find("font "), std::string::npos) << line;
+}

@@ -1,0 +1,72 @@
+// Helpers for the ward scenarios: open the ward for a patient on a running
+// session, find it in the running scene, and read the trace.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Globals.h"
+#include "HeadlessSession.h"
+#include "Hospital_View.h"
+#include "core/Director.h"
+#include "core/Geometry.h"
+#include "core/Scene.h"
+#include "services/Random.h"
+
+namespace ward_test {
+
+constexpr float kWinW = 320, kWinH = 480;  // window points
+constexpr float kScaleX = kWinW / 768, kScaleY = kWinH / 1024;
+
+inline SessionOptions options() {
+    SessionOptions o;
+    o.seed = 1;
+    o.packDir = BW_ASSET_DIR;
+    return o;
+}
+
+inline eng::Vec2 toDesign(eng::Vec2 window) { return {window.x / kScaleX, window.y / kScaleY}; }
+inline eng::Vec2 toWindow(eng::Vec2 design) { return {design.x * kScaleX, design.y * kScaleY}; }
+
+inline Hospital_View* runningWard() {
+    eng::Scene* scene = eng::Director::instance().getRunningScene();
+    if (!scene) return nullptr;
+    for (eng::Node* child : scene->getChildren()) {
+        if (auto* view = dynamic_cast<Hospital_View*>(child)) return view;
+    }
+    return nullptr;
+}
+
+// Replaces the running scene with a new ward for `patient`, its random draws
+// from a source seeded with `seed`; the ward is running when this returns.
+inline Hospital_View* openWard(HeadlessSession& session, int patient, uint32_t seed = 1) {
+    Patient_Selection_Global = patient;
+    eng::Random::instance().seed(seed);
+    eng::Director::instance().replaceScene(Hospital_View::scene());
+    session.frame();
+    return runningWard();
+}
+
+// The details of trace lines of one kind from line `from` on ("sound play X loop=0").
+inline std::vector<std::string> traceOf(const HeadlessSession& session, const std::string& kind,
+                                        std::size_t from = 0) {
+    std::vector<std::string> out;
+    const std::vector<std::string>& trace = session.trace();
+    for (std::size_t i = from; i < trace.size(); ++i) {
+        const std::string& line = trace[i];
+        std::size_t space = line.find(' ');
+        if (space == std::string::npos) continue;
+        if (line.compare(space + 1, kind.size(), kind) == 0) out.push_back(line.substr(space + 1));
+    }
+    return out;
+}
+
+inline bool near(eng::Vec2 a, eng::Vec2 b, float tolerance = 0.01f) {
+    return std::abs(a.x - b.x) <= tolerance && std::abs(a.y - b.y) <= tolerance;
+}
+
+inline bool isParked(const eng::Node* node) {
+    return node->getPositionX() == 10000 && node->getPositionY() == 10000;
+}
+
+}  // namespace ward_test
