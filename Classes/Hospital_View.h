@@ -531,6 +531,7 @@ public:
     // a picker is open, and on again (the shelf page coming back) when it closes.
     void ColorPicker_Ward_Off();
     void ColorPicker_Ward_On();
+    bool ColorPicker_Any_Open() const;
 
     ColorPicker Energy_Picker;
     ColorPicker Bandage_Picker;
