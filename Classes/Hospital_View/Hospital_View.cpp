@@ -4,7 +4,7 @@
 #include "SceneFactory.h"
 
 namespace {
-constexpr eng::Vec2 kShelfAt{384, -90};  // design units; Button_Display bounces it up to its place
+constexpr eng::Vec2 kShelfBuiltAt{384, -90};  // design units; Button_Display bounces it up to its place
 constexpr int kShelfDepth = 20;
 }  // namespace
 
@@ -21,7 +21,7 @@ bool Hospital_View::init() {
     Placing_Bandage_Tag = kFirstBandageTag;
     Pills_Given = 0;
     Department_Room();
-    Shelf_Sprite = placeSprite(*this, "Hospital_Play_Shelf.png", kShelfAt, 1.0f, kShelfDepth);
+    Shelf_Sprite = placeSprite(*this, "Hospital_Play_Shelf.png", kShelfBuiltAt, 1.0f, kShelfDepth);
     Create_All_Button();
     Department_Home_Button();
     Create_Page_Buttons();

@@ -1,6 +1,8 @@
 // Helpers for the ward scenarios: open the ward for a patient on a running
-// session, find it in the running scene, and read the trace.
+// session, find it in the running scene, press its buttons, read its done
+// flags and the trace.
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -8,6 +10,8 @@
 #include "Globals.h"
 #include "HeadlessSession.h"
 #include "Hospital_View.h"
+#include "core/Menu.h"
+#include "media/Sprite.h"
 #include "core/Director.h"
 #include "core/Geometry.h"
 #include "core/Scene.h"
@@ -67,6 +71,58 @@ inline bool near(eng::Vec2 a, eng::Vec2 b, float tolerance = 0.01f) {
 
 inline bool isParked(const eng::Node* node) {
     return node->getPositionX() == 10000 && node->getPositionY() == 10000;
+}
+
+// A node's position in design units.
+inline eng::Vec2 designOf(const eng::Node* node) { return toDesign(node->getPosition()); }
+
+// Taps the middle of a one-button menu (the ward's buttons each sit alone in
+// one, the item at the menu's origin) and runs the frame that handles it.
+inline void press(HeadlessSession& session, const eng::Menu* menu) {
+    const eng::Vec2 at = designOf(menu);
+    session.tap(at.x, at.y);
+    session.frame();
+}
+
+// Design points of the ward's fixed buttons.
+constexpr eng::Vec2 kPreviousAt{120, 200}, kNextAt{660, 200}, kHomeAt{140, 875}, kNoteAt{670, 850},
+    kNoteCloseAt{625, 835};
+
+inline void tapAt(HeadlessSession& session, eng::Vec2 design) {
+    session.tap(design.x, design.y);
+    session.frame();
+}
+
+// Turns the shelf to `page` by its page buttons and waits until the page's
+// buttons have jumped in (2.6 s after the last press at most).
+inline void showPage(HeadlessSession& session, const Hospital_View& view, int page) {
+    while (view.Shelf_Page != page) {
+        const int before = view.Shelf_Page;
+        tapAt(session, view.Shelf_Page < page ? kNextAt : kPreviousAt);
+        if (view.Shelf_Page == before) return;  // the end of the shelf, or the buttons are off
+        session.wait(0.5);  // the page button's spin is over
+    }
+    session.wait(2.7);
+}
+
+inline int doneCount(const Hospital_View& view) {
+    int n = 0;
+    for (bool done : view.Treatment_Done) n += done ? 1 : 0;
+    return n;
+}
+
+// Sets every done flag but `except` (-1: all of them).
+inline void markAllDoneBut(Hospital_View& view, int except) {
+    for (int i = 0; i < Hospital_View::kTreatments; ++i) {
+        if (i != except) view.Treatment_Mark(i);
+    }
+}
+
+inline bool wardIsRunning() { return runningWard() != nullptr; }
+inline std::string runningClass() {
+    eng::Scene* scene = eng::Director::instance().getRunningScene();
+    if (!scene || scene->getChildren().empty()) return "";
+    return scene->getChildren().front()->className();
 }
 
 }  // namespace ward_test

@@ -1,0 +1,114 @@
+// The ward, the game's busiest scene, on the headless session with the
+// generated pack: building it for a patient with every picture already cached,
+// and one steady frame drawn off-screen at 640 x 960 with every animation
+// running (blink, heart monitor, face, shelf bounce, hint pulses and bobs with
+// the hints shown).
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "Globals.h"
+#include "HeadlessSession.h"
+#include "Hospital_View.h"
+#include "core/Director.h"
+#include "core/Ref.h"
+#include "core/Scene.h"
+#include "media/Sprite.h"
+#include "render/gles/GlesBackend.h"
+
+namespace {
+
+constexpr eng::Size kWindow{320, 480};  // window points
+constexpr int kFrameW = 640, kFrameH = 960;  // pixels
+
+SessionOptions wardOptions() {
+    SessionOptions o;
+    o.seed = 1;
+    o.packDir = BW_ASSET_DIR;
+    return o;
+}
+
+Hospital_View* runningWard() {
+    eng::Scene* scene = eng::Director::instance().getRunningScene();
+    if (!scene) return nullptr;
+    for (eng::Node* child : scene->getChildren()) {
+        if (auto* view = dynamic_cast<Hospital_View*>(child)) return view;
+    }
+    return nullptr;
+}
+
+Hospital_View* openWard(HeadlessSession& session, int patient) {
+    Patient_Selection_Global = patient;
+    eng::Director::instance().replaceScene(Hospital_View::scene());
+    session.frame();
+    return runningWard();
+}
+
+void BM_WardBuildWarm(benchmark::State& state) {
+    HeadlessSession session(wardOptions());
+    session.launch();
+    const int patient = static_cast<int>(state.range(0));
+    if (!openWard(session, patient)) {  // fills the picture cache
+        state.SkipWithError("the ward did not open");
+        return;
+    }
+    std::size_t children = 0;
+    for (auto _ : state) {
+        eng::RefPtr<eng::Scene> scene(Hospital_View::scene());
+        children = scene->getChildren().front()->getChildren().size();
+        benchmark::DoNotOptimize(scene.get());
+        state.PauseTiming();
+        scene.reset();
+        eng::AutoreleasePool::drain();
+        state.ResumeTiming();
+    }
+    state.counters["children"] = double(children);
+}
+BENCHMARK(BM_WardBuildWarm)->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond);
+
+// One frame as the desktop host runs it: the game's step (actions, timers)
+// on the session, then the running scene visited and drawn, the driver
+// finishing the frame.
+void BM_WardSteadyFrame(benchmark::State& state) {
+    std::string error;
+    auto backend = eng::gles::GlesBackend::createOffscreen(kFrameW, kFrameH, &error);
+    if (!backend) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    HeadlessSession session(wardOptions());
+    session.launch();
+    Hospital_View* view = openWard(session, 1);
+    if (!view) {
+        state.SkipWithError("the ward did not open");
+        return;
+    }
+    session.wait(3.0);  // page 1 has jumped in
+    view->Happy_Expression();
+    view->Button_Display(view->Shelf_Page);  // the shelf bounces on
+    for (eng::Sprite* hint : {view->Stethoscope_Target, view->Stethoscope_Arrow, view->Mouth_Target,
+                              view->Thermometer_Arrow, view->Plaster_Arrow}) {
+        hint->setOpacity(255);
+    }
+    for (eng::Sprite* arrow : view->Wound_Arrow) arrow->setOpacity(255);
+    for (eng::Sprite* arrow : view->Splinter_Arrow) arrow->setOpacity(255);
+
+    eng::gles::GlesRenderer& renderer = backend->renderer();
+    eng::RenderQueue queue;
+    auto drawFrame = [&] {
+        session.frame();
+        queue.clear();
+        eng::Director::instance().getRunningScene()->visit(queue, eng::AffineTransform::identity());
+        renderer.drawFrame(queue, kWindow, kFrameW, kFrameH);
+        glFinish();
+    };
+    drawFrame();  // uploads the pictures
+    for (auto _ : state) drawFrame();
+    state.counters["quads"] = double(queue.size());
+    state.counters["draw_calls"] = renderer.drawCallsLastFrame();
+}
+BENCHMARK(BM_WardSteadyFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,190 @@
+// The ward's shelf: the buttons jumping in on time, paging by the page
+// buttons (and not by a swipe), switching every button off and on, and the
+// sound requests.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ward_support.h"
+
+using namespace ward_test;
+
+namespace {
+
+struct ButtonAt {
+    eng::Menu* Hospital_View::*menu;
+    eng::Vec2 shown;
+};
+using H = Hospital_View;
+// The game's page table: where each page's buttons stand once they have jumped in.
+const std::vector<ButtonAt> kPageButtons[5] = {
+    {{&H::Btn_XRay_Menu, {160, 65}}, {&H::Btn_Stethoscope_Menu, {400, 90}}, {&H::Btn_BloodPressor_Menu, {610, 75}}},
+    {{&H::Btn_Shock_Menu, {160, 90}}, {&H::Btn_EnergyBottle_Menu, {400, 90}}, {&H::Btn_Thermometer_Menu, {610, 90}}},
+    {{&H::Btn_Plucker_Menu, {160, 75}}, {&H::Btn_TakeBlood_Menu, {400, 90}}, {&H::Btn_Cotton_Menu, {610, 75}}},
+    {{&H::Btn_Bandages_Menu, {180, 75}}, {&H::Btn_EyeDrop_Menu, {400, 90}}, {&H::Btn_Injection_Menu, {610, 75}}},
+    {{&H::Btn_Plaster_Menu, {160, 90}}, {&H::Btn_Tisue_Menu, {300, 90}}, {&H::Btn_Pills_Menu, {480, 90}},
+     {&H::Btn_SirupBottle_Menu, {650, 90}}},
+};
+const eng::Vec2 kPillsShown[6] = {{487, 33}, {512, 32}, {534, 30}, {582, 26}, {559, 62}, {574, 92}};
+
+// Every tool button of the page stands where it is shown, and every other one below the screen.
+void expectPageShows(const Hospital_View& view, int page) {
+    for (int p = 1; p <= 5; ++p) {
+        for (const ButtonAt& b : kPageButtons[p - 1]) {
+            const eng::Vec2 at = designOf(view.*b.menu);
+            if (p == page) {
+                EXPECT_TRUE(near(at, b.shown)) << "page " << p << " at " << at.x << "," << at.y;
+            } else {
+                EXPECT_EQ(at.y, -200) << "page " << p;
+            }
+        }
+    }
+    for (int i = 0; i < 6; ++i) {
+        const eng::Vec2 at = designOf(view.Pill[i]);
+        if (page == 5) {
+            EXPECT_TRUE(near(at, kPillsShown[i])) << "pill " << i;
+        } else {
+            EXPECT_EQ(at.y, -200) << "pill " << i;
+        }
+    }
+}
+
+}  // namespace
+
+TEST(WardShelf, PageOneAndTheNoteButtonJumpInOnTime) {
+    HeadlessSession session(options());
+    session.launch();
+    Hospital_View* view = openWard(session, 2);
+    ASSERT_NE(view, nullptr);
+    const double start = session.now();
+    auto waitUntil = [&](double t) { session.wait(start + t - session.now()); };
+
+    // Each button starts its 1 s jump after its page-table delay.
+    const struct {
+        eng::Menu* H::*menu;
+        double delay;
+        eng::Vec2 start, shown;
+    } jumps[] = {{&H::Btn_XRay_Menu, 0.7, {160, -200}, {160, 65}},
+                 {&H::Btn_Stethoscope_Menu, 1.0, {400, -200}, {400, 90}},
+                 {&H::Btn_BloodPressor_Menu, 1.3, {610, -200}, {610, 75}},
+                 {&H::Btn_Note_Menu, 1.0, {1000, 850}, {670, 850}}};
+    waitUntil(0.3);
+    EXPECT_TRUE(near(designOf(view->Shelf_Sprite), {384, -100}, 0.5));  // sunk
+    for (double t : {0.65, 0.95, 1.25, 1.55}) {
+        waitUntil(t);
+        for (const auto& j : jumps) {
+            SCOPED_TRACE(t * 100 + j.delay);
+            EXPECT_EQ(near(designOf(view->*j.menu), j.start), t < j.delay);
+            EXPECT_FALSE(near(designOf(view->*j.menu), j.shown, 1));
+        }
+    }
+    waitUntil(2.35);
+    for (const auto& j : jumps) EXPECT_TRUE(near(designOf(view->*j.menu), j.shown));
+    EXPECT_TRUE(near(designOf(view->Shelf_Sprite), {384, 90}));
+    expectPageShows(*view, 1);
+    EXPECT_EQ(view->Previous_Item->getOpacity(), 50);
+    EXPECT_FALSE(view->Previous_Panel->isEnabled());
+    EXPECT_EQ(view->Next_Item->getOpacity(), 255);
+    // The plucker is drawn at 0.9 of the others' size.
+    EXPECT_FLOAT_EQ(view->Btn_Plucker_Item->getScaleX(), 0.9f * kScaleX);
+    EXPECT_FLOAT_EQ(view->Btn_XRay_Item->getScaleX(), kScaleX);
+}
+
+TEST(WardShelf, PageButtonsTurnThroughAllFivePagesAndStopAtTheEnds) {
+    HeadlessSession session(options());
+    session.launch();
+    Hospital_View* view = openWard(session, 4);
+    ASSERT_NE(view, nullptr);
+    session.wait(3.0);
+
+    // On page 1 the previous-page button does nothing.
+    tapAt(session, kPreviousAt);
+    session.wait(3.0);
+    EXPECT_EQ(view->Shelf_Page, 1);
+    expectPageShows(*view, 1);
+
+    for (int page = 2; page <= 5; ++page) {
+        SCOPED_TRACE(page);
+        tapAt(session, kNextAt);
+        EXPECT_EQ(view->Shelf_Page, page);
+        session.wait(0.35);  // the old page has slid out
+        expectPageShows(*view, 0);
+        session.wait(2.4);  // the last button jumps in from 1.6 s to 2.6 s
+        expectPageShows(*view, page);
+    }
+    EXPECT_EQ(view->Next_Item->getOpacity(), 50);
+    EXPECT_FALSE(view->Next_Panel->isEnabled());
+    // After its spin a page button stands at full size.
+    EXPECT_FLOAT_EQ(view->Next_Item->getScaleX(), kScaleX);
+
+    view->NextAction();  // even called directly, page 5 is the last
+    tapAt(session, kNextAt);
+    session.wait(3.0);
+    EXPECT_EQ(view->Shelf_Page, 5);
+    expectPageShows(*view, 5);
+
+    tapAt(session, kPreviousAt);
+    session.wait(3.0);
+    EXPECT_EQ(view->Shelf_Page, 4);
+    EXPECT_EQ(view->Next_Item->getOpacity(), 255);
+    EXPECT_TRUE(view->Next_Panel->isEnabled());
+    expectPageShows(*view, 4);
+}
+
+TEST(WardShelf, SwipeChangesNothingAndButtonsSwitchTogether) {
+    HeadlessSession session(options());
+    session.launch();
+    Hospital_View* view = openWard(session, 1);
+    ASSERT_NE(view, nullptr);
+    session.wait(3.0);
+    showPage(session, *view, 2);
+
+    session.drag(700, 600, 700, 300, 0.2, 5);  // a quick swipe down the wall
+    session.drag(700, 400, 700, 700, 0.2, 5);
+    session.wait(1.0);
+    EXPECT_EQ(view->Shelf_Page, 2);
+    expectPageShows(*view, 2);
+
+    view->Enable_Disable_Button(false);
+    EXPECT_FALSE(view->Next_Panel->isEnabled());
+    EXPECT_FALSE(view->Previous_Panel->isEnabled());
+    EXPECT_FALSE(view->Btn_Shock_Menu->isEnabled());
+    EXPECT_FALSE(view->Btn_Tisue_Menu->isEnabled());
+    EXPECT_TRUE(view->Btn_Note_Menu->isEnabled());
+    tapAt(session, kNextAt);
+    EXPECT_EQ(view->Shelf_Page, 2);
+    view->Enable_Disable_Button(true);
+    EXPECT_TRUE(view->Btn_Shock_Menu->isEnabled());
+    tapAt(session, kNextAt);
+    EXPECT_EQ(view->Shelf_Page, 3);
+
+    // Clearing the tool in hand hides every hint, whose motions go on.
+    view->Tool_Active[Hospital_View::Tool_Stethoscope] = true;
+    view->Stethoscope_Target->setOpacity(255);
+    view->Stop_All_Button_Action();
+    for (bool active : view->Tool_Active) EXPECT_FALSE(active);
+    EXPECT_FALSE(view->Stethoscope_Target->isVisible());
+    EXPECT_FALSE(view->Plaster_Arrow->isVisible());
+    EXPECT_FALSE(view->Wound_Arrow[6]->isVisible());
+    EXPECT_EQ(view->Stethoscope_Target->numberOfRunningActions(), 1u);
+}
+
+TEST(WardShelf, SoundRequestsPlayInTheirOrderAndClear) {
+    HeadlessSession session(options());
+    session.launch();
+    Hospital_View* view = openWard(session, 1);
+    ASSERT_NE(view, nullptr);
+    const std::size_t from = session.trace().size();
+
+    view->Sound_Request[Hospital_View::Sound_FourthOuch] = true;
+    view->Sound_Request[Hospital_View::Sound_PlateDrop] = true;
+    view->Sound_Request[Hospital_View::Sound_Heartbeat] = true;
+    view->Sound_Request[Hospital_View::Sound_Cleaning] = true;
+    view->Sound_Effect_Play_Action();
+    view->Sound_Effect_Play_Action();  // nothing is pending any more
+    EXPECT_EQ(traceOf(session, "sound play", from),
+              (std::vector<std::string>{"sound play HeartBeat.mp3 loop=1", "sound play Crack_Plate_Drop.mp3 loop=0",
+                                        "sound play Injury_Remover.mp3 loop=1", "sound play Ouch.mp3 loop=0"}));
+    for (bool pending : view->Sound_Request) EXPECT_FALSE(pending);
+}
