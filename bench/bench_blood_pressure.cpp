@@ -1,28 +1,37 @@
-// The blood-pressure check: building its scene (patient, cuff, meter, labels,
-// hint, back button; pictures already cached, as on every visit but the
-// first), and one of its frames headless on the virtual clock, waiting for
-// the play button (the hint bobbing) and with its level-complete panel up
-// (stripe, stars, the cheering patient, the particle burst). Each frame is
-// timed with its actions and timers, then also visited into a draw queue (the
-// CPU side of drawing); quads per frame as a counter.
+// The blood-pressure check on the headless session with the generated pack:
+// building its scene for a patient with every picture already cached (as on
+// every visit but the first), and one of its frames drawn off-screen at
+// 640 x 960 over the paused ward, waiting for the play button (the hint
+// bobbing) and with its level-complete panel up (the turning stripe, the
+// stars, the cheering patient, the particle burst).
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <string>
 
 #include "Blood_Pressure.h"
 #include "Globals.h"
 #include "HeadlessSession.h"
 #include "Hospital_View.h"
+#include "WardBench.h"
 #include "core/Director.h"
 #include "core/Ref.h"
 #include "core/Scene.h"
-#include "render/RenderQueue.h"
-#include "services/Random.h"
+#include "render/gles/GlesBackend.h"
 
 namespace {
 
-constexpr eng::Vec2 kPlay{600, 235};  // design units: the play button
-constexpr double kMeasured = 6.1;     // seconds: the count of 5 to 0 and the finish
+using ward_bench::kFrameH;
+using ward_bench::kFrameW;
+
+constexpr float kPlayX = 600, kPlayY = 235;  // design units: the play button
+constexpr double kMeasured = 6.1;            // seconds: the count of 5 to 0 and the finish
+
+SessionOptions checkOptions() {
+    SessionOptions o;
+    o.seed = 1;
+    o.packDir = BW_ASSET_DIR;
+    return o;
+}
 
 Blood_Pressure* runningCheck() {
     eng::Scene* scene = eng::Director::instance().getRunningScene();
@@ -33,75 +42,78 @@ Blood_Pressure* runningCheck() {
     return nullptr;
 }
 
-// The ward of patient 1 with the check pushed over it, shown; measured to
-// its panel when `finished`.
-struct CheckOverWard {
-    std::unique_ptr<HeadlessSession> session;
-    Blood_Pressure* check = nullptr;
+// The ward of `patient` with the check pushed over it and shown.
+Blood_Pressure* openCheck(HeadlessSession& session, int patient) {
+    Patient_Selection_Global = patient;
+    eng::Director::instance().replaceScene(Hospital_View::scene());
+    session.wait(1.0);
+    eng::Director::instance().pushScene(Blood_Pressure::scene());
+    session.wait(1.0);
+    return runningCheck();
+}
 
-    explicit CheckOverWard(bool finished) {
-        SessionOptions options;
-        options.seed = 1;
-        options.packDir = BW_BENCH_ASSET_DIR;
-        session = std::make_unique<HeadlessSession>(options);
-        session->launch();
-        session->frame();
-        Patient_Selection_Global = 1;
-        eng::Random::instance().seed(1);
-        eng::Director::instance().replaceScene(Hospital_View::scene());
-        session->wait(1.0);
-        eng::Director::instance().pushScene(Blood_Pressure::scene());
-        session->wait(1.0);
-        check = runningCheck();
-        if (!check || !finished) return;
-        session->down(kPlay.x, kPlay.y);
-        session->wait(kMeasured);
-        session->up(kPlay.x, kPlay.y);
-        session->wait(3.0);  // the stars have flown in
-    }
-};
-
-void BM_BloodPressureBuild(benchmark::State& state) {
-    CheckOverWard w(false);
-    if (!w.check) {
-        state.SkipWithError("no check");
+void BM_BloodPressureBuildWarm(benchmark::State& state) {
+    HeadlessSession session(checkOptions());
+    session.launch();
+    if (!openCheck(session, static_cast<int>(state.range(0)))) {  // fills the picture cache
+        state.SkipWithError("the check did not open");
         return;
     }
+    std::size_t children = 0;
     for (auto _ : state) {
         eng::RefPtr<eng::Scene> scene(Blood_Pressure::scene());
-        eng::AutoreleasePool::drain();
+        children = scene->getChildren().front()->getChildren().size();
         benchmark::DoNotOptimize(scene.get());
+        state.PauseTiming();
+        scene.reset();
+        eng::AutoreleasePool::drain();
+        state.ResumeTiming();
     }
+    state.counters["children"] = double(children);
 }
-BENCHMARK(BM_BloodPressureBuild)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BloodPressureBuildWarm)->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond);
 
-// Arg 0: waiting for the play button; 1: the level-complete panel up.
+// One frame as the desktop host runs it: the game's step, then the running
+// scene visited and drawn, the driver finishing the frame. Arg 0: waiting for
+// the play button; 1: the level-complete panel up.
 void BM_BloodPressureFrame(benchmark::State& state) {
-    CheckOverWard w(state.range(0) == 1);
-    if (!w.check || (state.range(0) == 1) != w.check->Measure_Finished) {
-        state.SkipWithError("check not in the asked state");
+    std::string error;
+    auto backend = eng::gles::GlesBackend::createOffscreen(kFrameW, kFrameH, &error);
+    if (!backend) {
+        state.SkipWithError(error.c_str());
         return;
     }
-    for (auto _ : state) w.session->frame();
-}
-BENCHMARK(BM_BloodPressureFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+    HeadlessSession session(checkOptions());
+    session.launch();
+    Blood_Pressure* check = openCheck(session, 1);
+    if (!check) {
+        state.SkipWithError("the check did not open");
+        return;
+    }
+    const bool finished = state.range(0) == 1;
+    if (finished) {
+        session.down(kPlayX, kPlayY);
+        session.wait(kMeasured);
+        session.up(kPlayX, kPlayY);
+        session.wait(3.0);  // the stars have flown in
+        if (!check->Measure_Finished) {
+            state.SkipWithError("the check did not finish");
+            return;
+        }
+    }
 
-void BM_BloodPressureFrameAndVisit(benchmark::State& state) {
-    CheckOverWard w(state.range(0) == 1);
-    if (!w.check || (state.range(0) == 1) != w.check->Measure_Finished) {
-        state.SkipWithError("check not in the asked state");
-        return;
-    }
+    eng::gles::GlesRenderer& renderer = backend->renderer();
     eng::RenderQueue queue;
-    for (auto _ : state) {
-        w.session->frame();
-        queue.clear();
-        eng::Director::instance().getRunningScene()->visit(queue, eng::AffineTransform::identity());
-        benchmark::DoNotOptimize(queue.size());
-    }
-    state.counters["quads"] = static_cast<double>(queue.size());
+    auto drawFrame = [&] {
+        session.frame();
+        ward_bench::drawRunningScene(renderer, queue);
+    };
+    drawFrame();  // uploads the pictures
+    for (auto _ : state) drawFrame();
+    state.counters["quads"] = double(queue.size());
+    state.counters["draw_calls"] = renderer.drawCallsLastFrame();
 }
-BENCHMARK(BM_BloodPressureFrameAndVisit)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BloodPressureFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 

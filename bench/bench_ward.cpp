@@ -10,6 +10,7 @@
 #include "Globals.h"
 #include "HeadlessSession.h"
 #include "Hospital_View.h"
+#include "WardBench.h"
 #include "core/Director.h"
 #include "core/Ref.h"
 #include "core/Scene.h"
@@ -18,23 +19,15 @@
 
 namespace {
 
-constexpr eng::Size kWindow{320, 480};  // window points
-constexpr int kFrameW = 640, kFrameH = 960;  // pixels
+using ward_bench::kFrameH;
+using ward_bench::kFrameW;
+using ward_bench::runningWard;
 
 SessionOptions wardOptions() {
     SessionOptions o;
     o.seed = 1;
     o.packDir = BW_ASSET_DIR;
     return o;
-}
-
-Hospital_View* runningWard() {
-    eng::Scene* scene = eng::Director::instance().getRunningScene();
-    if (!scene) return nullptr;
-    for (eng::Node* child : scene->getChildren()) {
-        if (auto* view = dynamic_cast<Hospital_View*>(child)) return view;
-    }
-    return nullptr;
 }
 
 Hospital_View* openWard(HeadlessSession& session, int patient) {
@@ -97,10 +90,7 @@ void BM_WardSteadyFrame(benchmark::State& state) {
     eng::RenderQueue queue;
     auto drawFrame = [&] {
         session.frame();
-        queue.clear();
-        eng::Director::instance().getRunningScene()->visit(queue, eng::AffineTransform::identity());
-        renderer.drawFrame(queue, kWindow, kFrameW, kFrameH);
-        glFinish();
+        ward_bench::drawRunningScene(renderer, queue);
     };
     drawFrame();  // uploads the pictures
     for (auto _ : state) drawFrame();

@@ -1,40 +1,32 @@
 // One ward frame with a tool being dragged: the game headless on the virtual
-// clock, the stethoscope in the hand listening on the heart (its read-out
-// scheduled, the heartbeat on the monitor), every ward animation running (the
-// blink, the monitor, the hints, the home button's pulse, the progress
-// counter) and the finger moving each frame. Timed: the move and the frame's
-// actions and timers; then the same with the scene visited into a draw queue
-// (the CPU side of drawing). Quads per frame as a counter.
+// clock with the generated pack, the stethoscope pressed on the shelf and
+// held on the heart (its read-out counting, then the burst), the finger
+// moving each frame, and every ward animation running (the blink, the heart
+// monitor, the hints' pulses and bobs, the progress counter). Timed: the
+// move and the frame's actions and timers; then the same frame visited and
+// drawn off-screen at 640 x 960 with the driver finishing it.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 #include "Globals.h"
 #include "HeadlessSession.h"
 #include "Hospital_View.h"
+#include "WardBench.h"
 #include "core/Director.h"
 #include "core/Menu.h"
-#include "core/Scene.h"
 #include "media/Sprite.h"
-#include "render/RenderQueue.h"
-#include "services/Random.h"
 
 namespace {
 
-constexpr float kWinW = 320, kWinH = 480;  // window points
+using ward_bench::kFrameH;
+using ward_bench::kFrameW;
+using ward_bench::kWindow;
 
-eng::Vec2 toDesign(eng::Vec2 window) { return {window.x * 768 / kWinW, window.y * 1024 / kWinH}; }
+eng::Vec2 toDesign(eng::Vec2 window) { return {window.x * 768 / kWindow.width, window.y * 1024 / kWindow.height}; }
 
-Hospital_View* runningWard() {
-    eng::Scene* scene = eng::Director::instance().getRunningScene();
-    if (!scene) return nullptr;
-    for (eng::Node* child : scene->getChildren()) {
-        if (auto* ward = dynamic_cast<Hospital_View*>(child)) return ward;
-    }
-    return nullptr;
-}
-
-// A session with the stethoscope held on the heart.
+// A session with the stethoscope pressed on the shelf and dragged onto the heart.
 struct ListeningWard {
     std::unique_ptr<HeadlessSession> session;
     Hospital_View* ward = nullptr;
@@ -43,15 +35,14 @@ struct ListeningWard {
     ListeningWard() {
         SessionOptions options;
         options.seed = 1;
-        options.packDir = BW_BENCH_ASSET_DIR;
+        options.packDir = BW_ASSET_DIR;
         session = std::make_unique<HeadlessSession>(options);
         session->launch();
         session->frame();
         Patient_Selection_Global = 1;
-        eng::Random::instance().seed(1);
         eng::Director::instance().replaceScene(Hospital_View::scene());
-        session->wait(3.0);
-        ward = runningWard();
+        session->wait(3.0);  // page 1 has jumped in
+        ward = ward_bench::runningWard();
         if (!ward) return;
         const eng::Vec2 button = toDesign(ward->Btn_Stethoscope_Menu->getPosition());
         heart = toDesign(ward->Stethoscope_Target->getPosition());
@@ -81,23 +72,31 @@ void BM_WardFrameDraggingATool(benchmark::State& state) {
 }
 BENCHMARK(BM_WardFrameDraggingATool)->Unit(benchmark::kMicrosecond);
 
-void BM_WardFrameDraggingAToolAndVisit(benchmark::State& state) {
+void BM_WardFrameDraggingAToolDrawn(benchmark::State& state) {
+    std::string error;
+    auto backend = eng::gles::GlesBackend::createOffscreen(kFrameW, kFrameH, &error);
+    if (!backend) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
     ListeningWard w;
     if (!w.ward) {
         state.SkipWithError("no ward");
         return;
     }
+    eng::gles::GlesRenderer& renderer = backend->renderer();
     eng::RenderQueue queue;
     int i = 0;
-    for (auto _ : state) {
+    auto drawFrame = [&] {
         w.frame(i++);
-        queue.clear();
-        eng::Director::instance().getRunningScene()->visit(queue, eng::AffineTransform::identity());
-        benchmark::DoNotOptimize(queue.size());
-    }
+        ward_bench::drawRunningScene(renderer, queue);
+    };
+    drawFrame();  // uploads the pictures
+    for (auto _ : state) drawFrame();
     state.counters["quads"] = static_cast<double>(queue.size());
+    state.counters["draw_calls"] = renderer.drawCallsLastFrame();
 }
-BENCHMARK(BM_WardFrameDraggingAToolAndVisit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WardFrameDraggingAToolDrawn)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 

@@ -1,4 +1,5 @@
-// The ward built for every patient: a picture of each, and no picture missing.
+// The ward built for every patient: a picture of each and of the level-complete
+// panel, and no picture missing.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -26,6 +27,10 @@ TEST(WardPatients, EveryPatientsWardIsDrawnWithNoPictureMissing) {
         std::snprintf(name, sizeof name, "ward_patient_%d", patient);
         EXPECT_TRUE(session.screenshot(name));
     }
+    // The last patient's level-complete panel over the ward.
+    markAllDoneBut(*runningWard(), -1);
+    session.wait(3.5);  // the stars have flown in
+    EXPECT_TRUE(session.screenshot("ward_level_complete"));
     EXPECT_EQ(traceOf(session, "texture-missing"), std::vector<std::string>{});
     // The two read-out fonts are not shipped: their one fallback line each is expected.
     for (const std::string& line : traceOf(session, "log")) EXPECT_NE(line.find("font "), std::string::npos) << line;

@@ -101,13 +101,13 @@ TEST(WardProgress, EveryWayOutStopsTheLoopingSounds) {
         const std::size_t from = session.trace().size();
         switch (way) {
             case BackKey: session.back(); break;
-            case HomeButton:
-                session.down(kHomeAt.x, kHomeAt.y, 1);
-                session.up(kHomeAt.x, kHomeAt.y, 1);
-                break;
+            // The home finger stays down until the ward has gone: its lift
+            // would be a touch end of the ward's, which stops the sounds too.
+            case HomeButton: session.down(kHomeAt.x, kHomeAt.y, 1); break;
             case LevelEnd: markAllDoneBut(*view, -1); break;
         }
         session.wait(1.0);
+        if (way == HomeButton) session.up(kHomeAt.x, kHomeAt.y, 1);
         EXPECT_EQ(countOf(traceOf(session, "sound", from), "sound stop-all"), 1u);
         EXPECT_EQ(wardIsRunning(), way == LevelEnd);
         session.up(435, 495, 0);

@@ -113,8 +113,9 @@ TEST(WardShelf, PageButtonsTurnThroughAllFivePagesAndStopAtTheEnds) {
         session.wait(2.4);  // the last button jumps in from 1.6 s to 2.6 s
         expectPageShows(*view, page);
     }
+    // Dimmed; the tap's own touch end has switched the page buttons on again
+    // (every touch end does), and a press here still does nothing (below).
     EXPECT_EQ(view->Next_Item->getOpacity(), 50);
-    EXPECT_FALSE(view->Next_Panel->isEnabled());
     // After its spin a page button stands at full size.
     EXPECT_FLOAT_EQ(view->Next_Item->getScaleX(), kScaleX);
 

@@ -70,7 +70,7 @@ TEST(WardToolEdges, ReleasesOffTheSpotPutTheToolsBack) {
     auto session = shell::launchSession();
     H* view = openWard(*session);
     ASSERT_NE(view, nullptr);
-    const eng::Vec2 bare{700, 800};  // design units: wall, no spot near
+    const eng::Vec2 bare{100, 800};  // design units: wall; the way there from the shelf passes no spot
 
     // The blood-sample syringe and the injection go back off-screen, their buttons on the shelf.
     turnTo(*session, *view, 3);
@@ -192,6 +192,10 @@ TEST(WardToolEdges, TheThermometerReadsOnlyWhenHeldStillOnTheMouth) {
     turnTo(*session, *view, 2);
     const eng::Vec2 mouth = designAt(view->Mouth_Target);
     pressButton(*session, view->Btn_Thermometer_Menu);
+    // Only the arrow shows: the mouth's marker is made opaque but stays hidden.
+    EXPECT_FALSE(view->Mouth_Target->isVisible());
+    EXPECT_EQ(view->Mouth_Target->getOpacity(), 255);
+    EXPECT_TRUE(view->Thermometer_Arrow->isVisible());
     dragTo(*session, designAt(view->Btn_Thermometer_Menu), mouth);
     EXPECT_EQ(view->Expression_State, H::ExpressionState::Thermometer);
     EXPECT_EQ(view->Thermometer_Move->fileName(), "Thermometer_Move2.png");

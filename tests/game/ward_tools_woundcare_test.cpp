@@ -218,7 +218,9 @@ TEST(WardReadOuts, TheBloodSampleCompletesFiveSecondsAfterItsHit) {
 
     session->wait(4.8);
     EXPECT_FALSE(view->Treatment_Done[H::Done_BloodSample]);
-    session->wait(0.3);
+    // The sample completes 5 s after the hit, a frame before the face's own
+    // return to normal (5 s after the lift): the happy face shows at once.
+    for (int frame = 0; frame < 18 && !view->Treatment_Done[H::Done_BloodSample]; ++frame) session->frame();
     EXPECT_TRUE(view->Treatment_Done[H::Done_BloodSample]);
     EXPECT_TRUE(noteTicked(*view, 12));
     EXPECT_EQ(view->Expression_State, H::ExpressionState::Happy);
