@@ -6,22 +6,15 @@
 // stars, the cheering patient, the particle burst).
 #include <benchmark/benchmark.h>
 
-#include <string>
-
 #include "Blood_Pressure.h"
 #include "Globals.h"
 #include "HeadlessSession.h"
 #include "Hospital_View.h"
 #include "WardBench.h"
 #include "core/Director.h"
-#include "core/Ref.h"
 #include "core/Scene.h"
-#include "render/gles/GlesBackend.h"
 
 namespace {
-
-using ward_bench::kFrameH;
-using ward_bench::kFrameW;
 
 constexpr float kPlayX = 600, kPlayY = 235;  // design units: the play button
 constexpr double kMeasured = 6.1;            // seconds: the count of 5 to 0 and the finish
@@ -59,17 +52,7 @@ void BM_BloodPressureBuildWarm(benchmark::State& state) {
         state.SkipWithError("the check did not open");
         return;
     }
-    std::size_t children = 0;
-    for (auto _ : state) {
-        eng::RefPtr<eng::Scene> scene(Blood_Pressure::scene());
-        children = scene->getChildren().front()->getChildren().size();
-        benchmark::DoNotOptimize(scene.get());
-        state.PauseTiming();
-        scene.reset();
-        eng::AutoreleasePool::drain();
-        state.ResumeTiming();
-    }
-    state.counters["children"] = double(children);
+    ward_bench::timeWarmBuilds(state, [] { return Blood_Pressure::scene(); });
 }
 BENCHMARK(BM_BloodPressureBuildWarm)->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond);
 
@@ -77,12 +60,6 @@ BENCHMARK(BM_BloodPressureBuildWarm)->Arg(1)->Arg(5)->Unit(benchmark::kMicroseco
 // scene visited and drawn, the driver finishing the frame. Arg 0: waiting for
 // the play button; 1: the level-complete panel up.
 void BM_BloodPressureFrame(benchmark::State& state) {
-    std::string error;
-    auto backend = eng::gles::GlesBackend::createOffscreen(kFrameW, kFrameH, &error);
-    if (!backend) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
     HeadlessSession session(checkOptions());
     session.launch();
     Blood_Pressure* check = openCheck(session, 1);
@@ -90,8 +67,7 @@ void BM_BloodPressureFrame(benchmark::State& state) {
         state.SkipWithError("the check did not open");
         return;
     }
-    const bool finished = state.range(0) == 1;
-    if (finished) {
+    if (state.range(0) == 1) {
         session.down(kPlayX, kPlayY);
         session.wait(kMeasured);
         session.up(kPlayX, kPlayY);
@@ -101,17 +77,7 @@ void BM_BloodPressureFrame(benchmark::State& state) {
             return;
         }
     }
-
-    eng::gles::GlesRenderer& renderer = backend->renderer();
-    eng::RenderQueue queue;
-    auto drawFrame = [&] {
-        session.frame();
-        ward_bench::drawRunningScene(renderer, queue);
-    };
-    drawFrame();  // uploads the pictures
-    for (auto _ : state) drawFrame();
-    state.counters["quads"] = double(queue.size());
-    state.counters["draw_calls"] = renderer.drawCallsLastFrame();
+    ward_bench::timeDrawnFrames(state, [&] { session.frame(); });
 }
 BENCHMARK(BM_BloodPressureFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

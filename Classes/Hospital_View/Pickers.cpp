@@ -36,6 +36,13 @@ void switchTouch(eng::Layer* layer, bool on) {
     if (layer) layer->setTouchEnabled(on);
 }
 
+// Builds one of the ward's pickers, its buttons calling the ward's handlers.
+void buildPicker(Hospital_View& ward, ColorPicker& picker, const ColorPickerLayout& shape,
+                 void (Hospital_View::*choose)(eng::Ref*), void (Hospital_View::*close)()) {
+    picker.Build(ward, ward, shape, [&ward, choose](eng::Ref* item) { (ward.*choose)(item); },
+                 [&ward, close] { (ward.*close)(); });
+}
+
 }  // namespace
 
 // --- building ---
@@ -48,25 +55,25 @@ void Hospital_View::ColorPicker_Start_Values() {
 }
 
 void Hospital_View::EnergyBottleColorCreate() {
-    Energy_Picker.Build(*this, *this, kEnergyLayout, [this](eng::Ref* item) { EnergyBottleColorSelectAction(item); },
-                        [this] { EnergyBottleColorCloseAction(); });
+    buildPicker(*this, Energy_Picker, kEnergyLayout, &Hospital_View::EnergyBottleColorSelectAction,
+                &Hospital_View::EnergyBottleColorCloseAction);
 }
 
 void Hospital_View::BandageColorCreate() {
-    Bandage_Picker.Build(*this, *this, kBandageLayout, [this](eng::Ref* item) { BandageColorAction(item); },
-                         [this] { BandageColorCloseAction(); });
+    buildPicker(*this, Bandage_Picker, kBandageLayout, &Hospital_View::BandageColorAction,
+                &Hospital_View::BandageColorCloseAction);
     Rotate_Left_Sprite = placeSprite(*this, "Left_Rotate.png", kRotateBuiltAt);
     Rotate_Right_Sprite = placeSprite(*this, "Right_Rotate.png", kRotateBuiltAt);
 }
 
 void Hospital_View::InjectionColorCreate() {
-    Injection_Picker.Build(*this, *this, kInjectionLayout, [this](eng::Ref* item) { InjectionColorAction(item); },
-                           [this] { InjectionColorCloseAction(); });
+    buildPicker(*this, Injection_Picker, kInjectionLayout, &Hospital_View::InjectionColorAction,
+                &Hospital_View::InjectionColorCloseAction);
 }
 
 void Hospital_View::PlasterColorCreate() {
-    Plaster_Picker.Build(*this, *this, kPlasterLayout, [this](eng::Ref* item) { PlasterColorAction(item); },
-                         [this] { PlasterColorCloseAction(); });
+    buildPicker(*this, Plaster_Picker, kPlasterLayout, &Hospital_View::PlasterColorAction,
+                &Hospital_View::PlasterColorCloseAction);
 }
 
 // --- opening ---

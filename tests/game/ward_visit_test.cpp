@@ -8,12 +8,6 @@ using namespace ward_visit;
 
 namespace {
 
-int doneCount(const H& view) {
-    int n = 0;
-    for (bool done : view.Treatment_Done) n += done ? 1 : 0;
-    return n;
-}
-
 std::string missingTreatments(const H& view) {
     std::string out;
     for (int i = 0; i < H::kTreatments; ++i) {
@@ -44,7 +38,7 @@ TEST(WardVisit, EveryPatientIsTreatedToThePanelAndLeavesFiveSecondsLater) {
             if (view->LVL_GoodJob) panelAt = session->now();
         }
         ASSERT_GE(panelAt, 0) << "not done: " << missingTreatments(*view);
-        EXPECT_EQ(doneCount(*view), H::kTreatments);
+        EXPECT_EQ(missingTreatments(*view), "");
         EXPECT_FALSE(view->isTouchEnabled());
         EXPECT_EQ(view->LVL_GoodJob->fileName(), "LVL_GoodJob.png");
 
