@@ -11,6 +11,7 @@
 #include "media/Label.h"
 #include "media/ParticleSystem.h"
 #include "shell_support.h"
+#include "ward_tools_support.h"
 
 namespace {
 
@@ -58,6 +59,11 @@ TEST(BloodPressure, OpensWithThePatientsCuffOverTheWard) {
         EXPECT_EQ(eng::Director::instance().sceneCount(), 2u);
         EXPECT_TRUE(shell::hasEvent(*session, "scene Blood_Pressure", from));
         EXPECT_TRUE(shell::hasEvent(*session, "host mainScreenFalse", from));
+        int screenViews = 0;
+        for (const std::string& e : shell::eventsStarting(*session, "http ", from)) {
+            screenViews += e.find("&cd=Blood_Pressure&") != std::string::npos;
+        }
+        EXPECT_EQ(screenViews, 1);
         EXPECT_EQ(shell::eventsStarting(*session, "texture-missing", from), std::vector<std::string>{});
 
         EXPECT_EQ(check->Character_Sprite->dumpName(), row.character);
@@ -270,4 +276,40 @@ TEST(BloodPressure, BackButtonReturnsToTheWardAsItWasAndBackKeyLeavesEverything)
     EXPECT_EQ(ward->getParent(), nullptr);  // its scene is gone
     EXPECT_EQ(ward->referenceCount(), 1u);  // only this test holds the layer
     EXPECT_EQ(Patient_Selection_Global, 3);
+}
+
+TEST(BloodPressure, TheCuffOnItsSpotPushesTheCheckAndTheBackButtonGivesTheWardBackAsItWas) {
+    using namespace ward_tools_test;
+    auto session = shell::launchSession();
+    eng::RefPtr<H> view(openWard(*session, 4));
+    ASSERT_TRUE(view);
+    const eng::Vec2 from = designAt(view->Btn_BloodPressor_Menu), spot = designAt(view->BloodPressure_Target);
+    pressButton(*session, view->Btn_BloodPressor_Menu);
+    dragTo(*session, from, spot);
+    session->up(spot.x, spot.y);
+    session->frame();
+    ASSERT_EQ(shell::runningName(), "Blood_Pressure");
+    EXPECT_EQ(eng::Director::instance().sceneCount(), 2u);
+    EXPECT_EQ(shell::running<Blood_Pressure>()->Character_Sprite->dumpName(), "Dog_BloodPressor_Character.png");
+
+    // Under the check the ward's counter does not run: a flag set now is not judged.
+    view->Treatment_Done[H::Done_Splinters] = false;
+    for (bool& removed : view->Splinter_Removed) removed = true;
+    session->wait(3.0);
+    EXPECT_FALSE(view->Treatment_Done[H::Done_Splinters]);
+
+    session->tap(120, 850);
+    session->frame();
+    ASSERT_EQ(shell::runningName(), "Hospital_View");
+    EXPECT_EQ(shell::running<H>(), view.get());
+    EXPECT_TRUE(view->Treatment_Done[H::Done_BloodPressure]);
+    EXPECT_TRUE(noteTicked(*view, 1));
+    EXPECT_TRUE(isParked(view->BloodPressor_Move));
+    EXPECT_TRUE(view->Btn_BloodPressor_Menu->isVisible());
+    EXPECT_TRUE(view->Btn_XRay_Menu->isEnabled());
+    EXPECT_TRUE(view->isTouchEnabled());
+    EXPECT_EQ(view->Shelf_Page, 1);
+    EXPECT_EQ(toolsInHand(*view), 0);
+    session->wait(1.1);
+    EXPECT_TRUE(view->Treatment_Done[H::Done_Splinters]) << "the counter runs again";
 }
