@@ -206,6 +206,10 @@ TEST(WardReadOuts, TheBloodSampleCompletesFiveSecondsAfterItsHit) {
     auto session = shell::launchSession();
     H* view = openWard(*session);
     ASSERT_NE(view, nullptr);
+    // A temperature read first: its five runs leave one burst in the ward.
+    for (int run = 0; run < 5; ++run) view->Thermometer_Display(0);
+    ASSERT_TRUE(view->Treatment_Done[H::Done_Temperature]);
+    const eng::ParticleSystem* firstBurst = view->Result_Particle;
     turnTo(*session, *view, 3);
     const eng::Vec2 spot = designAt(view->TakeBlood_Target);
     pressButton(*session, view->Btn_TakeBlood_Menu);
@@ -224,7 +228,8 @@ TEST(WardReadOuts, TheBloodSampleCompletesFiveSecondsAfterItsHit) {
     EXPECT_TRUE(view->Treatment_Done[H::Done_BloodSample]);
     EXPECT_TRUE(noteTicked(*view, 12));
     EXPECT_EQ(view->Expression_State, H::ExpressionState::Happy);
-    EXPECT_EQ(childrenOfType(*view, "Particles", "Thermometer_Particals.plist"), 1);
+    EXPECT_EQ(childrenOfType(*view, "Particles", "Thermometer_Particals.plist"), 2) << "the earlier burst stays";
+    EXPECT_NE(view->Result_Particle, firstBurst);
     session->wait(0.5);
     EXPECT_NEAR(designAt(view->TakeBlood_Move).x, 1000, 0.05);
 }

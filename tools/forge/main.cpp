@@ -48,6 +48,7 @@ const std::map<std::string, Recipe>& recipes() {
         registerAnimals(m);
         registerWard(m);
         registerDentist(m);
+        registerDentistRoom(m);
         registerStomach(m);
         return m;
     }();

@@ -19,6 +19,7 @@ void registerScenes(std::map<std::string, Recipe>& m);    // backgrounds, button
 void registerAnimals(std::map<std::string, Recipe>& m);   // patients, faces, eyes, portraits
 void registerWard(std::map<std::string, Recipe>& m);      // ward tools, props, injuries, pickers
 void registerDentist(std::map<std::string, Recipe>& m);   // dentist mouth, teeth, tools
+void registerDentistRoom(std::map<std::string, Recipe>& m);  // the dentist's room
 void registerStomach(std::map<std::string, Recipe>& m);   // stomach check, particles' textures
 
 // Argument helpers: word i of the kind's arguments (empty / fallback when absent).

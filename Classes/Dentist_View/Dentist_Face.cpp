@@ -1,0 +1,138 @@
+// Dentist_View: the living face and the hints. The eyelash picture plays the
+// blink and the cry; the eyeballs turn towards the finger round a point of
+// their own; the tongue twitches; red eyes clear two seconds after a drop;
+// the hint names the tool in hand once per touch.
+#include <cmath>
+#include <cstdio>
+
+#include "Dentist_View.h"
+#include "Dentist_View/DentistPatientTable.h"
+#include "Dentist_View/DentistToolTable.h"
+#include "Globals.h"
+#include "core/Action.h"
+#include "media/Sprite.h"
+
+namespace {
+
+constexpr eng::Vec2 kCentre{0.5f, 0.5f};
+
+}  // namespace
+
+void Dentist_View::Build_Face_Actions() {
+    const int p = Patient_Selection_Global;
+    const dentist::FaceRow* face = dentist::faceOf(p);
+    if (!face) return;
+    auto eye = [p](int frame) {
+        char name[64];
+        std::snprintf(name, sizeof name, "Character%d_normal_eye%d_ipad.png", p, frame);
+        return std::string(name);
+    };
+    // The lid closes through eye 2 up to the last frame and opens the same way.
+    std::vector<std::string> blink;
+    for (int f = 2; f <= face->lastBlinkFrame; ++f) blink.push_back(eye(f));
+    for (int f = face->lastBlinkFrame - 1; f >= 2; --f) blink.push_back(eye(f));
+    blink.push_back(Picture("Character%d_Eyelash.png", p));
+    Blink = eng::Animate::create(eng::Animation::create(std::move(blink), dentist::kBlinkFrameTime));
+    Cry = eng::RepeatForever::create(eng::Animate::create(eng::Animation::create(
+        {Picture("Character%d_cry_eye1_ipad.png", p), Picture("Character%d_cry_eye2_ipad.png", p)},
+        dentist::kCryFrameTime)));
+}
+
+void Dentist_View::Eye_Animation_Normal() {
+    // A red eye clearing while the patient cries would otherwise stop the
+    // tears and blink over the hidden eyes.
+    if (!Blink || Cry_State == 2) return;
+    Eyelash_Sprite->stopAllActions();
+    Eyelash_Sprite->runAction(Blink.get());
+}
+
+void Dentist_View::Eye_Animation_Cry() {
+    if (!Cry) return;
+    Eyelash_Sprite->runAction(Cry.get());
+    for (eng::Sprite* piece : {Eye_Sprite, Eyeball_Left, Eyeball_Right, Red_Eye_Left, Red_Eye_Right}) {
+        piece->setVisible(false);
+    }
+}
+
+void Dentist_View::End_Crying() {
+    Cry_State = 1;
+    unschedule("Eye_Animation_Normal");
+    schedule("Eye_Animation_Normal", [this](float) { Eye_Animation_Normal(); }, dentist::kBlinkEvery);
+    Eyelash_Sprite->stopAllActions();
+    Eyelash_Sprite->setTexture(Picture("Character%d_Eyelash.png", Patient_Selection_Global));
+    // A red eye already cleared stays parked.
+    for (eng::Sprite* piece : {Eyeball_Left, Eyeball_Right, Eye_Sprite, Red_Eye_Left, Red_Eye_Right}) {
+        piece->setVisible(true);
+    }
+}
+
+float Dentist_View::changingAngleAccordingToCoordinateSystem(eng::Vec2, eng::Vec2, float angle) {
+    if (angle >= 0 && angle <= 180) return angle;
+    if (angle >= -90 && angle < 0) return angle + 90 + 270;
+    if (angle >= -180 && angle < -90) return angle + 180 + 180;
+    return angle;
+}
+
+void Dentist_View::EyeMove_Animation_Start(eng::Vec2 point) {
+    const dentist::FaceRow* face = dentist::faceOf(Patient_Selection_Global);
+    if (!face) return;
+    for (eng::Sprite* eyeball : {Eyeball_Left, Eyeball_Right}) {
+        eyeball->setAnchorPoint({face->eyeballAnchor, face->eyeballAnchor});
+        const eng::Vec2 d = point - eyeball->getPosition();
+        const float angle = std::atan2(d.y, d.x) * dentist::kDegreesPerRadian;
+        const float mapped = changingAngleAccordingToCoordinateSystem(point, eyeball->getPosition(), angle);
+        eyeball->setRotation(dentist::kEyeballTurn - mapped);
+    }
+}
+
+void Dentist_View::EyeMove_Animation_Stop() {
+    for (eng::Sprite* eyeball : {Eyeball_Left, Eyeball_Right}) {
+        eyeball->setAnchorPoint(kCentre);
+        eyeball->setRotation(0);
+    }
+}
+
+void Dentist_View::tounge_animation() { Tongue_Sprite->runAction(Tongue_Twitch.get()); }
+
+void Dentist_View::Drop_On_Red_Eye(eng::Sprite* redEye) {
+    const eng::Vec2 tip = Tool_Tip[EyeDropBottle]->getPosition();
+    Eye_Drop_Sprite->stopAllActions();
+    Eye_Drop_Sprite->runAction(eng::Sequence::create({
+        eng::MoveTo::create(dentist::kInstant, {tip.x, tip.y - dentist::kDropStartBelow * Scale_Y}),
+        eng::MoveTo::create(dentist::kDropFallTime, {tip.x, tip.y - dentist::kDropEndBelow * Scale_Y}),
+        eng::MoveTo::create(dentist::kInstant, parked()),
+    }));
+    // One clearing per eye: further drops while it waits change nothing.
+    if (redEye->numberOfRunningActions() > 0) return;
+    redEye->runAction(eng::Sequence::create({
+        eng::DelayTime::create(dentist::kRedEyeClearsAfter),
+        eng::MoveTo::create(dentist::kInstant, parked()),
+        eng::CallFunc::create([this] { Eye_Animation_Normal(); }),
+    }));
+}
+
+void Dentist_View::hint() {
+    if (!(Design_Touch().y > dentist::kHintLine) || !Hint_Ready) return;
+    if (Selected_Tool < ToothBrush || Selected_Tool > kTools) return;
+    const char* picture = dentist::kTools[Selected_Tool - 1].hintPicture;
+    if (!picture) return;
+    Hint_Sprite->setVisible(true);
+    Hint_Sprite->setTexture(picture);
+    Hint_Sprite->runAction(eng::FadeIn::create(dentist::kHintFadeTime));
+    Hint_Ready = false;
+}
+
+void Dentist_View::Play_My_All_Sounds() {
+    // Only the drill reads the flag, and every touch end sets it again.
+    switch (Selected_Tool) {
+    case ToothBrush:
+    case GermsRemover:
+    case ToothJoiner:
+    case WaterShower:
+    case WaterSaver:
+        Drill_Ready = false;
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,237 @@
+// Dentist_View: the mouth model. Three picture layers on eighteen places (a
+// tooth is clean where its white picture is opaque, decayed where its grey
+// one is, dirty otherwise), the random soiling drawn at build time, the
+// broken tooth and its join, the replacement of a cut tooth, and the water.
+#include <string>
+
+#include "Dentist_View.h"
+#include "Dentist_View/DentistMouthTable.h"
+#include "core/Action.h"
+#include "media/Sprite.h"
+#include "services/Random.h"
+
+namespace {
+
+constexpr int kTeethDepth = 10;
+constexpr int kGreenDepth = 11;
+constexpr int kBlackDepth = 12;
+constexpr int kJoinDepth = 12;
+constexpr int kYellowDepth = 13;
+constexpr int kGermDepth = 13;
+constexpr int kBackdropDepth = 28;
+constexpr int kChoiceDepth = 30;
+constexpr int kMarkerDepth = 50;
+constexpr int kDebrisDepth = 50;
+constexpr float kMarkerFactor = 0.7f;     // mean scale
+constexpr float kJoinPointFactor = 0.6f;  // mean scale
+constexpr eng::Vec2 kMiddle{384, 512};    // design units
+constexpr float kGermFrameTime = 0.05f;   // seconds per frame
+constexpr int kGermFirstFrame = 2, kGermLastFrame = 20;
+
+// The design place of tooth i of a row.
+eng::Vec2 toothPlace(Dentist_View::ToothRow row, int i) {
+    const dentist::ToothPlace& place = dentist::kToothPlaces[i - 1];
+    return row == Dentist_View::Upper ? place.upper : place.lower;
+}
+
+// Puts the listed pictures of `marks` (entries 1..count) where the layout says.
+void placeMarks(const SceneLayout& layout, eng::Sprite* const* marks, int count, const dentist::MarkLayout& places) {
+    for (const dentist::MarkPlace& place : places) {
+        if (place.mark >= 1 && place.mark <= count) marks[place.mark]->setPosition(layout.design(place.at));
+    }
+}
+
+}  // namespace
+
+Dentist_View::ToothRow Dentist_View::brokenRow() const {
+    if (Broken_Tooth < 1 || Broken_Tooth > dentist::kBrokenTeeth) return Upper;
+    return dentist::kBrokenTeethTable[Broken_Tooth - 1].row == Upper ? Upper : Lower;
+}
+
+int Dentist_View::brokenIndex() const {
+    if (Broken_Tooth < 1 || Broken_Tooth > dentist::kBrokenTeeth) return 0;
+    return dentist::kBrokenTeethTable[Broken_Tooth - 1].index;
+}
+
+const eng::Sprite* Dentist_View::shownTooth(ToothRow row, int i) const {
+    if (Gray_Tooth[row][i]->isVisible() && Gray_Tooth[row][i]->getOpacity() == 255) return Gray_Tooth[row][i];
+    if (White_Tooth[row][i]->isVisible() && White_Tooth[row][i]->getOpacity() == 255) return White_Tooth[row][i];
+    return Brown_Tooth[row][i];
+}
+
+void Dentist_View::Build_Teeth() {
+    auto layer = [this](eng::Sprite* (&teeth)[kRows][kTeethPerRow + 1], const char* format, ToothRow row,
+                        uint8_t opacity) {
+        for (int i = 1; i <= kTeethPerRow; ++i) {
+            eng::Sprite* tooth = parkSprite(*this, Picture(format, i), 1, kTeethDepth);
+            tooth->setPosition(design(toothPlace(row, i)));
+            tooth->setFlipY(row == Lower);
+            tooth->setOpacity(opacity);
+            teeth[row][i] = tooth;
+        }
+    };
+    layer(Brown_Tooth, "Brown_Teeth%d.png", Upper, 255);
+    layer(Brown_Tooth, "Brown_Teeth%d.png", Lower, 255);
+    layer(White_Tooth, "White_Teeth%d.png", Upper, 0);
+    layer(White_Tooth, "White_Teeth%d.png", Lower, 0);
+    // Nothing else draws while the scene is built, so the whole mouth can be
+    // drawn here and laid out step by step below.
+    Mouth_Drawn = DentistMouth::draw([] { return eng::Random::instance().next(); });
+    layer(Gray_Tooth, "Grayscale_Teeth%d.png", Upper, 0);
+    layer(Gray_Tooth, "Grayscale_Teeth%d.png", Lower, 0);
+    for (ToothRow row : {Upper, Lower}) {
+        for (int i = 1; i <= kTeethPerRow; ++i) {
+            if (Mouth_Drawn.clean[row][i]) White_Tooth[row][i]->setOpacity(255);
+            if (Mouth_Drawn.decayed[row][i]) Gray_Tooth[row][i]->setOpacity(255);
+            Gray_Tooth[row][i]->setColor(dentist::kDecayTint);
+        }
+    }
+}
+
+void Dentist_View::Build_Green_Marks() {
+    for (int k = 1; k <= kGreenMarks; ++k) {
+        Green_Mark[k] = Mean_Sprite(Picture("Extra_Green_Mark%d.png", k), dentist::kGreenFactor[k], kGreenDepth);
+    }
+    if (Mouth_Drawn.hasGreen()) {
+        placeMarks(*this, Green_Mark, kGreenMarks, dentist::kGreenLayout[Mouth_Drawn.greenLayout]);
+    }
+}
+
+void Dentist_View::Build_Markers_And_Choices() {
+    for (ToothRow row : {Upper, Lower}) {
+        for (int i = 1; i <= kTeethPerRow; ++i) {
+            Tooth_Marker[row][i] =
+                Mean_Sprite("red_point.png", kMarkerFactor, kMarkerDepth, White_Tooth[row][i]->getPosition());
+            Tooth_Marker[row][i]->setVisible(false);
+        }
+    }
+    Replacement_Backdrop = placeSprite(*this, "Extra_Teeth_Display_Background.png", kMiddle, 1, kBackdropDepth);
+    Replacement_Backdrop->setVisible(false);
+    for (int k = 1; k <= kChoices; ++k) {
+        Replacement_Choice[k] = parkSprite(*this, Picture("Extra_Teeth_Display%d.png", k), 1, kChoiceDepth);
+        Replacement_Choice[k]->setVisible(false);
+    }
+}
+
+void Dentist_View::Build_Yellow_Marks() {
+    for (int k = 1; k <= kYellowMarks; ++k) {
+        Yellow_Mark[k] = Mean_Sprite(Picture("Extra_Yellow_Mark%d.png", k), dentist::kYellowFactor, kYellowDepth);
+    }
+    if (Mouth_Drawn.hasYellow()) {
+        placeMarks(*this, Yellow_Mark, kYellowMarks, dentist::kYellowLayout[Mouth_Drawn.yellowLayout]);
+    }
+    for (int k = 1; k <= kYellowDebris; ++k) Yellow_Debris[k] = parkSprite(*this, "Extra_Yellow_Mark4.png", 1, kDebrisDepth);
+}
+
+void Dentist_View::Build_Black_Marks() {
+    for (int k = 1; k <= kBlackMarks; ++k) Black_Mark[k] = parkSprite(*this, Picture("extra_blackmark%d.png", k), 1, kBlackDepth);
+    if (Mouth_Drawn.hasBlack()) {
+        placeMarks(*this, Black_Mark, kBlackMarks, dentist::kBlackLayout[Mouth_Drawn.blackLayout]);
+    }
+}
+
+void Dentist_View::Build_Join_And_Broken_Tooth() {
+    for (int s = 1; s <= kJoinPoints; ++s) {
+        Join_Point[s] = Mean_Sprite("red_point.png", kJoinPointFactor, kJoinDepth);
+        Join_Point[s]->setVisible(s == 1);
+    }
+    Broken_Tooth = Mouth_Drawn.brokenTooth;
+    const dentist::BrokenTooth& broken = dentist::kBrokenTeethTable[Broken_Tooth - 1];
+    const ToothRow row = brokenRow();
+    Brown_Tooth[row][broken.index]->setTexture(Picture("Broken_Brown_Teeth%d.png", broken.index));
+    White_Tooth[row][broken.index]->setTexture(Picture("Broken_White_Teeth%d.png", broken.index));
+    Gray_Tooth[row][broken.index]->setTexture(Picture("Broken_Gray_Teeth%d.png", broken.index));
+    for (int s = 1; s <= kJoinPoints; ++s) Join_Point[s]->setPosition(design(broken.joinPoints[s - 1]));
+}
+
+void Dentist_View::Build_Germs() {
+    for (int g = 1; g <= kGerms; ++g) Germ[g] = parkSprite(*this, Picture("Germs_ipad%d.png", g), 1, kGermDepth);
+    const char* wriggles[DentistMouth::kSeatedGerms] = {"greengerms (%d).png", "bluegerms (%d).png",
+                                                          "pinkgerms (%d).png"};
+    for (int g = 0; g < DentistMouth::kSeatedGerms; ++g) {
+        const DentistMouth::GermSeat& seat = Mouth_Drawn.germs[g];
+        const eng::Sprite* tooth = White_Tooth[seat.row][seat.index];
+        eng::Sprite* germ = Germ[seat.germ];
+        germ->setPosition(tooth->getPosition());
+        germ->setScaleX(tooth->getScaleX());
+        germ->setScaleY(tooth->getScaleY());
+        std::vector<std::string> frames;
+        for (int f = kGermFirstFrame; f <= kGermLastFrame; ++f) frames.push_back(Picture(wriggles[g], f));
+        germ->runAction(eng::RepeatForever::create(
+            eng::Animate::create(eng::Animation::create(std::move(frames), kGermFrameTime))));
+    }
+}
+
+void Dentist_View::Replace_Tooth(ToothRow row, int i, int choice) {
+    if (i < 1 || i > kTeethPerRow || choice < 1 || choice > kChoices) return;
+    const dentist::ToothPlace& place = dentist::kToothPlaces[i - 1];
+    const eng::Vec2 at = White_Tooth[row][i]->getPosition();
+    const float half = row == Upper ? place.upperHalfSize : place.lowerHalfSize;
+    const float halfX = half * Scale_X, halfY = half * Scale_Y;
+    auto inside = [&](const eng::Node* node) {
+        const eng::Vec2 c = node->getPosition();
+        return at.x - halfX < c.x && c.x < at.x + halfX && at.y - halfY < c.y && c.y < at.y + halfY;
+    };
+    auto clear = [&](eng::Sprite* const* pictures, int count) {
+        for (int k = 1; k <= count; ++k) {
+            if (inside(pictures[k])) pictures[k]->setPosition(parked());
+        }
+    };
+    clear(Green_Mark, kGreenMarks);
+    clear(Yellow_Mark, kYellowMarks);
+    clear(Black_Mark, kBlackMarks);
+    clear(Germ, kGerms);
+    // The join ends with the broken tooth: once it is replaced, the points
+    // still out over the new tooth could only turn it back into an old one.
+    const bool brokenOne = row == brokenRow() && i == brokenIndex();
+    if (brokenOne || inside(Join_Point[dentist::kJoinPointOfReach])) {
+        for (int s = 1; s <= kJoinPoints; ++s) Join_Point[s]->setPosition(parked());
+    }
+
+    const int depth = White_Tooth[row][i]->getZOrder();
+    White_Tooth[row][i]->setVisible(false);
+    Brown_Tooth[row][i]->setVisible(false);
+    Gray_Tooth[row][i]->removeFromParent();
+
+    eng::Sprite* fresh = eng::Sprite::create(Picture("Extra_Teeth%d.png", choice));
+    fresh->setPosition(at);
+    fresh->setFlipY(row == Lower);
+    addChild(fresh, depth);
+    fresh->setScale(mean(place.replacementFactor));
+    Gray_Tooth[row][i] = fresh;
+
+    Hide_Choices();
+    Pending_Upper = 0;
+    Pending_Lower = 0;
+}
+
+void Dentist_View::Hide_Choices() {
+    for (int k = 1; k <= kChoices; ++k) {
+        Replacement_Choice[k]->setVisible(false);
+        Replacement_Choice[k]->setPosition(parked());
+    }
+    Replacement_Backdrop->setVisible(false);
+}
+
+void Dentist_View::Show_Choices() {
+    Replacement_Backdrop->setVisible(true);
+    for (int k = 1; k <= kChoices; ++k) {
+        Replacement_Choice[k]->setVisible(true);
+        Replacement_Choice[k]->setPosition(design(dentist::kChoicePlaces[k - 1]));
+    }
+}
+
+void Dentist_View::Repair_Broken_Tooth() {
+    const int i = brokenIndex();
+    if (i == 0) return;
+    const ToothRow row = brokenRow();
+    Brown_Tooth[row][i]->setTexture(Picture("Brown_Teeth%d.png", i));
+    White_Tooth[row][i]->setTexture(Picture("White_Teeth%d.png", i));
+    Gray_Tooth[row][i]->setTexture(Picture("Grayscale_Teeth%d.png", i));
+}
+
+void Dentist_View::Show_Water_Level() {
+    if (Water_Level < 1) Water_Level = 1;
+    if (Water_Level > kWaterLevels) Water_Level = kWaterLevels;
+    Water_Sprite->setTexture(Picture("water_ani%d.png", Water_Level));
+}

@@ -1,0 +1,116 @@
+// Dentist_View: the tray. Each tool has three pictures: the one on the tray,
+// the one that follows the finger while the tool is out, and a hidden dot (the
+// tip) whose box is the tool's working point. The shower and the saver are
+// picked through two hidden touch areas; the shower carries the spray.
+#include "Dentist_View.h"
+#include "Dentist_View/DentistToolTable.h"
+#include "core/Action.h"
+#include "media/ParticleSystem.h"
+#include "media/Sprite.h"
+
+namespace {
+
+constexpr int kTrayDepth = 15;
+constexpr int kInUseDepth = 25;
+constexpr int kTipDepth = 50;
+constexpr int kAreaDepth = 50;
+constexpr int kSprayDepth = 25;
+
+const dentist::ToolRow& rowOf(int t) { return dentist::kTools[t - 1]; }
+
+}  // namespace
+
+void Dentist_View::Add_Tool(int t) {
+    const dentist::ToolRow& row = rowOf(t);
+    const bool slides = row.slideDelay >= 0;
+    eng::Sprite* icon = placeSprite(*this, row.trayPicture,
+                                    slides ? eng::Vec2{row.trayAt.x, dentist::kTrayStartY} : row.trayAt, 1,
+                                    kTrayDepth);
+    icon->setRotation(row.trayRotation);
+    if (slides) {
+        icon->runAction(eng::Sequence::create({
+            eng::DelayTime::create(row.slideDelay),
+            eng::EaseBounceOut::create(
+                eng::MoveTo::create(dentist::kTraySlideTime, design(row.trayAt.x, dentist::kTrayRestY))),
+        }));
+    }
+    Tool_Icon[t] = icon;
+
+    eng::Sprite* inUse = parkSprite(*this, row.inUsePicture, 1, kInUseDepth);
+    inUse->setVisible(false);
+    inUse->setAnchorPoint(row.inUseAnchor);
+    inUse->setRotation(row.inUseRotation);
+    if (t == ToothCutter) {
+        Cutter_Loop = eng::RepeatForever::create(eng::Animate::create(
+            eng::Animation::create({dentist::kCutterOpen, dentist::kCutterShut}, dentist::kCutterFrameTime)));
+        inUse->runAction(Cutter_Loop.get());
+    }
+    Tool_InUse[t] = inUse;
+
+    eng::Sprite* tip = parkSprite(*this, dentist::kTipPicture, 1, kTipDepth);
+    tip->setVisible(false);
+    switch (row.tipSize) {
+    case dentist::TipSize::Layout:
+        break;
+    case dentist::TipSize::Mean:
+        tip->setScale(mean(row.tipFactor));
+        break;
+    case dentist::TipSize::Cutter:
+        tip->setScaleX(Scale_X + mean(0.05f));
+        tip->setScaleY(Scale_Y - mean(0.9f));
+        break;
+    }
+    Tool_Tip[t] = tip;
+}
+
+void Dentist_View::Add_Touch_Areas_And_Spray() {
+    Add_Tool(WaterShower);
+    Shower_Area = placeSprite(*this, dentist::kAreaPicture, dentist::kShowerAreaAt, 1, kAreaDepth);
+    Shower_Area->setRotation(dentist::kAreaRotation);
+    Shower_Area->setVisible(false);
+
+    eng::ParticleGalaxy* spray = eng::ParticleGalaxy::createWithTotalParticles(dentist::kSprayParticles);
+    spray->setTextureFile(dentist::kSprayTexture);
+    spray->settings().life = dentist::kSprayLife;
+    spray->setScale(mean(dentist::kSprayFactor));
+    spray->setPosition(parked());
+    addChild(spray, kSprayDepth);
+    Water_Spray = spray;
+    Water_Spray_Kept = spray;
+
+    Add_Tool(WaterSaver);
+    Saver_Area = placeSprite(*this, dentist::kAreaPicture, dentist::kSaverAreaAt, 1, kAreaDepth);
+    Saver_Area->setRotation(dentist::kAreaRotation);
+    Saver_Area->setVisible(false);
+}
+
+int Dentist_View::Tool_Under(eng::Vec2 window, bool& onTray) const {
+    int picked = NoTool;
+    onTray = false;
+    for (int t = ToothBrush; t <= EyeDropBottle; ++t) {
+        if (Tool_Icon[t]->boundingBox().containsPoint(window)) {
+            picked = t;
+            onTray = true;
+        }
+    }
+    if (Shower_Area->boundingBox().containsPoint(window)) picked = WaterShower;
+    if (Saver_Area->boundingBox().containsPoint(window)) picked = WaterSaver;
+    return picked;
+}
+
+void Dentist_View::Put_Tool_Back(int t) {
+    if (t < ToothBrush || t > kTools) return;
+    Tool_Icon[t]->setVisible(true);
+    Tool_InUse[t]->setVisible(false);
+    Tool_InUse[t]->setPosition(parked());
+    if (t == EyeDropBottle) Tool_Icon[t]->setTexture(dentist::kBottleOnTray);
+    if (t == WaterShower) {
+        Water_Spray->setPosition(parked());
+        unschedule("Get_Water_In_Mouth");
+    }
+    if (t == WaterSaver) unschedule("Water_Out_From_Mouth");
+}
+
+void Dentist_View::Move_Tip(int t, eng::Vec2 designOffset) {
+    Tool_Tip[t]->setPosition(Touch_Point + design(designOffset));
+}
