@@ -1,7 +1,7 @@
 // The demo tour (scripts/tour.script) played headless with the seed
-// scripts/play gives it: the panda's ward played whole by touch, with the
-// blood-pressure check, to its level-complete panel and back to patient
-// selection by itself; then the bear's stomach check and the cat's dentist,
+// scripts/play gives it: the panda's ward, the bear's stomach check, the cat's
+// dentist, then the dog's ward played whole by touch, with the blood-pressure
+// check, to its level-complete panel and back to patient selection by itself,
 // with no picture missing.
 #include <fstream>
 #include <sstream>
@@ -27,7 +27,7 @@ uint32_t playSeed() {
 
 }  // namespace
 
-TEST(TourScript, ThePandasWholeWardVisitEndsInItsPanelAndTheOtherDepartmentsFollow) {
+TEST(TourScript, EveryDepartmentIsVisitedAndTheDogsWholeWardVisitEndsInItsPanel) {
     Script script;
     std::string error;
     ASSERT_TRUE(Script::load(std::string(BW_SOURCE_DIR) + "/scripts/tour.script", script, error)) << error;
@@ -40,21 +40,28 @@ TEST(TourScript, ThePandasWholeWardVisitEndsInItsPanelAndTheOtherDepartmentsFoll
     options.packDir = BW_ASSET_DIR;
     HeadlessSession session(options);
     session.launch();
-    eng::RefPtr<H> ward;  // the first ward, kept past its scene's end
+    eng::RefPtr<H> ward;  // the latest ward, kept past its scene's end
     for (const ScriptCommand& command : script.commands()) {
         if (command.kind == ScriptCommand::Kind::Screenshot) continue;  // no drawing here
         bool ok = true;
         HeadlessRunner::runCommand(session, command, ok);
-        if (!ward) ward = shell::running<H>();
+        if (H* running = shell::running<H>()) ward = running;
     }
     ASSERT_TRUE(ward);
+    EXPECT_EQ(Patient_Selection_Global, 4);
     for (int done = 0; done < H::kTreatments; ++done) EXPECT_TRUE(ward->Treatment_Done[done]) << "done flag " << done;
     EXPECT_NE(ward->LVL_GoodJob, nullptr);
-    EXPECT_EQ(shell::eventsStarting(session, "scene "),
-              (std::vector<std::string>{"scene SplashActivity", "scene HelloWorld", "scene Character_Selection",
-                                        "scene Story_View", "scene Hospital_View", "scene Blood_Pressure",
-                                        "scene Hospital_View", "scene Character_Selection", "scene Story_View",
-                                        "scene Stomuch_View", "scene Character_Selection", "scene Story_View",
-                                        "scene Dentist_View", "scene Character_Selection", "scene HelloWorld"}));
+    const std::vector<std::string> scenes = {
+        "SplashActivity", "HelloWorld", "Character_Selection",
+        "Story_View", "Hospital_View", "Character_Selection",  // the panda's ward
+        "Story_View", "Stomuch_View", "Character_Selection",  // the bear's stomach check
+        "Story_View", "Dentist_View", "Character_Selection",  // the cat's dentist
+        "Story_View", "Character_Selection", "Story_View", "Character_Selection",  // two draws not the ward
+        "Story_View", "Hospital_View", "Blood_Pressure", "Hospital_View", "Character_Selection",  // the dog's whole ward
+        "HelloWorld",
+    };
+    std::vector<std::string> shown;
+    for (const std::string& e : shell::eventsStarting(session, "scene ")) shown.push_back(e.substr(6));
+    EXPECT_EQ(shown, scenes);
     EXPECT_EQ(shell::eventsStarting(session, "texture-missing"), std::vector<std::string>{});
 }
