@@ -10,6 +10,7 @@
 #include "core/Action.h"
 #include "core/Director.h"
 #include "core/Menu.h"
+#include "media/MenuItemImage.h"
 #include "core/Scene.h"
 #include "media/Label.h"
 #include "media/Sprite.h"

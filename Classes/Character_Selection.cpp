@@ -238,7 +238,7 @@ void Character_Selection::HomeAction() {
 
 void Character_Selection::xtTouchesEnded(const eng::TouchSet& touches, eng::Event*) {
     if (touches.empty()) return;
-    Touch_Location = eng::Director::instance().convertToGL(touches.front()->getLocationInView());
+    Touch_Location = touches.front()->getLocation();
     eng::log("X : %3.0f --- Y : %3.0f", Touch_Location.x, Touch_Location.y);
 }
 

@@ -9,6 +9,8 @@
 #include "core/Action.h"
 #include "core/Menu.h"
 #include "core/Scene.h"
+#include "media/Animate.h"
+#include "media/MenuItemImage.h"
 
 class MenuPanel;
 namespace eng {

@@ -7,6 +7,7 @@
 
 #include "core/Action.h"
 #include "core/Menu.h"
+#include "media/MenuItemImage.h"
 #include "core/Node.h"
 
 namespace {

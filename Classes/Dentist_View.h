@@ -18,12 +18,12 @@
 #pragma once
 #include <string>
 
-#include "Department_View.h"
 #include "Dentist_View/DentistMouth.h"
+#include "Department_View.h"
 #include "core/Action.h"
-#include "core/Ref.h"
 #include "core/Scene.h"
 #include "media/ParticleSystem.h"
+#include "services/Ref.h"
 
 class Dentist_View : public Department_View {
 public:

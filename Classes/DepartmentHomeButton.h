@@ -5,6 +5,7 @@
 
 #include "SceneLayout.h"
 #include "core/Menu.h"
+#include "media/MenuItemImage.h"
 
 struct DepartmentHomeButton {
     eng::MenuItemImage* item = nullptr;

@@ -135,7 +135,7 @@ void HelloWorld::StartAction() {
 
 void HelloWorld::ccTouchesEnded(const eng::TouchSet& touches, eng::Event*) {
     if (touches.empty()) return;
-    Touch_Location = eng::Director::instance().convertToGL(touches.front()->getLocationInView());
+    Touch_Location = touches.front()->getLocation();
     eng::log("X: %3.0f -- Y: %3.0f", Touch_Location.x, Touch_Location.y);
 }
 

@@ -7,6 +7,8 @@
 #include "core/Layer.h"
 #include "core/Menu.h"
 #include "core/Scene.h"
+#include "media/Animate.h"
+#include "media/MenuItemImage.h"
 
 namespace eng {
 class Sprite;

@@ -21,8 +21,9 @@
 #include "LevelCompletePanel.h"
 #include "core/Action.h"
 #include "core/Geometry.h"
-#include "core/Ref.h"
 #include "core/Scene.h"
+#include "media/Animate.h"
+#include "services/Ref.h"
 
 namespace eng {
 class LabelTTF;

@@ -5,7 +5,8 @@
 #include <functional>
 
 #include "core/Action.h"
-#include "core/Ref.h"
+#include "media/Animate.h"
+#include "services/Ref.h"
 
 namespace eng {
 class Node;

@@ -53,8 +53,7 @@ void SplashActivity::Check_View_Scale() {
 
 void SplashActivity::ccTouchesEnded(const eng::TouchSet& touches, eng::Event*) {
     if (touches.empty()) return;
-    eng::Vec2 view = touches.front()->getLocationInView();
-    Touch_Location = convertToNodeSpace(eng::Director::instance().convertToGL(view));
+    Touch_Location = convertToNodeSpace(touches.front()->getLocation());
     if (Play_Sprite->boundingBox().containsPoint(Touch_Location)) {
         eng::Director::instance().replaceScene(HelloWorld::scene());
         eng::log("method called");

@@ -7,6 +7,7 @@
 
 #include "Globals.h"
 #include "SceneFactory.h"
+#include "StomachCavityData.h"
 #include "core/Scene.h"
 #include "media/Audio.h"
 #include "media/ParticleSystem.h"
@@ -14,17 +15,6 @@
 #include "services/Random.h"
 
 namespace {
-
-// Where the eight cavities sit (design units), one row per layout.
-constexpr eng::Vec2 Cavity_Layout[Stomuch_View::kLayouts][Stomuch_View::kCavities] = {
-    {{242, 845}, {79, 610}, {711, 599}, {228, 365}, {156, 111}, {634, 252}, {342, 209}, {602, 85}},
-    {{716, 660}, {359, 603}, {279, 844}, {20, 643}, {404, 257}, {212, 375}, {151, 108}, {730, 873}},
-    {{164, 92}, {271, 486}, {451, 700}, {683, 467}, {396, 850}, {711, 718}, {612, 73}, {513, 254}},
-    {{525, 555}, {274, 491}, {100, 625}, {703, 850}, {395, 102}, {730, 395}, {44, 422}, {381, 825}},
-    {{699, 46}, {280, 494}, {578, 831}, {385, 700}, {716, 475}, {384, 100}, {51, 491}, {128, 262}},
-    {{389, 718}, {431, 408}, {432, 123}, {683, 246}, {111, 247}, {190, 494}, {254, 857}, {700, 850}},
-    {{390, 254}, {114, 258}, {700, 455}, {711, 664}, {404, 643}, {383, 850}, {140, 568}, {691, 68}},
-};
 
 constexpr float kHeartFrameDelay = 0.1f;  // seconds per frame
 constexpr float kHeartPause = 0.5f;       // seconds between beats

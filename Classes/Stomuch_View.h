@@ -8,7 +8,8 @@
 #include "LevelCompletePanel.h"
 #include "core/Action.h"
 #include "core/Geometry.h"
-#include "core/Ref.h"
+#include "media/Animate.h"
+#include "services/Ref.h"
 
 namespace eng {
 class Scene;

@@ -88,7 +88,7 @@ bool Story_View::init() {
 
 void Story_View::xtTouchesEnded(const eng::TouchSet& touches, eng::Event*) {
     if (touches.empty()) return;
-    Touch_Location = eng::Director::instance().convertToGL(touches.front()->getLocationInView());
+    Touch_Location = touches.front()->getLocation();
     if (!Department_Picture->boundingBox().containsPoint(Touch_Location)) return;
     const Department& department = kDepartments[Department_Number - 1];
     eng::log("%s", department.opened);

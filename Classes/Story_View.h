@@ -7,6 +7,7 @@
 #include "XTLayer.h"
 #include "core/Menu.h"
 #include "core/Scene.h"
+#include "media/MenuItemImage.h"
 
 namespace eng {
 class Sprite;

@@ -21,8 +21,7 @@ std::vector<eng::Touch*> XTLayer::xtAllTouchextromSet(const eng::TouchSet& touch
 }
 
 eng::Vec2 XTLayer::firstTouchPoint(const std::vector<eng::Touch*>& touches) const {
-    eng::Vec2 window = eng::Director::instance().convertToGL(touches.front()->getLocationInView());
-    return convertToNodeSpace(window);
+    return convertToNodeSpace(touches.front()->getLocation());
 }
 
 void XTLayer::ccTouchesBegan(const eng::TouchSet& touches, eng::Event* event) {

@@ -9,9 +9,9 @@
 
 #include "Hospital_View.h"
 #include "core/Director.h"
-#include "core/Ref.h"
+#include "services/Ref.h"
 #include "core/Scene.h"
-#include "render/RenderQueue.h"
+#include "core/RenderQueue.h"
 #include "render/gles/GlesBackend.h"
 
 namespace ward_bench {

@@ -14,8 +14,8 @@
 #include "Globals.h"
 #include "HeadlessSession.h"
 #include "core/Director.h"
+#include "core/RenderQueue.h"
 #include "core/Scene.h"
-#include "render/RenderQueue.h"
 #include "render/gles/GlesBackend.h"
 #include "services/Random.h"
 

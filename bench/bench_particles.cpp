@@ -2,10 +2,10 @@
 // alone and stepping plus filling the render queue.
 #include <benchmark/benchmark.h>
 
-#include "core/Ref.h"
+#include "core/RenderQueue.h"
 #include "media/ParticleSystem.h"
-#include "render/RenderQueue.h"
 #include "services/Random.h"
+#include "services/Ref.h"
 
 namespace {
 

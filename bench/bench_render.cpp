@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "core/Node.h"
-#include "core/Ref.h"
+#include "media/PngWriter.h"
 #include "media/Sprite.h"
 #include "media/Texture.h"
 #include "render/gles/GlesBackend.h"
-#include "render/gles/PngWriter.h"
 #include "render/gles/QuadBatcher.h"
+#include "services/Ref.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ struct Scene {
             rgba[i] = uint8_t(name.size() * 40); rgba[i + 1] = 128; rgba[i + 2] = 200; rgba[i + 3] = 220;
         }
         std::string path = dir + "/" + name;
-        eng::gles::PngWriter::write(path, w, h, rgba.data(), nullptr);
+        eng::PngWriter::write(path, w, h, rgba.data(), nullptr);
         return eng::Texture::createImage(name, path, w, h);
     }
 

@@ -12,10 +12,10 @@
 #include "Hospital_View.h"
 #include "WardBench.h"
 #include "core/Director.h"
-#include "core/Ref.h"
 #include "core/Scene.h"
 #include "media/Sprite.h"
 #include "render/gles/GlesBackend.h"
+#include "services/Ref.h"
 
 namespace {
 

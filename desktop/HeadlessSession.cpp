@@ -17,24 +17,17 @@
 #include "OffscreenCanvas.h"
 #include "TraceWriter.h"
 #include "core/Director.h"
-#include "core/Ref.h"
+#include "core/Renderer.h"
 #include "core/Scene.h"
+#include "host/Launch.h"
 #include "media/Audio.h"
-#include "media/FileUtils.h"
+#include "media/FontLibrary.h"
 #include "media/TextureCache.h"
-#include "render/Renderer.h"
 #include "services/Clock.h"
-#include "services/HttpClient.h"
 #include "services/Log.h"
-#include "services/MainQueue.h"
 #include "services/NativeInterface.h"
-#include "services/Random.h"
 #include "services/Trace.h"
 #include "services/UserSettings.h"
-
-#ifdef BW_HAVE_GLES
-#include "render/gles/TtfTextMetrics.h"
-#endif
 
 struct HeadlessSession::Impl {
     SessionOptions options;
@@ -57,38 +50,22 @@ HeadlessSession::HeadlessSession(SessionOptions options) : impl_(new Impl) {
     s.options = std::move(options);
     if (s.options.fps < 1) s.options.fps = 60;
 
-    eng::Director& director = eng::Director::instance();
-    director.reset();
-    eng::MainQueue::instance().clear();
-    director.setClock(s.clock);
-    director.setRenderer(std::make_shared<eng::NullRenderer>());
-
     s.trace = std::make_unique<TraceWriter>([this] { return impl_->time.load(); },
                                             [this](const std::string& line) {
                                                 trace_.push_back(line);
                                                 if (impl_->options.traceLine) impl_->options.traceLine(line);
                                             });
 
-    if (s.options.seed) eng::Random::instance().seed(*s.options.seed);
-    else eng::Random::instance().seedFromSystem();
-    eng::FileUtils::instance().setSearchPaths(AssetPaths::searchPaths(s.options.assetDirs, s.options.packDir));
     eng::TextureCache::instance().removeAll();
-    eng::Audio::install(std::make_shared<eng::RecordingAudio>());
-    eng::NativeInterface::install(std::make_shared<DesktopNativeInterface>());
 #ifdef BW_HAVE_GLES
     // Labels measure the same with and without screenshots, and as in the window.
-    eng::gles::installTextMetrics();
+    eng::installFontMetrics();
 #endif
 
-    std::string settings = s.options.settingsFile;
-    if (settings.empty()) {
+    if (s.options.settingsFile.empty()) {
         char folder[] = "/tmp/brindlewup-settings-XXXXXX";
-        if (::mkdtemp(folder)) {
-            s.tempSettingsFolder = folder;
-            settings = s.tempSettingsFolder + "/settings";
-        }
+        if (::mkdtemp(folder)) s.tempSettingsFolder = folder;
     }
-    eng::UserSettings::instance().setFile(settings);
 
     if (s.options.offscreenRendering) {
         s.canvas = OffscreenCanvas::create(s.options.frameWidth, s.options.frameHeight, &s.renderingError);
@@ -98,14 +75,7 @@ HeadlessSession::HeadlessSession(SessionOptions options) : impl_(new Impl) {
 
 HeadlessSession::~HeadlessSession() {
     Impl& s = *impl_;
-    // Requests in flight or still queued complete (with an error if they must)
-    // before the director's reset empties the main-thread queue: each
-    // completion holds its request and the node it was sent for.
-    eng::HttpClient::instance().shutdown();
-    eng::MainQueue::instance().drain();
-    eng::Director::instance().reset();
-    s.app.reset();
-    eng::AutoreleasePool::drain();
+    eng::finish(std::move(s.app));
     eng::TextureCache::instance().removeAll();  // while the canvas can still free GPU copies
     s.canvas.reset();
     eng::UserSettings::instance().setFile("");
@@ -130,12 +100,20 @@ const std::string& HeadlessSession::renderingError() const { return impl_->rende
 void HeadlessSession::launch() {
     Impl& s = *impl_;
     if (s.app) return;
-    eng::Director::instance().setFrameSize(static_cast<float>(s.options.frameWidth),
-                                           static_cast<float>(s.options.frameHeight));
-    s.app = s.options.makeApplication ? s.options.makeApplication() : createApplication();
-    if (!s.app) return;
-    s.app->applicationDidFinishLaunching();
-    eng::Audio::current().setEffectsVolume(s.options.effectsVolume);
+    eng::LaunchParts parts;
+    parts.frameWidth = s.options.frameWidth;
+    parts.frameHeight = s.options.frameHeight;
+    parts.clock = s.clock;
+    parts.nativeInterface = std::make_shared<DesktopNativeInterface>();
+    // Screenshots draw through the canvas's own renderer.
+    parts.renderer = std::make_shared<eng::NullRenderer>();
+    parts.audio = std::make_shared<eng::RecordingAudio>();
+    parts.searchPaths = AssetPaths::searchPaths(s.options.assetDirs, s.options.packDir);
+    parts.settingsFile = s.tempSettingsFolder.empty() ? s.options.settingsFile : s.tempSettingsFolder + "/settings";
+    parts.seed = s.options.seed;
+    parts.makeApplication = s.options.makeApplication ? s.options.makeApplication : createApplication;
+    parts.effectsVolume = s.options.effectsVolume;
+    s.app = eng::launch(std::move(parts));
 }
 
 void HeadlessSession::frame() {
@@ -202,7 +180,7 @@ void HeadlessSession::surfaceLost() {
             s.renderingError = error;
         }
     }
-    eng::Director::instance().surfaceRecreated();
+    eng::surfaceReplaced();
 }
 
 void HeadlessSession::hostScaleView(const std::string& text) { Host_ScaleMyView(text.c_str()); }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/Geometry.h"
-#include "core/Touch.h"
+#include "core/TouchInput.h"
 
 class HostControls {
 public:

@@ -3,7 +3,7 @@
 
 #include "core/Director.h"
 #include "core/Node.h"
-#include "render/RenderQueue.h"
+#include "core/RenderQueue.h"
 
 #ifdef BW_HAVE_GLES
 #include "render/gles/EglOffscreenContext.h"

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <sys/stat.h>
+#include <tuple>
 
 #include "AssetPaths.h"
 #include "DesktopNativeInterface.h"
@@ -16,20 +17,15 @@
 #include "SdlInput.h"
 #include "TraceWriter.h"
 #include "core/Director.h"
-#include "core/Ref.h"
+#include "core/Renderer.h"
 #include "core/Scene.h"
+#include "host/Launch.h"
 #include "media/Audio.h"
-#include "media/FileUtils.h"
 #include "media/TextureCache.h"
-#include "render/Renderer.h"
 #include "services/Clock.h"
-#include "services/HttpClient.h"
 #include "services/Log.h"
-#include "services/MainQueue.h"
 #include "services/NativeInterface.h"
-#include "services/Random.h"
 #include "services/Trace.h"
-#include "services/UserSettings.h"
 
 #ifdef BW_HAVE_GLES
 #include "render/gles/GlesRenderer.h"
@@ -132,35 +128,36 @@ bool SdlHost::open(std::string& error) {
 void SdlHost::launch(const ApplicationFactory& makeApplication) {
     Impl& s = *impl_;
     s.clock = std::make_shared<eng::RealClock>();
-    eng::Director& director = eng::Director::instance();
-    director.reset();
-    director.setClock(s.clock);
-#ifdef BW_HAVE_GLES
-    director.setRenderer(s.renderer);
-#endif
-    if (s.options.seed) eng::Random::instance().seed(*s.options.seed);
-    eng::FileUtils::instance().setSearchPaths(AssetPaths::searchPaths(s.options.assetDirs, ""));
     s.audio = SdlAudio::open();
-    eng::Audio::install(s.audio);
-    eng::NativeInterface::install(std::make_shared<DesktopNativeInterface>(&MessageOverlay::show));
-    std::string settings = s.options.settingsFile.empty() ? AssetPaths::defaultSettingsFile() : s.options.settingsFile;
-    eng::UserSettings::instance().setFile(settings);
-
-    updateSizes();
-    s.app = makeApplication();
-    if (!s.app) return;
-    s.app->applicationDidFinishLaunching();
-    eng::Audio::current().setEffectsVolume(s.options.volume);
+    eng::LaunchParts parts;
+    std::tie(parts.frameWidth, parts.frameHeight) = readSizes();
+    parts.clock = s.clock;
+    parts.nativeInterface = std::make_shared<DesktopNativeInterface>(&MessageOverlay::show);
+#ifdef BW_HAVE_GLES
+    parts.renderer = s.renderer;
+#endif
+    parts.audio = s.audio;
+    parts.searchPaths = AssetPaths::searchPaths(s.options.assetDirs, "");
+    parts.settingsFile = s.options.settingsFile.empty() ? AssetPaths::defaultSettingsFile() : s.options.settingsFile;
+    parts.seed = s.options.seed;
+    parts.makeApplication = makeApplication;
+    parts.effectsVolume = s.options.volume;
+    s.app = eng::launch(std::move(parts));
 }
 
-void SdlHost::updateSizes() {
+std::pair<int, int> SdlHost::readSizes() {
     Impl& s = *impl_;
     int w = 0, h = 0, pw = 0, ph = 0;
     SDL_GetWindowSize(s.window, &w, &h);
     SDL_GL_GetDrawableSize(s.window, &pw, &ph);
-    if (pw <= 0 || ph <= 0) return;  // minimised
-    eng::Director::instance().setFrameSize(static_cast<float>(pw), static_cast<float>(ph));
+    if (pw <= 0 || ph <= 0) return {0, 0};  // minimised
     s.input->setSizes(w, h, pw, ph);
+    return {pw, ph};
+}
+
+void SdlHost::updateSizes() {
+    auto [pw, ph] = readSizes();
+    if (pw > 0) eng::Director::instance().setFrameSize(static_cast<float>(pw), static_cast<float>(ph));
 }
 
 void SdlHost::loop() {
@@ -218,14 +215,7 @@ void SdlHost::saveRequestedScreenshot() {
 
 SdlHost::~SdlHost() {
     Impl& s = *impl_;
-    // Requests in flight or still queued complete (with an error if they must)
-    // before the director's reset empties the main-thread queue: each
-    // completion holds its request and the node it was sent for.
-    eng::HttpClient::instance().shutdown();
-    eng::MainQueue::instance().drain();
-    eng::Director::instance().reset();
-    s.app.reset();
-    eng::AutoreleasePool::drain();
+    eng::finish(std::move(s.app));
     if (s.gl) {
         // GPU copies are freed while their context is current.
         SDL_GL_MakeCurrent(s.window, s.gl);
@@ -264,10 +254,7 @@ void SdlHost::foreground() {
 void SdlHost::surfaceLost() {
     // The window keeps its context; the renderer still makes everything again,
     // as after a phone's lost surface.
-#ifdef BW_HAVE_GLES
-    impl_->renderer->contextRecreated();
-#endif
-    eng::Director::instance().surfaceRecreated();
+    eng::surfaceReplaced();
 }
 
 void SdlHost::hostScaleView(const std::string& text) { Host_ScaleMyView(text.c_str()); }

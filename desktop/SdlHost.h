@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "CommandLine.h"
 #include "HostControls.h"
@@ -41,6 +42,9 @@ private:
     bool open(std::string& error);
     void launch(const ApplicationFactory& makeApplication);
     void loop();
+    // The window's points and its drawable's pixels go to the input; returns
+    // the pixels, 0 x 0 while the window is minimised.
+    std::pair<int, int> readSizes();
     void updateSizes();
     void saveRequestedScreenshot();
 

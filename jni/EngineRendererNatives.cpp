@@ -7,7 +7,7 @@
 
 #include "JniGame.h"
 #include "JniNativeInterface.h"
-#include "core/Touch.h"
+#include "core/TouchInput.h"
 
 #ifdef __ANDROID__
 #include <android/log.h>

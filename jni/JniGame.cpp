@@ -5,6 +5,7 @@
 
 #include "JniNativeInterface.h"
 #include "core/Director.h"
+#include "host/Launch.h"
 #include "media/FileUtils.h"
 #include "render/gles/GlesBackend.h"
 #include "render/gles/GlesRenderer.h"
@@ -25,32 +26,30 @@ void JniGame::setPaths(const std::string& assetsDir, const std::string& writable
     if (!writableDir.empty()) eng::UserSettings::instance().setFile(writableDir + "/settings");
 }
 
-void JniGame::makeRenderer(int width, int height) {
-    eng::Director& director = eng::Director::instance();
-    if (eglGetCurrentContext() != EGL_NO_CONTEXT) {
-        director.setRenderer(std::make_shared<eng::gles::GlesRenderer>());
-        return;
-    }
+std::shared_ptr<eng::Renderer> JniGame::makeRenderer(int width, int height) {
+    if (eglGetCurrentContext() != EGL_NO_CONTEXT) return std::make_shared<eng::gles::GlesRenderer>();
     std::string error;
     offscreen_ = eng::gles::GlesBackend::createOffscreen(width, height, &error);
     if (!offscreen_) {
         eng::log("JNI: no GL context is current and none can be made (%s); frames are not drawn", error.c_str());
-        return;
+        return nullptr;
     }
-    // The backend owns its renderer; the director only borrows it.
-    director.setRenderer(std::shared_ptr<eng::Renderer>(&offscreen_->renderer(), [](eng::Renderer*) {}));
+    return offscreen_;
 }
 
 void JniGame::launch(int width, int height) {
     mainThread_ = std::this_thread::get_id();
+    eng::LaunchParts parts;
+    parts.frameWidth = width;
+    parts.frameHeight = height;
+    parts.clock = std::make_shared<eng::RealClock>();
+    parts.nativeInterface = std::make_shared<JniNativeInterface>();
+    parts.renderer = makeRenderer(width, height);
+    parts.makeApplication = createApplication;  // the game sets its own volume
+    app_ = eng::launch(std::move(parts));
+    // Input from other threads counts from here: what came before the
+    // application was made is dropped, as before any surface.
     launched_ = true;
-    eng::Director& director = eng::Director::instance();
-    director.setFrameSize(static_cast<float>(width), static_cast<float>(height));
-    director.setClock(std::make_shared<eng::RealClock>());
-    eng::NativeInterface::install(std::make_shared<JniNativeInterface>());
-    makeRenderer(width, height);
-    app_ = createApplication();
-    if (app_) app_->applicationDidFinishLaunching();
 }
 
 void JniGame::surfaceCreated(int width, int height) {
@@ -66,25 +65,14 @@ void JniGame::surfaceCreated(int width, int height) {
         eng::log("JNI: surface handed over on another thread than the first; ignored");
         return;
     }
-    eng::Director::instance().setFrameSize(static_cast<float>(width), static_cast<float>(height));
-    if (offscreen_) {
-        // Our own context stands in for the host's: lose it and make a new one.
-        eng::Director::instance().setRenderer(nullptr);
-        std::string error;
-        if (!offscreen_->replaceContext(&error)) {
-            eng::log("JNI: the off-screen GL context could not be made again (%s)", error.c_str());
-            offscreen_.reset();
-        } else {
-            eng::Director::instance().setRenderer(
-                std::shared_ptr<eng::Renderer>(&offscreen_->renderer(), [](eng::Renderer*) {}));
-        }
-    }
-    eng::Director::instance().surfaceRecreated();
+    // With our own off-screen context standing in for the host's, the
+    // renderer is that backend: it loses its context and makes a new one.
+    eng::surfaceReplaced(width, height);
 }
 
 void JniGame::renderFrame() {
     if (!isMainThread()) return;
-    if (offscreen_ && eglGetCurrentContext() == EGL_NO_CONTEXT) offscreen_->context().makeCurrent();
+    if (offscreen_ && eglGetCurrentContext() == EGL_NO_CONTEXT) offscreen_->makeCurrent();
     eng::Director::instance().mainLoop();
 }
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/Application.h"
-#include "core/Touch.h"
+#include "core/TouchInput.h"
 
 namespace eng {
 class Renderer;
@@ -44,12 +44,14 @@ private:
     // Runs now on the main thread, else at the start of its next frame.
     void onMainThread(std::function<void()> work);
     void launch(int width, int height);
-    void makeRenderer(int width, int height);
+    // A renderer for the host's current context, else one with an off-screen
+    // context of its own (kept in offscreen_); null when neither can be made.
+    std::shared_ptr<eng::Renderer> makeRenderer(int width, int height);
 
     // Read by input from any thread: set once, after mainThread_ is known.
     std::atomic<bool> launched_{false};
     std::thread::id mainThread_;
     std::unique_ptr<eng::Application> app_;
     // Only when no context was current at the first hand-over.
-    std::unique_ptr<eng::gles::GlesBackend> offscreen_;
+    std::shared_ptr<eng::gles::GlesBackend> offscreen_;
 };

@@ -10,6 +10,7 @@
 #include "Dentist_View/DentistToolTable.h"
 #include "Globals.h"
 #include "core/Action.h"
+#include "media/Animate.h"
 #include "media/Sprite.h"
 
 namespace {

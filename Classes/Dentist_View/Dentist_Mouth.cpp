@@ -7,6 +7,7 @@
 #include "Dentist_View.h"
 #include "Dentist_View/DentistMouthTable.h"
 #include "core/Action.h"
+#include "media/Animate.h"
 #include "media/Sprite.h"
 #include "services/Random.h"
 

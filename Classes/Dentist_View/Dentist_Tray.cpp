@@ -5,6 +5,7 @@
 #include "Dentist_View.h"
 #include "Dentist_View/DentistToolTable.h"
 #include "core/Action.h"
+#include "media/Animate.h"
 #include "media/ParticleSystem.h"
 #include "media/Sprite.h"
 

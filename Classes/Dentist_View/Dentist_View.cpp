@@ -11,6 +11,7 @@
 #include "SceneFactory.h"
 #include "core/Action.h"
 #include "demoClass.h"
+#include "media/Animate.h"
 #include "media/Sprite.h"
 
 namespace {

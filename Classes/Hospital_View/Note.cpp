@@ -7,6 +7,7 @@
 #include "MenuPanel.h"
 #include "core/Menu.h"
 #include "media/Audio.h"
+#include "media/MenuItemImage.h"
 #include "media/Sprite.h"
 
 namespace {

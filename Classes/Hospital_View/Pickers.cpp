@@ -12,6 +12,7 @@
 #include "core/Action.h"
 #include "core/Director.h"
 #include "core/Menu.h"
+#include "media/MenuItemImage.h"
 #include "media/Sprite.h"
 
 using namespace ward_pickers;

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "core/Geometry.h"
-#include "core/Ref.h"
+#include "services/Ref.h"
 
 namespace eng {
 
@@ -117,22 +117,5 @@ struct CallFuncN { static Action* create(std::function<void(Node*)> fn); };
 struct Show { static Action* create(); };
 struct Hide { static Action* create(); };
 struct Place { static Action* create(Vec2 position); };
-
-// --- frame animation ---
-// A list of picture file names shown at a fixed delay. Works on sprites; the
-// last frame stays when the animation ends.
-class Animation : public Ref {
-public:
-    static Animation* create(std::vector<std::string> frames, float delayPerFrame);
-    const std::vector<std::string>& frames() const { return frames_; }
-    float delayPerFrame() const { return delay_; }
-    float getDuration() const { return delay_ * static_cast<float>(frames_.size()); }
-
-private:
-    Animation(std::vector<std::string> frames, float delay) : frames_(std::move(frames)), delay_(delay) {}
-    std::vector<std::string> frames_;
-    float delay_;
-};
-struct Animate { static Action* create(Animation* animation); };
 
 }  // namespace eng

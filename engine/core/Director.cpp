@@ -7,9 +7,9 @@
 
 #include "core/ActionManager.h"
 #include "core/NotificationCenter.h"
+#include "core/Renderer.h"
 #include "core/Scene.h"
 #include "core/Scheduler.h"
-#include "render/Renderer.h"
 #include "services/Clock.h"
 #include "services/Log.h"
 #include "services/MainQueue.h"
@@ -207,9 +207,9 @@ Renderer& Director::renderer() const {
 // --- input ---
 
 void Director::handleTouches(TouchPhase phase, const std::vector<TouchInput>& framePixelTouches) {
-    std::vector<TouchInput> view;
+    std::vector<ViewTouch> view;
     view.reserve(framePixelTouches.size());
-    for (const TouchInput& t : framePixelTouches) view.push_back({t.id, frameToView(t.viewPoint)});
+    for (const TouchInput& t : framePixelTouches) view.push_back({t.id, frameToView(t.framePixel)});
     touchDispatcher_.handleTouches(phase, view);
 }
 

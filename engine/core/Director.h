@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "core/Geometry.h"
-#include "core/Ref.h"
-#include "core/Touch.h"
+#include "core/KeyDispatcher.h"
+#include "core/TouchDispatcher.h"
+#include "core/TouchInput.h"
+#include "services/Ref.h"
 
 namespace eng {
 

@@ -1,8 +1,10 @@
 // KeyDispatcher: the device keys to every signed-up delegate in sign-up
 // order; sign-ups and removals during a dispatch wait until it ends.
+#include "core/KeyDispatcher.h"
+
 #include <algorithm>
 
-#include "core/Touch.h"
+#include "core/KeyDelegate.h"
 
 namespace eng {
 

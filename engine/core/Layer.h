@@ -1,8 +1,9 @@
 // Layer: a full-window node that can take multi-touch sets and the device
 // keys. Placed by its bottom-left corner; content size is the window size.
 #pragma once
+#include "core/KeyDelegate.h"
 #include "core/Node.h"
-#include "core/Touch.h"
+#include "core/StandardTouchDelegate.h"
 
 namespace eng {
 

@@ -14,11 +14,9 @@
 #include <vector>
 
 #include "core/Layer.h"
-#include "core/Touch.h"
+#include "core/TargetedTouchDelegate.h"
 
 namespace eng {
-
-class Sprite;
 
 class MenuItem : public Node {
 public:
@@ -42,36 +40,6 @@ protected:
     Callback callback_;
     bool enabled_ = true;
     bool selected_ = false;
-};
-
-// An item drawn with a normal and a pressed (selected) picture, and optionally
-// a disabled one. Opacity and colour apply to the pictures.
-class MenuItemImage : public MenuItem {
-public:
-    static MenuItemImage* create(const std::string& normal, const std::string& selected, Callback cb);
-    static MenuItemImage* create(const std::string& normal, const std::string& selected,
-                                 const std::string& disabled, Callback cb);
-    void selected() override;
-    void unselected() override;
-    void setEnabled(bool e) override;
-    void setOpacity(uint8_t o) override;
-    void setColor(Color3B c) override;
-    Sprite* normalImage() const { return normal_; }
-    Sprite* selectedImage() const { return selected_image_; }
-    Sprite* disabledImage() const { return disabled_; }
-    std::string dumpName() const override;
-    // An empty name leaves that picture out (the normal one shows instead).
-    bool initWithNames(const std::string& normal, const std::string& selected, const std::string& disabled,
-                       Callback cb);
-
-protected:
-    MenuItemImage() = default;
-
-private:
-    void updateImages();
-    Sprite* normal_ = nullptr;
-    Sprite* selected_image_ = nullptr;
-    Sprite* disabled_ = nullptr;
 };
 
 class Menu : public Layer, public TargetedTouchDelegate {

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "core/Geometry.h"
-#include "core/Ref.h"
+#include "services/Ref.h"
 
 namespace eng {
 

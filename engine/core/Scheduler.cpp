@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "core/Ref.h"
 #include "core/TimeTolerance.h"
+#include "services/Ref.h"
 
 namespace eng {
 

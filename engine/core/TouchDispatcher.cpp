@@ -1,10 +1,14 @@
 // TouchDispatcher: single-touch handlers by priority (claiming and
 // swallowing), then the multi-touch handlers with what is left. The lists
 // are frozen during a dispatch; sign-ups and removals wait until it ends.
+#include "core/TouchDispatcher.h"
+
 #include <algorithm>
 #include <map>
 #include <memory>
 
+#include "core/StandardTouchDelegate.h"
+#include "core/TargetedTouchDelegate.h"
 #include "core/Touch.h"
 
 namespace eng {
@@ -183,11 +187,11 @@ void TouchDispatcher::Impl::dispatch(TouchPhase phase, const std::vector<Touch*>
     }
 }
 
-void TouchDispatcher::handleTouches(TouchPhase phase, const std::vector<TouchInput>& inputs) {
+void TouchDispatcher::handleTouches(TouchPhase phase, const std::vector<ViewTouch>& inputs) {
     if (!enabled_) return;
     Impl& m = *impl();
     std::vector<RefPtr<Touch>> touches;
-    for (const TouchInput& input : inputs) {
+    for (const ViewTouch& input : inputs) {
         auto it = m.active.find(input.id);
         if (phase == TouchPhase::Began) {
             if (it != m.active.end()) {

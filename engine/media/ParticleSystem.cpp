@@ -4,11 +4,11 @@
 
 #include <cmath>
 
+#include "core/RenderQueue.h"
 #include "media/FileUtils.h"
 #include "media/ParticlePlist.h"
 #include "media/Texture.h"
 #include "media/TextureCache.h"
-#include "render/RenderQueue.h"
 #include "services/Log.h"
 #include "services/Random.h"
 

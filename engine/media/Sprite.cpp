@@ -2,9 +2,9 @@
 // size follows the picture; flip mirrors the picture inside its box.
 #include "media/Sprite.h"
 
+#include "core/RenderQueue.h"
 #include "media/Texture.h"
 #include "media/TextureCache.h"
-#include "render/RenderQueue.h"
 
 namespace eng {
 

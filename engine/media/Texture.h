@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/Geometry.h"
-#include "core/Ref.h"
+#include "services/Ref.h"
 
 namespace eng {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "core/Ref.h"
+#include "services/Ref.h"
 
 namespace eng {
 

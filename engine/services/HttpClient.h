@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "core/Ref.h"
+#include "services/Ref.h"
 
 namespace eng {
 

@@ -6,6 +6,7 @@
 #include "EngineTestSupport.h"
 #include "core/Action.h"
 #include "core/ActionManager.h"
+#include "media/Animate.h"
 #include "media/Sprite.h"
 
 using namespace eng;

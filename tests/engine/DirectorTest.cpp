@@ -5,9 +5,9 @@
 #include "core/Action.h"
 #include "core/ActionManager.h"
 #include "core/NotificationCenter.h"
+#include "core/Renderer.h"
 #include "core/Scheduler.h"
 #include "media/Sprite.h"
-#include "render/Renderer.h"
 #include "services/MainQueue.h"
 
 using namespace eng;

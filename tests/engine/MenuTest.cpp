@@ -4,6 +4,7 @@
 // menu's space, and a handler may tear its own menu down.
 #include "EngineTestSupport.h"
 #include "core/Menu.h"
+#include "media/MenuItemImage.h"
 #include "media/Sprite.h"
 
 using namespace eng;

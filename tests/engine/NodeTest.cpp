@@ -2,8 +2,8 @@
 // under rotation, scale, anchor and flip, conversions, and drawing.
 #include "EngineTestSupport.h"
 #include "core/Action.h"
+#include "core/RenderQueue.h"
 #include "media/Sprite.h"
-#include "render/RenderQueue.h"
 
 using namespace eng;
 using enginetest::EngineTest;

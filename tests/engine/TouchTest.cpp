@@ -2,6 +2,7 @@
 // layers, claiming and swallowing, changes made during a dispatch, and the
 // back key to every key-enabled layer of the running scene.
 #include "EngineTestSupport.h"
+#include "core/TargetedTouchDelegate.h"
 
 using namespace eng;
 using enginetest::EngineTest;

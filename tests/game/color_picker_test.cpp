@@ -7,6 +7,7 @@
 #include "ColorPicker.h"
 #include "core/Layer.h"
 #include "core/Menu.h"
+#include "media/MenuItemImage.h"
 #include "shell_support.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/Menu.h"
+#include "media/MenuItemImage.h"
 #include "media/Sprite.h"
 #include "stomach_support.h"
 

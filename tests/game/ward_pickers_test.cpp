@@ -4,6 +4,7 @@
 // leaves on the patient.
 #include <functional>
 
+#include "media/MenuItemImage.h"
 #include "ward_visit_support.h"
 
 using namespace ward_visit;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "media/MenuItemImage.h"
 #include "ward_support.h"
 
 using namespace ward_test;

@@ -10,7 +10,7 @@
 #include "GoogleAnalytics.h"
 #include "LoopbackServer.h"
 #include "core/Director.h"
-#include "render/Renderer.h"
+#include "core/Renderer.h"
 #include "services/Clock.h"
 #include "services/HttpClient.h"
 #include "services/Log.h"

@@ -10,11 +10,11 @@
 #include "PlistText.h"
 #include "core/Director.h"
 #include "core/Node.h"
+#include "core/RenderQueue.h"
 #include "core/Scene.h"
 #include "media/FileUtils.h"
 #include "media/Texture.h"
 #include "media/TextureCache.h"
-#include "render/RenderQueue.h"
 #include "services/Clock.h"
 #include "services/Random.h"
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "MediaTestSupport.h"
-#include "core/Ref.h"
 #include "media/FileUtils.h"
 #include "media/Texture.h"
 #include "media/TextureCache.h"
+#include "services/Ref.h"
 
 using eng::Texture;
 using eng::TextureCache;

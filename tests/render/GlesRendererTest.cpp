@@ -8,7 +8,7 @@
 
 #include "RenderFixture.h"
 #include "media/Label.h"
-#include "render/gles/TtfFontCache.h"
+#include "media/FontLibrary.h"
 
 using eng::BlendFunc;
 using eng::Color4B;
@@ -255,12 +255,16 @@ TEST_F(GlesRendererTest, PictureOfAnotherSizeThanItsHeaderIsStretchedWithOneLogL
 
 TEST_F(GlesRendererTest, LabelIsDrawnWhiteAndTintedByItsColour) {
     open(320, 480);
-    const std::string font = eng::gles::TtfFontCache::fallbackPath();
-    // The renderer installed the SDL2_ttf metrics: a label's box is its drawn text.
+    const std::string font = eng::FontLibrary::fallbackPath();
+    // The renderer installed the font library's metrics: a label's box is its drawn text.
     eng::Size size = eng::TextMetrics::current().measure("HH", font, 60);
-    TTF_Font* direct = eng::gles::TtfFontCache::shared()->font(font, 60);
+    ASSERT_EQ(TTF_Init(), 0);
+    TTF_Font* direct = TTF_OpenFont(font.c_str(), 60);
+    ASSERT_NE(direct, nullptr);
     int w = 0, h = 0;
     ASSERT_EQ(TTF_SizeUTF8(direct, "HH", &w, &h), 0);
+    TTF_CloseFont(direct);
+    TTF_Quit();
     EXPECT_EQ(size.width, float(w));
     EXPECT_EQ(size.height, float(h));
 
@@ -281,7 +285,7 @@ TEST_F(GlesRendererTest, LabelIsDrawnWhiteAndTintedByItsColour) {
 
 TEST_F(GlesRendererTest, LabelWithNewTextIsRedrawn) {
     open(320, 480);
-    const std::string font = eng::gles::TtfFontCache::fallbackPath();
+    const std::string font = eng::FontLibrary::fallbackPath();
     auto litPixels = [&](const std::string& s) {
         eng::Size size = eng::TextMetrics::current().measure(s, font, 40);
         Texture* text = keep(Texture::createText(s, font, 40, int(size.width), int(size.height)));
@@ -316,7 +320,7 @@ TEST_F(GlesRendererTest, FontThatCannotBeOpenedFallsBackWithOneLogLine) {
 TEST_F(GlesRendererTest, NewContextAfterALostOneDrawsTheSameWithPicturesUploadedAgain) {
     open(640, 960);
     Texture* picture = image("quadrants.png", 8, 8, quadrants);
-    Texture* text = keep(Texture::createText("H", eng::gles::TtfFontCache::fallbackPath(), 40, 30, 47));
+    Texture* text = keep(Texture::createText("H", eng::FontLibrary::fallbackPath(), 40, 30, 47));
     queue_.add(makeQuad(picture, Rect(0, 0, 320, 480)));
     queue_.add(makeQuad(text, Rect(280, 0, 30, 47), Color4B{0, 0, 0, 255}));
     draw();

@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Ref.h"
 #include "media/Texture.h"
 #include "render/gles/GlesBackend.h"
+#include "services/Ref.h"
 
 namespace rendertest {
 

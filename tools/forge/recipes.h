@@ -16,8 +16,12 @@ using Recipe = void (*)(Pic& p, const Args& args);
 const std::map<std::string, Recipe>& recipes();
 
 void registerScenes(std::map<std::string, Recipe>& m);    // backgrounds, buttons, titles, panels
-void registerAnimals(std::map<std::string, Recipe>& m);   // patients, faces, eyes, portraits
-void registerWard(std::map<std::string, Recipe>& m);      // ward tools, props, injuries, pickers
+void registerAnimalCloseups(std::map<std::string, Recipe>& m);  // ward patient, dentist close-ups
+void registerAnimalScenes(std::map<std::string, Recipe>& m);    // home figures, portraits, story cards
+void registerWardIcons(std::map<std::string, Recipe>& m);     // the tool icons' shelf buttons
+void registerWardInjuries(std::map<std::string, Recipe>& m);  // splinters, scrapes, hurt hand, nose
+void registerWardProps(std::map<std::string, Recipe>& m);     // treatment props the tools move
+void registerWardPickers(std::map<std::string, Recipe>& m);   // colour choices
 void registerDentist(std::map<std::string, Recipe>& m);   // dentist mouth, teeth, tools
 void registerDentistRoom(std::map<std::string, Recipe>& m);  // the dentist's room
 void registerStomach(std::map<std::string, Recipe>& m);   // stomach check, particles' textures

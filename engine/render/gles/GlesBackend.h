@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "render/Renderer.h"
+#include "core/Renderer.h"
 #include "render/gles/EglOffscreenContext.h"
 #include "render/gles/GlesRenderer.h"
 
@@ -26,6 +26,8 @@ public:
 
     GlesRenderer& renderer() { return *renderer_; }
     EglOffscreenContext& context() { return *context_; }
+    // False when there is no context (after a failed replacement).
+    bool makeCurrent() { return context_ && context_->makeCurrent(); }
     // Drops the context and makes a new one of the same size; the renderer
     // re-creates its GL objects. After a failure nothing is drawn any more.
     bool replaceContext(std::string* error);

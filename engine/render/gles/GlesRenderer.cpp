@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "media/FontLibrary.h"
+#include "media/PngWriter.h"
 #include "media/Texture.h"
-#include "render/gles/PngWriter.h"
-#include "render/gles/TtfTextMetrics.h"
 #include "services/Log.h"
 
 namespace eng::gles {
@@ -35,7 +35,7 @@ std::vector<GLushort> quadIndices(std::size_t quads) {
 }  // namespace
 
 GlesRenderer::GlesRenderer() {
-    installTextMetrics();
+    installFontMetrics();
     std::vector<GlesRenderer*>& renderers = liveRenderers();
     renderers.push_back(this);
     if (renderers.size() == 1) {
@@ -182,7 +182,7 @@ bool GlesRenderer::saveScreenshot(const std::string& path) {
         }
     }
     std::string error;
-    bool saved = PngWriter::write(path, width, height, image.data(), &error);
+    bool saved = eng::PngWriter::write(path, width, height, image.data(), &error);
     if (!saved) eng::log("screenshot %s cannot be written (%s)", path.c_str(), error.c_str());
     return saved;
 }

@@ -7,7 +7,7 @@
 
 #include <GLES2/gl2.h>
 
-#include "render/Renderer.h"
+#include "core/Renderer.h"
 #include "render/gles/GlesQuadProgram.h"
 #include "render/gles/GlesTextureStore.h"
 #include "render/gles/QuadBatcher.h"
@@ -17,7 +17,7 @@ namespace eng::gles {
 class GlesRenderer : public Renderer {
 public:
     // Needs no context yet: GL objects are made on the first frame. Installs
-    // the SDL2_ttf text metrics, so labels measure what is drawn.
+    // the font library's text metrics, so labels measure what is drawn.
     GlesRenderer();
     // Deletes its GL objects: destroy it while its context is still current.
     ~GlesRenderer() override;

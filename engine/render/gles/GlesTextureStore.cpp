@@ -2,12 +2,8 @@
 // engine lets them go.
 #include "render/gles/GlesTextureStore.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
-
+#include "media/FontLibrary.h"
 #include "media/Texture.h"
-#include "render/gles/TtfFontCache.h"
 #include "services/Log.h"
 
 namespace eng::gles {
@@ -27,7 +23,8 @@ void setSampling() {
 
 }  // namespace
 
-GlesTextureStore::GlesTextureStore() : fonts_(TtfFontCache::shared()) {}
+GlesTextureStore::GlesTextureStore(const ImageDecoder& decoder)
+    : decoder_(decoder), fonts_(FontLibrary::shared()) {}
 
 GlesTextureStore::~GlesTextureStore() = default;
 
@@ -53,74 +50,52 @@ GLuint GlesTextureStore::textureFor(const Texture* texture) {
 
 GLuint GlesTextureStore::upload(const Texture& texture) {
     bool isText = texture.kind() == Texture::Kind::Text;
-    SDL_Surface* surface = isText ? rasterise(texture) : decode(texture);
-    if (!surface) return 0;
+    DecodedImage image;
+    if (!(isText ? rasterise(texture, image) : decode(texture, image))) return 0;
     bool firstTime = reported_.insert(texture.id()).second;
-    if (!isText && firstTime && (surface->w != texture.pixelsWide() || surface->h != texture.pixelsHigh())) {
+    if (!isText && firstTime && (image.width != texture.pixelsWide() || image.height != texture.pixelsHigh())) {
         eng::log("picture %s decodes to %dx%d but its header says %dx%d; drawn stretched to %dx%d",
-                 texture.name().c_str(), surface->w, surface->h, texture.pixelsWide(), texture.pixelsHigh(),
+                 texture.name().c_str(), image.width, image.height, texture.pixelsWide(), texture.pixelsHigh(),
                  texture.pixelsWide(), texture.pixelsHigh());
     }
-    GLuint name = uploadSurface(surface);
-    SDL_FreeSurface(surface);
-    return name;
+    return uploadImage(image);
 }
 
-SDL_Surface* GlesTextureStore::decode(const Texture& texture) {
-    SDL_Surface* decoded = nullptr;
+bool GlesTextureStore::decode(const Texture& texture, DecodedImage& image) {
+    std::string error;
+    bool decoded = false;
     if (!texture.path().empty()) {
-        decoded = IMG_Load(texture.path().c_str());
+        decoded = decoder_.decodeFile(texture.path(), image, error);
     } else if (!texture.data().empty()) {
-        SDL_RWops* stream = SDL_RWFromConstMem(texture.data().data(), static_cast<int>(texture.data().size()));
-        decoded = stream ? IMG_Load_RW(stream, 1) : nullptr;
+        decoded = decoder_.decode(texture.data().data(), texture.data().size(), image, error);
     } else {
-        SDL_SetError("no file and no data");
+        error = "no file and no data";
     }
-    SDL_Surface* rgba = decoded ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    if (decoded) SDL_FreeSurface(decoded);
-    if (!rgba && reported_.insert(texture.id()).second) {
-        eng::log("picture %s cannot be decoded (%s); drawing the placeholder", texture.name().c_str(),
-                 SDL_GetError());
+    if (!decoded && reported_.insert(texture.id()).second) {
+        eng::log("picture %s cannot be decoded (%s); drawing the placeholder", texture.name().c_str(), error.c_str());
     }
-    return rgba;
+    return decoded;
 }
 
-SDL_Surface* GlesTextureStore::rasterise(const Texture& texture) {
-    TTF_Font* font = fonts_->font(texture.fontPath(), texture.fontSize());
+bool GlesTextureStore::rasterise(const Texture& texture, DecodedImage& image) {
     // White, so the label's colour tints it through the vertex colour.
-    SDL_Surface* text = font && !texture.text().empty()
-                            ? TTF_RenderUTF8_Blended(font, texture.text().c_str(), SDL_Color{255, 255, 255, 255})
-                            : nullptr;
-    SDL_Surface* rgba = text ? SDL_ConvertSurfaceFormat(text, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    if (text) SDL_FreeSurface(text);
-    if (!rgba) {
+    if (!fonts_->draw(texture.text(), texture.fontPath(), texture.fontSize(), image)) {
         // Empty text, or text that cannot be drawn: a clear pixel, not the placeholder.
-        rgba = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
-        if (rgba) SDL_FillRect(rgba, nullptr, 0);
+        image.width = image.height = 1;
+        image.rgba.assign(4, 0);
     }
-    return rgba;
+    return true;
 }
 
-GLuint GlesTextureStore::uploadSurface(SDL_Surface* surface) {
+GLuint GlesTextureStore::uploadImage(const DecodedImage& image) {
     // Rows go up top first, so v = 0 is the top of the picture as the queue expects.
-    std::vector<uint8_t> packed;
-    const void* pixels = surface->pixels;
-    int rowBytes = surface->w * 4;
-    if (surface->pitch != rowBytes) {
-        packed.resize(static_cast<std::size_t>(rowBytes) * surface->h);
-        for (int y = 0; y < surface->h; ++y) {
-            SDL_memcpy(&packed[static_cast<std::size_t>(y) * rowBytes],
-                       static_cast<const uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch,
-                       rowBytes);
-        }
-        pixels = packed.data();
-    }
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     setSampling();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, surface->w, surface->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.rgba.data());
     ++uploads_;
     return name;
 }

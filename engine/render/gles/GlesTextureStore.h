@@ -1,6 +1,6 @@
 // GlesTextureStore: the GPU copies of the engine's textures, keyed by
-// Texture::id(). Pictures are decoded with SDL2_image and labels rasterised
-// with SDL2_ttf on first use, then uploaded once; a picture that cannot be
+// Texture::id(). Pictures are decoded with the engine's ImageDecoder and labels
+// rasterised with the font library on first use, then uploaded once; a picture that cannot be
 // decoded draws as the magenta placeholder, with one log line naming it.
 #pragma once
 #include <cstdint>
@@ -11,19 +11,19 @@
 
 #include <GLES2/gl2.h>
 
-struct SDL_Surface;
+#include "media/ImageDecoder.h"
 
 namespace eng {
+class FontLibrary;
 class Texture;
 }
 
 namespace eng::gles {
 
-class TtfFontCache;
-
 class GlesTextureStore {
 public:
-    GlesTextureStore();
+    // The decoder is borrowed and must outlive the store.
+    explicit GlesTextureStore(const ImageDecoder& decoder = ImageDecoder::standard());
     ~GlesTextureStore();
     GlesTextureStore(const GlesTextureStore&) = delete;
     GlesTextureStore& operator=(const GlesTextureStore&) = delete;
@@ -48,12 +48,13 @@ private:
         bool shared;  // the placeholder or white texture, not owned by the entry
     };
     GLuint upload(const Texture& texture);
-    GLuint uploadSurface(SDL_Surface* surface);
+    GLuint uploadImage(const DecodedImage& image);
     GLuint sharedTexture(GLuint* slot, uint32_t rgba, int size);
-    SDL_Surface* decode(const Texture& texture);
-    SDL_Surface* rasterise(const Texture& texture);
+    bool decode(const Texture& texture, DecodedImage& image);
+    bool rasterise(const Texture& texture, DecodedImage& image);
 
-    std::shared_ptr<TtfFontCache> fonts_;
+    const ImageDecoder& decoder_;
+    std::shared_ptr<FontLibrary> fonts_;
     std::unordered_map<uint64_t, Entry> entries_;
     std::vector<GLuint> deleted_;
     std::unordered_set<uint64_t> reported_;  // one log line per texture, even across lost contexts

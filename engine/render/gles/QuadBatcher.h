@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "render/RenderQueue.h"
+#include "core/RenderQueue.h"
 
 namespace eng::gles {
 

@@ -1,5 +1,7 @@
 // Frame animation: a list of picture names shown one after another on a
 // sprite at a fixed delay. The last frame stays when the animation ends.
+#include "media/Animate.h"
+
 #include <cmath>
 
 #include "core/ActionRuns.h"

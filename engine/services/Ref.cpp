@@ -1,5 +1,5 @@
 // Ref and the autorelease pool.
-#include "core/Ref.h"
+#include "services/Ref.h"
 
 namespace eng {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/Geometry.h"
-#include "render/RenderQueue.h"
+#include "core/RenderQueue.h"
 
 namespace eng {
 

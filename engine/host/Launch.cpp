@@ -1,0 +1,51 @@
+// Launch: one order of start-up for the window, the headless runner and the phone.
+#include "host/Launch.h"
+
+#include "core/Director.h"
+#include "media/Audio.h"
+#include "media/FileUtils.h"
+#include "services/Clock.h"
+#include "services/HttpClient.h"
+#include "services/MainQueue.h"
+#include "services/NativeInterface.h"
+#include "services/Random.h"
+#include "services/Ref.h"
+#include "services/UserSettings.h"
+
+namespace eng {
+
+std::unique_ptr<Application> launch(LaunchParts parts) {
+    Director& director = Director::instance();
+    director.reset();
+    director.setFrameSize(static_cast<float>(parts.frameWidth), static_cast<float>(parts.frameHeight));
+    if (parts.clock) director.setClock(std::move(parts.clock));
+    if (parts.renderer) director.setRenderer(std::move(parts.renderer));
+    if (parts.nativeInterface) NativeInterface::install(std::move(parts.nativeInterface));
+    if (parts.audio) Audio::install(std::move(parts.audio));
+    if (!parts.searchPaths.empty()) FileUtils::instance().setSearchPaths(parts.searchPaths);
+    if (!parts.settingsFile.empty()) UserSettings::instance().setFile(parts.settingsFile);
+    if (parts.seed) Random::instance().seed(*parts.seed);
+    else Random::instance().seedFromSystem();
+    std::unique_ptr<Application> app = parts.makeApplication ? parts.makeApplication() : nullptr;
+    if (!app) return nullptr;
+    app->applicationDidFinishLaunching();
+    if (parts.effectsVolume) Audio::current().setEffectsVolume(*parts.effectsVolume);
+    return app;
+}
+
+void finish(std::unique_ptr<Application> app) {
+    HttpClient::instance().shutdown();
+    MainQueue::instance().drain();
+    Director::instance().reset();
+    app.reset();
+    AutoreleasePool::drain();
+}
+
+void surfaceReplaced(int frameWidth, int frameHeight) {
+    Director& director = Director::instance();
+    if (frameWidth > 0 && frameHeight > 0)
+        director.setFrameSize(static_cast<float>(frameWidth), static_cast<float>(frameHeight));
+    director.surfaceRecreated();
+}
+
+}  // namespace eng

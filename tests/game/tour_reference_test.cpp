@@ -1,0 +1,146 @@
+// The demo tour against its recorded run: the same trace line for line and
+// the same screenshots pixel for pixel.
+//
+// Pictures are compared exactly: when decoding moved from SDL2_image to
+// libpng/libjpeg-turbo and text from SDL2_ttf to FreeType, every screenshot of
+// this tour stayed the same pixel for pixel. The tour shows no label, so no
+// tolerance applies here; text is held to SDL2_ttf in FontFaceTest (boxes
+// exact, coverage within 8 of 255).
+//
+// The tour runs with the seed scripts/play gives it. A change meant to alter
+// the tour (a new step in scripts/tour.script, another seed in scripts/play, a
+// scene that draws or sounds differently) is recorded again with
+//   BW_RECORD_TOUR=1 build/game_tests --gtest_filter='TourReference.*'
+// which rewrites tests/game/data/tour.trace and tour_screenshots.txt. Look at
+// the screenshots it leaves in build/tour-screenshots/ and read the diff of
+// the trace before committing both files with the change.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "HeadlessRunner.h"
+#include "HeadlessSession.h"
+#include "Script.h"
+#include "media/ImageDecoder.h"
+#include "shell_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kDataDir = std::string(BW_SOURCE_DIR) + "/tests/game/data/";
+
+std::string readText(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// FNV-1a over the decoded pixels, so a reference is a line, not a picture.
+uint64_t pixelHash(const eng::DecodedImage& image) {
+    uint64_t hash = 14695981039346656037ull;
+    for (uint8_t byte : image.rgba) hash = (hash ^ byte) * 1099511628211ull;
+    return hash;
+}
+
+std::string describeScreenshots(const fs::path& folder) {
+    std::vector<fs::path> shots;
+    for (const auto& entry : fs::directory_iterator(folder)) shots.push_back(entry.path());
+    std::sort(shots.begin(), shots.end());
+    std::ostringstream lines;
+    for (const fs::path& shot : shots) {
+        eng::DecodedImage image;
+        std::string error;
+        if (!eng::ImageDecoder::standard().decodeFile(shot.string(), image, error)) {
+            ADD_FAILURE() << shot << ": " << error;
+            continue;
+        }
+        lines << shot.filename().string() << ' ' << image.width << 'x' << image.height << ' ' << std::hex
+              << pixelHash(image) << std::dec << '\n';
+    }
+    return lines.str();
+}
+
+// The seed scripts/play runs the tour with: the one place the tour's seed is written.
+bool tourSeed(uint32_t& seed, std::string& error) {
+    std::istringstream play(readText(std::string(BW_SOURCE_DIR) + "/scripts/play"));
+    for (std::string line; std::getline(play, line);) {
+        std::size_t at = line.find("--seed ");
+        if (line.rfind("#", 0) == 0 || line.find("scripts/tour.script") == std::string::npos ||
+            at == std::string::npos)
+            continue;
+        seed = static_cast<uint32_t>(std::strtoul(line.c_str() + at + 7, nullptr, 10));
+        return true;
+    }
+    error = "scripts/play runs no tour with --seed N";
+    return false;
+}
+
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// Empty when equal, else the first line that differs, which says more than
+// two pages of trace side by side.
+std::string firstDifference(const std::string& actual, const std::string& recorded) {
+    std::vector<std::string> a = splitLines(actual), r = splitLines(recorded);
+    for (std::size_t i = 0; i < std::max(a.size(), r.size()); ++i) {
+        const std::string got = i < a.size() ? a[i] : "(the run ends)";
+        const std::string want = i < r.size() ? r[i] : "(the recording ends)";
+        if (got != want) return "line " + std::to_string(i + 1) + ":\n  this run: " + got + "\n  recorded: " + want;
+    }
+    return "";
+}
+
+const char* const kRecordAgain =
+    "\nIf the tour was meant to change, record it again (see the top of tour_reference_test.cpp).";
+
+}  // namespace
+
+TEST(TourReference, TraceAndScreenshotsAreTheRecordedOnes) {
+    Script script;
+    std::string error;
+    ASSERT_TRUE(Script::parse(readText(std::string(BW_SOURCE_DIR) + "/scripts/tour.script"), "tour.script", script,
+                              error))
+        << error;
+    // Kept after the run, to look at after a failure or a new recording.
+    const fs::path shots = fs::path(BW_BINARY_DIR) / "tour-screenshots";
+    fs::remove_all(shots);
+    fs::create_directories(shots);
+    shell::resetGlobals();
+    SessionOptions options;
+    uint32_t seed = 0;
+    ASSERT_TRUE(tourSeed(seed, error)) << error;
+    options.seed = seed;
+    options.packDir = BW_ASSET_DIR;
+    options.screenshotDir = shots.string();
+    options.offscreenRendering = true;
+    HeadlessSession session(options);
+    if (!session.renderingError().empty()) GTEST_SKIP() << session.renderingError();
+    ASSERT_EQ(HeadlessRunner::run(session, script), 0);
+
+    std::string trace;
+    for (const std::string& line : session.trace()) trace += line + "\n";
+    std::string screenshots = describeScreenshots(shots);
+    if (std::getenv("BW_RECORD_TOUR")) {
+        std::ofstream(kDataDir + "tour.trace", std::ios::binary) << trace;
+        std::ofstream(kDataDir + "tour_screenshots.txt", std::ios::binary) << screenshots;
+        GTEST_SKIP() << "recorded the tour into " << kDataDir << "; its screenshots are in " << shots;
+    }
+    std::string traceDifference = firstDifference(trace, readText(kDataDir + "tour.trace"));
+    EXPECT_TRUE(traceDifference.empty()) << "the trace differs from tests/game/data/tour.trace at " << traceDifference
+                                   << kRecordAgain;
+    std::string shotDifference = firstDifference(screenshots, readText(kDataDir + "tour_screenshots.txt"));
+    EXPECT_TRUE(shotDifference.empty()) << "a screenshot differs from tests/game/data/tour_screenshots.txt at "
+                                  << shotDifference << "\nThis run's screenshots are in " << shots << kRecordAgain;
+}
