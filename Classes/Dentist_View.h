@@ -16,6 +16,8 @@
 // at the new picture in the same step). Actions that are run more than once
 // are kept for the scene's lifetime in the RefPtr members.
 #pragma once
+#include <vector>
+
 #include <string>
 
 #include "Dentist_View/DentistMouth.h"
@@ -67,6 +69,9 @@ public:
     void xtTouchesBegan(const eng::TouchSet& touches, eng::Event* event) override;
     void xtTouchesMoved(const eng::TouchSet& touches, eng::Event* event) override;
     void xtTouchesEnded(const eng::TouchSet& touches, eng::Event* event) override;
+    // For automated players: each tool from where it is picked up to the
+    // middle of the mouth (its tip there), held and rubbed for a while.
+    std::vector<PlayTarget> playTargets() const override;
 
     // Scheduled while a tool works; each unschedules itself when done.
     virtual void Get_Water_In_Mouth();

@@ -8,6 +8,11 @@
 // points of its own build order; each step is called at most once, from
 // init(). The node tree owns the room and the button; the members are plain
 // pointers into it.
+//
+// A department shows the headless monkey its tools by overriding
+// eng::Layer::playTargets (each tool: from its button to where it treats,
+// with how long to hold there) and its progress by eng::Layer::doneFlags (one
+// bit per treatment done); the monkey finds everything else by itself.
 #pragma once
 #include "SceneLayout.h"
 #include "XTLayer.h"

@@ -14,6 +14,7 @@
 // for the scene's life. Animations and actions that are run again are held
 // by RefPtr members for the layer's lifetime.
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "ColorPicker.h"
@@ -206,6 +207,8 @@ public:
     void Note_Tick_Mark(int tick);
     // Sets a done flag, which is never cleared again.
     void Treatment_Mark(int treatment);
+    // For automated players: bit i is Treatment_Done[i].
+    uint64_t doneFlags() const override;
     void Injury_Remover_Counter();
     // Schedules the counter once a second.
     void Injury_Remover_Counter_Start();

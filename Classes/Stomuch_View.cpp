@@ -126,6 +126,28 @@ eng::ParticleSystem* Stomuch_View::addEffect(const std::string& file, eng::Vec2 
     return effect;
 }
 
+std::vector<eng::Layer::PlayTarget> Stomuch_View::playTargets() const {
+    std::vector<PlayTarget> targets;
+    for (int i = 1; i <= kCavities; ++i) {
+        if (Cavity_Found[i] || !Cavity_Sprite[i]) continue;
+        eng::Vec2 at = convertToWorldSpace(Cavity_Sprite[i]->getPosition());
+        if (at.x > Win_Size.width || at.y > Win_Size.height) continue;  // parked
+        // The finder comes under the finger at the first move: start a little off.
+        targets.push_back({"Cavity" + std::to_string(i), at + design(60, 60), at, 0.0f});
+    }
+    return targets;
+}
+
+uint64_t Stomuch_View::doneFlags() const {
+    // Completion clears the found flags (every cavity is parked by then), so
+    // a cavity counts as done once found or once the level is complete.
+    bool complete = Level_Complete_Particle != nullptr;
+    uint64_t flags = complete ? uint64_t{1} << kCavities : 0;
+    for (int i = 1; i <= kCavities; ++i)
+        if (Cavity_Found[i] || complete) flags |= uint64_t{1} << (i - 1);
+    return flags;
+}
+
 bool Stomuch_View::allCavitiesFound() const {
     for (int i = 1; i <= kCavities; ++i) {
         if (!Cavity_Found[i]) return false;

@@ -3,6 +3,7 @@
 // finder, and finding all eight shows the level-complete panel.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "Department_View.h"
 #include "LevelCompletePanel.h"
@@ -36,6 +37,12 @@ public:
     void ccTouchesEnded(const eng::TouchSet& touches, eng::Event* event) override;
 
     void LVL_Complete_Create();
+
+    // For automated players: a finder drag onto each cavity still hidden;
+    // one done bit per cavity (found, or the level complete) and bit 8 for
+    // the level itself.
+    std::vector<PlayTarget> playTargets() const override;
+    uint64_t doneFlags() const override;
 
     eng::Vec2 Touch_Point;  // latest touch, window points
 

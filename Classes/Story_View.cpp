@@ -95,6 +95,12 @@ void Story_View::xtTouchesEnded(const eng::TouchSet& touches, eng::Event*) {
     (this->*department.open)();
 }
 
+std::vector<eng::Layer::PlayTarget> Story_View::playTargets() const {
+    if (!Department_Picture) return {};
+    eng::Vec2 at = convertToWorldSpace(Department_Picture->getPosition());
+    return {{"Department_Picture", at, at, 0.0f}};
+}
+
 void Story_View::StoumuchViewAction() { openDepartment(&Stomuch_View::scene); }
 void Story_View::HospitalViewAction() { openDepartment(&Hospital_View::scene); }
 void Story_View::DentistViewAction() { openDepartment(&Dentist_View::scene); }

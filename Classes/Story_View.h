@@ -29,6 +29,8 @@ public:
     using XTLayer::xtTouchesEnded;
     using XTLayer::xtTouchesMoved;
     void xtTouchesEnded(const eng::TouchSet& touches, eng::Event* event) override;
+    // For automated players: a tap on the department picture.
+    std::vector<PlayTarget> playTargets() const override;
     void keyBackClicked() override;
 
     eng::Sprite* Background_Sprite = nullptr;

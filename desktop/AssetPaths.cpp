@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 std::string AssetPaths::packBesideBinary() {
     char path[4096];
@@ -43,4 +44,27 @@ std::string AssetPaths::defaultSettingsFile() {
     else return "";
     makeFolders(folder);
     return folder + "/settings";
+}
+
+std::string AssetPaths::folderProblem(const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT ? "no such folder" : std::strerror(errno);
+    if (!S_ISDIR(st.st_mode)) return "not a folder";
+    if (::access(path.c_str(), R_OK | X_OK) != 0) return std::string("cannot be read: ") + std::strerror(errno);
+    return "";
+}
+
+std::string AssetPaths::writableFolderProblem(const std::string& path) {
+    if (!makeFolders(path)) {
+        struct stat st;
+        if (::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) return "not a folder";
+        return std::string("cannot be made: ") + std::strerror(errno);
+    }
+    // Permission bits do not tell (root, read-only mounts): a real file does.
+    std::string probe = path + "/.brindlewup-probe-XXXXXX";
+    int fd = ::mkstemp(probe.data());
+    if (fd < 0) return std::string("cannot be written: ") + std::strerror(errno);
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return "";
 }

@@ -15,4 +15,10 @@ public:
     static std::string defaultSettingsFile();
     // Makes a folder and its parents; true if it exists afterwards.
     static bool makeFolders(const std::string& path);
+    // Why `path` cannot be searched as a folder ("no such folder", "not a
+    // folder", ...), or "" when it can.
+    static std::string folderProblem(const std::string& path);
+    // Makes the folder if missing and writes and removes a probe file in it:
+    // why a file cannot be written there, or "" when one can.
+    static std::string writableFolderProblem(const std::string& path);
 };

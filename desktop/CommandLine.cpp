@@ -121,12 +121,16 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
                 o.analyticsProperty = parseProperty(value());
             } else if (a == "--fps") {
                 o.fps = static_cast<int>(wholeNumber(a, value(), kMinFps, kMaxFps));
+            } else if (a == "--monkey") {
+                o.monkeyEvents = wholeNumber(a, value(), 1, kMaxMonkeyEvents);
             } else if (!a.empty() && a[0] == '-') {
                 throw OptionError("unknown option '" + a + "' (see --help)");
             } else {
                 throw OptionError("unexpected argument '" + a + "' (see --help)");
             }
         }
+        if (o.monkeyEvents > 0 && !o.headless) throw OptionError("--monkey runs headless only: add --headless");
+        if (o.monkeyEvents > 0 && !o.scriptFile.empty()) throw OptionError("--monkey and --script cannot be combined");
     } catch (const OptionError& e) {
         r.outcome = Outcome::Error;
         r.error = e.what();
@@ -152,6 +156,8 @@ std::string CommandLine::helpText() {
            "  --analytics-endpoint URL send screen views to URL (scheme and host; \"\" sends nothing)\n"
            "  --analytics-property ID  property identifier sent with every screen view\n"
            "  --fps N                  frames per second (default 60; the virtual step when headless)\n"
+           "  --monkey N               with --headless: play N random events over the whole game, checking\n"
+           "                           its invariants; with --seed S the same run again\n"
            "  --help                   show this help and exit\n"
            "\n"
            "Keys in the window:\n"
@@ -164,5 +170,6 @@ std::string CommandLine::helpText() {
            "  F11                      full screen on / off\n"
            "  F12                      write a screenshot into the screenshot folder\n"
            "\n"
-           "Exit status: 0 done, 1 a window, GL context or screenshot failed, 2 a bad option or script line.\n";
+           "Exit status: 0 done, 1 a window, GL context or screenshot failed, 2 a bad option, path or script\n"
+           "line, 3 the monkey found a broken invariant.\n";
 }

@@ -21,6 +21,7 @@ struct DesktopOptions {
     std::optional<std::string> analyticsEndpoint;
     std::optional<std::string> analyticsProperty;
     int fps = 60;                              // frames per second
+    long monkeyEvents = 0;                     // > 0: play that many random events (headless only)
 };
 
 class CommandLine {
@@ -34,6 +35,7 @@ public:
 
     static constexpr int kMinFrame = 16, kMaxFrame = 8192;  // pixels
     static constexpr int kMinFps = 1, kMaxFps = 1000;       // frames per second
+    static constexpr long kMaxMonkeyEvents = 1000000000;    // events of one monkey run
 
     static Result parse(const std::vector<std::string>& args);  // without argv[0]
     static Result parse(int argc, char** argv);

@@ -4,13 +4,18 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <random>
 
+#include "AssetPaths.h"
 #include "CommandLine.h"
 #include "GoogleAnalytics.h"
 #include "HeadlessRunner.h"
 #include "HeadlessSession.h"
+#include "Monkey.h"
 #include "Script.h"
 #include "SdlHost.h"
+#include "services/Log.h"
 
 namespace {
 
@@ -70,6 +75,23 @@ int DesktopMain::run(int argc, char** argv, const ApplicationFactory& makeApplic
         return 2;
     }
 
+    // Paths that cannot work are told now, not at the first picture or
+    // screenshot: one line each, and nothing plays.
+    for (const std::string& dir : o.assetDirs) {
+        std::string problem = AssetPaths::folderProblem(dir);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "brindlewup: --assets %s: %s\n", dir.c_str(), problem.c_str());
+            return 2;
+        }
+    }
+    if (o.screenshotDirGiven || script.hasScreenshots()) {
+        std::string problem = AssetPaths::writableFolderProblem(o.screenshotDir);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "brindlewup: --screenshot-dir %s: %s\n", o.screenshotDir.c_str(), problem.c_str());
+            return 2;
+        }
+    }
+
     TraceOutput trace;
     if (!trace.open(o, error)) {
         std::fprintf(stderr, "brindlewup: %s\n", error.c_str());
@@ -92,11 +114,30 @@ int DesktopMain::run(int argc, char** argv, const ApplicationFactory& makeApplic
     s.effectsVolume = o.volume;
     s.makeApplication = makeApplication;
     s.traceLine = trace.sink();
+    s.keepTrace = false;
+    std::unique_ptr<Monkey> monkey;
+    if (o.monkeyEvents > 0) {
+        // Unseeded runs draw a seed and print it, so any run can be played again.
+        if (!s.seed) s.seed = std::random_device{}();
+        monkey = std::make_unique<Monkey>(*s.seed);
+        // A long run's log would flood the terminal: its lines go to the trace only.
+        eng::Log::setSink(nullptr);
+        s.traceLine = [sink = s.traceLine, m = monkey.get()](const std::string& line) {
+            m->observeTraceLine(line);
+            if (sink) sink(line);
+        };
+    }
     HeadlessSession session(std::move(s));
     if (!session.renderingError().empty()) {
         std::fprintf(stderr, "brindlewup: cannot draw off-screen for screenshots: %s\n",
                      session.renderingError().c_str());
         return 1;
     }
-    return HeadlessRunner::run(session, script);
+    if (!monkey) return HeadlessRunner::run(session, script);
+    monkey->run(session, o.monkeyEvents);
+    // A broken check is an error: its summary goes where errors go.
+    std::FILE* out = monkey->held() ? stdout : stderr;
+    std::fprintf(out, "%s\n", monkey->summary().c_str());
+    std::fflush(out);
+    return monkey->held() ? 0 : 3;
 }

@@ -7,17 +7,16 @@ int HeadlessRunner::run(HeadlessSession& session, const Script& script) {
     session.launch();
     if (script.commands().empty()) session.frame();  // at least the first scene starts
     for (const ScriptCommand& c : script.commands()) {
-        bool ok = true;
-        runCommand(session, c, ok);
-        if (!ok) {
-            std::fprintf(stderr, "brindlewup: line %d: screenshot %s could not be written\n", c.line, c.text.c_str());
+        std::string error;
+        if (!runCommand(session, c, &error)) {
+            std::fprintf(stderr, "%s:%d: %s\n", script.fileName().c_str(), c.line, error.c_str());
             return 1;
         }
     }
     return 0;
 }
 
-void HeadlessRunner::runCommand(HeadlessSession& session, const ScriptCommand& c, bool& ok) {
+bool HeadlessRunner::runCommand(HeadlessSession& session, const ScriptCommand& c, std::string* error) {
     using Kind = ScriptCommand::Kind;
     switch (c.kind) {
         case Kind::Wait: session.wait(c.seconds); break;
@@ -34,6 +33,7 @@ void HeadlessRunner::runCommand(HeadlessSession& session, const ScriptCommand& c
         case Kind::HostAdAvailable: session.hostAdAvailable(); break;
         case Kind::HostVideoShown: session.hostVideoShown(); break;
         case Kind::Dump: session.dump(); break;
-        case Kind::Screenshot: ok = session.screenshot(c.text); break;
+        case Kind::Screenshot: return session.screenshot(c.text, error);
     }
+    return true;
 }

@@ -1,6 +1,8 @@
 // HeadlessRunner: plays a parsed script on a HeadlessSession, command by
 // command, on the virtual clock. Returns the process exit status.
 #pragma once
+#include <string>
+
 #include "HeadlessSession.h"
 #include "Script.h"
 
@@ -8,5 +10,7 @@ class HeadlessRunner {
 public:
     // 0 when every command ran; 1 when a screenshot could not be written.
     static int run(HeadlessSession& session, const Script& script);
-    static void runCommand(HeadlessSession& session, const ScriptCommand& command, bool& ok);
+    // False when the command failed (only a screenshot can): the reason goes
+    // to `error` when given, else to the log.
+    static bool runCommand(HeadlessSession& session, const ScriptCommand& command, std::string* error = nullptr);
 };

@@ -24,7 +24,9 @@
 #include "media/FontLibrary.h"
 #include "media/TextureCache.h"
 #include "services/Clock.h"
+#include "services/HttpClient.h"
 #include "services/Log.h"
+#include "services/MainQueue.h"
 #include "services/NativeInterface.h"
 #include "services/Trace.h"
 #include "services/UserSettings.h"
@@ -52,7 +54,7 @@ HeadlessSession::HeadlessSession(SessionOptions options) : impl_(new Impl) {
 
     s.trace = std::make_unique<TraceWriter>([this] { return impl_->time.load(); },
                                             [this](const std::string& line) {
-                                                trace_.push_back(line);
+                                                if (impl_->options.keepTrace) trace_.push_back(line);
                                                 if (impl_->options.traceLine) impl_->options.traceLine(line);
                                             });
 
@@ -75,6 +77,11 @@ HeadlessSession::HeadlessSession(SessionOptions options) : impl_(new Impl) {
 
 HeadlessSession::~HeadlessSession() {
     Impl& s = *impl_;
+    // Requests in flight or still queued finish or time out, and their
+    // completions run (log lines and all) before the end empties the
+    // main-thread queue: each holds its request and the node it was sent for.
+    eng::HttpClient::instance().waitForRequests();
+    eng::MainQueue::instance().drain();
     eng::finish(std::move(s.app));
     eng::TextureCache::instance().removeAll();  // while the canvas can still free GPU copies
     s.canvas.reset();
@@ -118,6 +125,9 @@ void HeadlessSession::launch() {
 
 void HeadlessSession::frame() {
     Impl& s = *impl_;
+    // The virtual clock never passes a request in flight: its completion runs
+    // at the start of the frame after the one that sent it, on every run.
+    eng::HttpClient::instance().waitForRequests();
     eng::Director::instance().mainLoop();
     s.clock->advance(1.0 / s.options.fps);
     s.time = s.clock->now();
@@ -193,22 +203,18 @@ std::vector<std::string> HeadlessSession::dump() {
     return lines;
 }
 
-bool HeadlessSession::screenshot(const std::string& name) {
+bool HeadlessSession::screenshot(const std::string& name, std::string* error) {
     Impl& s = *impl_;
+    std::string why;
     if (!s.canvas) {
-        eng::log("screenshot %s: no off-screen renderer%s%s", name.c_str(), s.renderingError.empty() ? "" : ": ",
-                 s.renderingError.c_str());
-        return false;
+        why = "no off-screen renderer" + (s.renderingError.empty() ? "" : ": " + s.renderingError);
+    } else if (!AssetPaths::makeFolders(s.options.screenshotDir)) {
+        why = "cannot make the folder " + s.options.screenshotDir;
+    } else {
+        std::string path = s.options.screenshotDir + "/" + name + ".png";
+        if (s.canvas->drawAndSave(eng::Director::instance().getRunningScene(), path, &why)) return true;
     }
-    if (!AssetPaths::makeFolders(s.options.screenshotDir)) {
-        eng::log("screenshot %s: cannot make the folder %s", name.c_str(), s.options.screenshotDir.c_str());
-        return false;
-    }
-    std::string path = s.options.screenshotDir + "/" + name + ".png";
-    std::string error;
-    if (!s.canvas->drawAndSave(eng::Director::instance().getRunningScene(), path, &error)) {
-        eng::log("screenshot %s: %s", name.c_str(), error.c_str());
-        return false;
-    }
-    return true;
+    if (error) *error = "screenshot " + name + ": " + why;
+    else eng::log("screenshot %s: %s", name.c_str(), why.c_str());
+    return false;
 }

@@ -26,6 +26,9 @@ struct SessionOptions {
     std::function<std::unique_ptr<eng::Application>()> makeApplication;
     // Receives every trace event with its time stamp; may be empty.
     std::function<void(const std::string& line)> traceLine;
+    // trace() keeps every line. Runs that stream their trace (the binary)
+    // turn this off, so a long run's memory does not grow with it.
+    bool keepTrace = true;
 };
 
 class HeadlessSession {
@@ -59,12 +62,13 @@ public:
     // trace); each entry is the line's details, "d=0 type=Scene ...".
     std::vector<std::string> dump();
     // NAME.png in the screenshot folder, drawn as the frame stands now. False
-    // (and one log line) without off-screen rendering or when writing fails.
-    bool screenshot(const std::string& name);
+    // without off-screen rendering or when writing fails: the reason goes to
+    // `error` when given, else one log line.
+    bool screenshot(const std::string& name, std::string* error = nullptr);
     // Why off-screen rendering was asked for but cannot work, or "".
     const std::string& renderingError() const;
 
-    // Every trace line so far ("<t> <kind> <details>").
+    // Every trace line so far ("<t> <kind> <details>"); empty unless keepTrace.
     const std::vector<std::string>& trace() const { return trace_; }
 
 private:

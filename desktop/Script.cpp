@@ -251,6 +251,7 @@ bool Script::parse(const std::string& text, const std::string& fileName, Script&
         }
     }
     out.commands_ = std::move(commands);
+    out.fileName_ = fileName;
     return true;
 }
 

@@ -37,8 +37,11 @@ public:
     static bool load(const std::string& path, Script& out, std::string& error);
 
     const std::vector<ScriptCommand>& commands() const { return commands_; }
+    // The name given to parse, for "FILE:LINE: reason" messages while it plays.
+    const std::string& fileName() const { return fileName_; }
     bool hasScreenshots() const;
 
 private:
     std::vector<ScriptCommand> commands_;
+    std::string fileName_;
 };

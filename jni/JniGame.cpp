@@ -21,9 +21,30 @@ JniGame& JniGame::instance() {
     return *game;
 }
 
+// The folders may come from any thread, before or after the launch; the
+// search paths and the settings file are only ever set on the main thread:
+// by the launch itself, or at the start of the next frame after it.
 void JniGame::setPaths(const std::string& assetsDir, const std::string& writableDir) {
-    if (!assetsDir.empty()) eng::FileUtils::instance().setSearchPaths({assetsDir});
-    if (!writableDir.empty()) eng::UserSettings::instance().setFile(writableDir + "/settings");
+    std::lock_guard<std::mutex> lock(pathsMutex_);
+    if (!assetsDir.empty()) paths_.assetsDir = assetsDir;
+    if (!writableDir.empty()) paths_.writableDir = writableDir;
+    if (assetsDir.empty() && writableDir.empty()) return;
+    paths_.changed = true;
+    if (pathsLive_) eng::MainQueue::instance().post([this] { applyPaths(); });
+}
+
+JniGame::Paths JniGame::takePaths() {
+    std::lock_guard<std::mutex> lock(pathsMutex_);
+    Paths taken = paths_;
+    paths_.changed = false;
+    return taken;
+}
+
+void JniGame::applyPaths() {
+    Paths p = takePaths();
+    if (!p.changed) return;
+    if (!p.assetsDir.empty()) eng::FileUtils::instance().setSearchPaths({p.assetsDir});
+    if (!p.writableDir.empty()) eng::UserSettings::instance().setFile(p.writableDir + "/settings");
 }
 
 std::shared_ptr<eng::Renderer> JniGame::makeRenderer(int width, int height) {
@@ -40,6 +61,9 @@ std::shared_ptr<eng::Renderer> JniGame::makeRenderer(int width, int height) {
 void JniGame::launch(int width, int height) {
     mainThread_ = std::this_thread::get_id();
     eng::LaunchParts parts;
+    Paths p = takePaths();
+    if (!p.assetsDir.empty()) parts.searchPaths = {p.assetsDir};
+    if (!p.writableDir.empty()) parts.settingsFile = p.writableDir + "/settings";
     parts.frameWidth = width;
     parts.frameHeight = height;
     parts.clock = std::make_shared<eng::RealClock>();
@@ -50,6 +74,13 @@ void JniGame::launch(int width, int height) {
     // Input from other threads counts from here: what came before the
     // application was made is dropped, as before any surface.
     launched_ = true;
+    {
+        // Folders handed over while the launch ran (its fresh director
+        // emptied the main-thread queue) are not lost: they apply now.
+        std::lock_guard<std::mutex> lock(pathsMutex_);
+        pathsLive_ = true;
+    }
+    applyPaths();
 }
 
 void JniGame::surfaceCreated(int width, int height) {
@@ -57,7 +88,8 @@ void JniGame::surfaceCreated(int width, int height) {
         eng::log("JNI: surface of %d x %d pixels ignored", width, height);
         return;
     }
-    if (!launched_) {
+    bool unclaimed = false;
+    if (launchClaimed_.compare_exchange_strong(unclaimed, true)) {
         launch(width, height);
         return;
     }

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,6 +25,8 @@ class JniGame {
 public:
     static JniGame& instance();
 
+    // The asset folder and the folder for the settings file; empty keeps the
+    // one given before. Safe from any thread, before or after the launch.
     void setPaths(const std::string& assetsDir, const std::string& writableDir);
     // The surface hand-over: the first creates and launches the application,
     // later ones are a lost and re-created context.
@@ -48,8 +51,20 @@ private:
     // context of its own (kept in offscreen_); null when neither can be made.
     std::shared_ptr<eng::Renderer> makeRenderer(int width, int height);
 
+    struct Paths {
+        std::string assetsDir, writableDir;
+        bool changed = false;  // handed over since last taken
+    };
+    Paths takePaths();
+    void applyPaths();  // main thread
+
+    // The first surface hand-over claims the launch, so two at once launch once.
+    std::atomic<bool> launchClaimed_{false};
     // Read by input from any thread: set once, after mainThread_ is known.
     std::atomic<bool> launched_{false};
+    std::mutex pathsMutex_;
+    Paths paths_;             // under pathsMutex_
+    bool pathsLive_ = false;  // under pathsMutex_: the launch has taken them; later ones go through MainQueue
     std::thread::id mainThread_;
     std::unique_ptr<eng::Application> app_;
     // Only when no context was current at the first hand-over.

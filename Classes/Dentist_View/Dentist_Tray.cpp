@@ -99,6 +99,21 @@ int Dentist_View::Tool_Under(eng::Vec2 window, bool& onTray) const {
     return picked;
 }
 
+std::vector<eng::Layer::PlayTarget> Dentist_View::playTargets() const {
+    constexpr float kWorkTime = 2.0f;  // seconds
+    std::vector<PlayTarget> targets;
+    if (!Teeth_Frame_Sprite) return targets;
+    const eng::Vec2 mouth = convertToWorldSpace(Teeth_Frame_Sprite->getPosition());
+    for (int t = ToothBrush; t <= kTools; ++t) {
+        const eng::Sprite* grip = t == WaterShower ? Shower_Area : t == WaterSaver ? Saver_Area : Tool_Icon[t];
+        if (!grip) continue;
+        const eng::Vec2 tip = design(rowOf(t).tipOffset);
+        targets.push_back({rowOf(t).trayPicture, convertToWorldSpace(grip->getPosition()),
+                           {mouth.x - tip.x, mouth.y - tip.y}, kWorkTime});
+    }
+    return targets;
+}
+
 void Dentist_View::Put_Tool_Back(int t) {
     if (t < ToothBrush || t > kTools) return;
     Tool_Icon[t]->setVisible(true);

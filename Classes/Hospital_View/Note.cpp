@@ -98,6 +98,13 @@ void Hospital_View::Note_Tick_Mark(int tick) {
     Note_Tick[tick]->setTexture(ward::kTickDone);
 }
 
+uint64_t Hospital_View::doneFlags() const {
+    uint64_t flags = 0;
+    for (int i = 0; i < kTreatments; ++i)
+        if (Treatment_Done[i]) flags |= uint64_t{1} << i;
+    return flags;
+}
+
 void Hospital_View::Treatment_Mark(int treatment) {
     if (treatment < 0 || treatment >= kTreatments) return;
     Note_Tick_Mark(ward::kTickOfTreatment[treatment]);

@@ -4,6 +4,7 @@
 #include "core/Director.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/ActionManager.h"
 #include "core/NotificationCenter.h"
@@ -206,11 +207,27 @@ Renderer& Director::renderer() const {
 
 // --- input ---
 
+bool Director::isOnFrame(Vec2 pixels) const {
+    // A finger may slide a little past the edge; a frame's size beyond it is
+    // no finger at all.
+    auto near = [](float v, float size) { return std::isfinite(v) && (size <= 0 || (v >= -size && v <= 2 * size)); };
+    return near(pixels.x, frameSize_.width) && near(pixels.y, frameSize_.height);
+}
+
 void Director::handleTouches(TouchPhase phase, const std::vector<TouchInput>& framePixelTouches) {
     std::vector<ViewTouch> view;
     view.reserve(framePixelTouches.size());
-    for (const TouchInput& t : framePixelTouches) view.push_back({t.id, frameToView(t.framePixel)});
-    touchDispatcher_.handleTouches(phase, view);
+    for (const TouchInput& t : framePixelTouches) {
+        if (isOnFrame(t.framePixel)) {
+            view.push_back({t.id, frameToView(t.framePixel)});
+        } else {
+            // The touch's finger stays down for the dispatcher; the next touch
+            // beginning with its id cancels it.
+            log("touch %d at (%g, %g) pixels dropped: not on the %g x %g frame", t.id, double(t.framePixel.x),
+                double(t.framePixel.y), double(frameSize_.width), double(frameSize_.height));
+        }
+    }
+    if (!view.empty()) touchDispatcher_.handleTouches(phase, view);
 }
 
 bool Director::handleBackKey() { return keyDispatcher_.dispatchBackKey(); }

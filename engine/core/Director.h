@@ -43,6 +43,8 @@ public:
     Projection getProjection() const { return projection_; }
     // Frame pixels (origin top-left) to view points (origin top-left).
     Vec2 frameToView(Vec2 pixels) const;
+    // True for a finite point no more than a frame's size beyond the frame.
+    bool isOnFrame(Vec2 pixels) const;
     // View points (origin top-left) to window points (origin bottom-left).
     Vec2 convertToGL(Vec2 viewPoint) const;
     Vec2 convertToUI(Vec2 glPoint) const;
@@ -89,6 +91,9 @@ public:
 
     // --- input from the host (main thread, between frames) ---
     // Frame pixels, origin top-left.
+    // Touches in frame pixels from the host. A coordinate that is not finite
+    // or lies more than a frame's size beyond the frame is dropped here, with
+    // one log line, before any node sees it.
     void handleTouches(TouchPhase phase, const std::vector<TouchInput>& framePixelTouches);
     bool handleBackKey();
 

@@ -1,6 +1,10 @@
 // Layer: a full-window node that can take multi-touch sets and the device
 // keys. Placed by its bottom-left corner; content size is the window size.
 #pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "core/KeyDelegate.h"
 #include "core/Node.h"
 #include "core/StandardTouchDelegate.h"
@@ -27,6 +31,21 @@ public:
 
     Ref* delegateRef() override { return this; }
     const char* typeName() const override { return "Layer"; }
+
+    // What a layer tells automated players (the headless monkey) that cannot
+    // be read off its node tree. A target is a touch worth trying: down at
+    // `from`, moved to `to` (the same point for a tap), held there for `hold`
+    // seconds, then lifted; `name` says what it reaches (a tool, a spot).
+    struct PlayTarget {
+        std::string name;
+        Vec2 from, to;      // window points
+        float hold = 0.0f;  // seconds
+    };
+    // The targets worth trying now; none by default.
+    virtual std::vector<PlayTarget> playTargets() const { return {}; }
+    // One bit per piece of progress (a treatment done, a thing found), in a
+    // fixed order; a bit once set never clears while the layer lives.
+    virtual uint64_t doneFlags() const { return 0; }
 
 protected:
     Layer();

@@ -98,7 +98,9 @@ int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 struct HttpClient::Impl {
     std::mutex mutex;
     std::condition_variable wake;
+    std::condition_variable idle;  // unfinished dropped to 0
     std::deque<Job> queue;
+    std::size_t unfinished = 0;    // queued or in transfer, completion not yet posted
     std::atomic<bool> stopping{false};
     std::thread worker;
     Limits limits;
@@ -146,6 +148,11 @@ Result HttpClient::Impl::perform(const Job& job, const Limits& limits) {
         r.error = "response body larger than " + std::to_string(limits.maxBodyBytes) + " bytes";
     } else if (status == CURLE_ABORTED_BY_CALLBACK) {
         r.error = "client stopped";
+    } else if (status == CURLE_OPERATION_TIMEDOUT) {
+        // libcurl's own text counts the milliseconds that passed, which
+        // differ from run to run; the limits do not.
+        r.error = "timed out (limits: connect " + std::to_string(limits.connectTimeoutMs) + " ms, total " +
+                  std::to_string(limits.totalTimeoutMs) + " ms)";
     } else if (status != CURLE_OK) {
         r.error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(status);
     } else if (r.code < 200 || r.code >= 300) {
@@ -171,6 +178,11 @@ void HttpClient::Impl::run() {
             current = limits;
         }
         postCompletion(job.request, perform(job, current));
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            --unfinished;
+        }
+        idle.notify_all();
     }
 }
 
@@ -218,12 +230,19 @@ bool HttpClient::send(HttpRequest* request) {
         std::lock_guard<std::mutex> lock(impl_->mutex);
         if (impl_->queue.size() < limits_.maxQueued) {
             impl_->queue.push_back({request, request->getUrl(), request->getRequestType()});
+            ++impl_->unfinished;
             impl_->wake.notify_one();
             return true;
         }
     }
     postCompletion(request, errorResult("request queue full"));
     return false;
+}
+
+void HttpClient::waitForRequests() {
+    if (!impl_) return;
+    std::unique_lock<std::mutex> lock(impl_->mutex);
+    impl_->idle.wait(lock, [this] { return impl_->unfinished == 0 || impl_->stopping.load(); });
 }
 
 void HttpClient::shutdown() {

@@ -69,7 +69,13 @@ public:
     // Queues the request. False (and the completion runs with an error on the
     // main thread) when the queue is full.
     bool send(HttpRequest* request);
-    // Stops the worker; pending requests complete with an error. Used at exit.
+    // Blocks until every request sent so far has its completion queued for
+    // the main thread. Each transfer ends by its own connect and total
+    // timeouts, so the wait is bounded by them. Headless runs call it so
+    // that the virtual clock never passes a request in flight.
+    void waitForRequests();
+    // Stops the worker; the transfer in flight and queued requests complete
+    // with the error "client stopped". Used at exit.
     void shutdown();
 
 private:

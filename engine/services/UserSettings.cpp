@@ -1,14 +1,20 @@
-// UserSettings: load at setFile, change in memory, write on flush with a
-// temporary file, fsync, rename and an fsync of the folder, so a crash at any
-// moment leaves the old file or the new one.
+// UserSettings: load at setFile, change in memory, write on flush. A flush
+// holds "<file>.lock" (flock), reads the file as it stands, lays this game's
+// changes over it and writes a temporary file of its own name, fsync, rename
+// and an fsync of the folder, so a crash at any moment leaves the old file or
+// the new one and a second game's save is merged, not lost.
 #include "services/UserSettings.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "services/Log.h"
 #include "services/SettingsFile.h"
@@ -18,31 +24,124 @@ namespace eng {
 
 namespace {
 
+constexpr int kLockPollMs = 10;        // milliseconds between tries for a held lock
+constexpr int kTemporaryTries = 100;   // names tried before a flush gives up
+constexpr int kAsideNames = 1000;      // <file>.corrupt-1 .. -1000
+
 std::string errorText(int error) { return std::strerror(error); }
 
-// Reads at most `limit` + 1 bytes so an oversized file is seen as such.
-bool readAtMost(const std::string& path, std::size_t limit, std::string& out, int& error) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = errno;
-        return false;
+const char* kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a regular file";
+}
+
+enum class FileState {
+    Read,        // a regular file, parsed
+    Missing,     // nothing at the path
+    NotRegular,  // a folder, device, FIFO or socket: never touched
+    Bad,         // a regular file that cannot be read or is damaged
+};
+
+// Looks at the path without side effects. A device or FIFO is never opened:
+// the type is checked first, and the open cannot block (O_NONBLOCK) should a
+// FIFO be swapped in after the check.
+FileState inspect(const std::string& path, std::map<std::string, bool>& values, std::string& problem) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT) return FileState::Missing;
+        problem = "cannot be read (" + errorText(errno) + ")";
+        return FileState::Bad;
     }
-    out.clear();
+    if (!S_ISREG(st.st_mode)) {
+        problem = kindOf(st.st_mode);
+        return FileState::NotRegular;
+    }
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return FileState::Missing;  // renamed away meanwhile
+        problem = "cannot be read (" + errorText(errno) + ")";
+        return FileState::Bad;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        problem = kindOf(st.st_mode);
+        ::close(fd);
+        return FileState::NotRegular;
+    }
+    // At most kMaxBytes + 1 bytes, so an oversized file is seen as such.
+    std::string text;
     char buffer[4096];
-    while (out.size() <= limit) {
+    while (text.size() <= SettingsFile::kMaxBytes) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
-            error = errno;
+            problem = "cannot be read (" + errorText(errno) + ")";
             ::close(fd);
-            return false;
+            return FileState::Bad;
         }
         if (n == 0) break;
-        out.append(buffer, static_cast<std::size_t>(n));
+        text.append(buffer, static_cast<std::size_t>(n));
     }
     ::close(fd);
-    return true;
+    SettingsFile::Result parsed = SettingsFile::parse(text);
+    if (!parsed.ok) {
+        problem = "is damaged (" + parsed.error + ")";
+        return FileState::Bad;
+    }
+    values = std::move(parsed.values);
+    return FileState::Read;
 }
+
+// An exclusive flock on "<file>.lock", polled for at most kLockWaitMs so a
+// game that hangs while holding it cannot hang this one. The lock file is
+// kept: removing it would let two games lock two different files.
+class LockFile {
+public:
+    explicit LockFile(const std::string& settingsPath) {
+        const std::string path = settingsPath + ".lock";
+        fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0644);
+        struct stat st;
+        if (fd_ < 0) {
+            error_ = "cannot open " + path + " (" + errorText(errno) + ")";
+            return;
+        }
+        if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+            error_ = path + " is not a regular file";
+            release();
+            return;
+        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(UserSettings::kLockWaitMs);
+        for (;;) {
+            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
+            if (errno != EWOULDBLOCK && errno != EINTR) {
+                error_ = "cannot lock " + path + " (" + errorText(errno) + ")";
+                break;
+            }
+            if (std::chrono::steady_clock::now() >= deadline) {
+                error_ = path + " is held by another program";
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(kLockPollMs));
+        }
+        release();
+    }
+    ~LockFile() { release(); }
+    LockFile(const LockFile&) = delete;
+    LockFile& operator=(const LockFile&) = delete;
+
+    bool held() const { return fd_ >= 0; }
+    const std::string& error() const { return error_; }
+
+private:
+    void release() {
+        if (fd_ >= 0) ::close(fd_);  // closing drops the flock
+        fd_ = -1;
+    }
+    int fd_ = -1;
+    std::string error_;
+};
 
 bool writeAll(int fd, const std::string& data) {
     std::size_t done = 0;
@@ -66,12 +165,24 @@ std::string folderOf(const std::string& path) {
 
 // The first free name <path>.corrupt-<n>; "" when none is free.
 std::string asideName(const std::string& path) {
-    for (int n = 1; n <= 1000; ++n) {
+    for (int n = 1; n <= kAsideNames; ++n) {
         std::string candidate = path + ".corrupt-" + std::to_string(n);
         struct stat st;
         if (::lstat(candidate.c_str(), &st) != 0 && errno == ENOENT) return candidate;
     }
     return "";
+}
+
+// Creates "<path>.tmp-<pid>-<n>", a name no other game (other pid) and no
+// other flush of this one (n) uses. -1 and errno when it cannot be made.
+int createTemporary(const std::string& path, std::string& name) {
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < kTemporaryTries; ++attempt) {
+        name = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
 }
 
 }  // namespace
@@ -86,35 +197,56 @@ void UserSettings::setFile(const std::string& path) {
     load();
 }
 
+// A bad regular file is moved aside only under the lock and after a second
+// look: another game may have just renamed a good file into place.
 void UserSettings::load() {
     values_.clear();
+    changes_.clear();
     protectFile_ = false;
     if (path_.empty()) return;
-
-    std::string text;
-    int error = 0;
+    std::map<std::string, bool> values;
     std::string problem;
-    if (!readAtMost(path_, SettingsFile::kMaxBytes, text, error)) {
-        if (error == ENOENT) return;  // first run: no file yet
-        problem = "cannot be read (" + errorText(error) + ")";
-    } else {
-        SettingsFile::Result parsed = SettingsFile::parse(text);
-        if (parsed.ok) {
-            values_ = std::move(parsed.values);
-            return;
-        }
-        problem = "is damaged (" + parsed.error + ")";
+    switch (inspect(path_, values, problem)) {
+        case FileState::Read: values_ = std::move(values); return;
+        case FileState::Missing: return;  // first run: no file yet
+        case FileState::NotRegular: refuse(problem); return;
+        case FileState::Bad: break;
     }
+    LockFile lock(path_);
+    if (!lock.held()) {
+        protectFile_ = true;
+        log("settings: %s %s; using defaults, and it is not moved aside or overwritten (%s)", path_.c_str(),
+            problem.c_str(), lock.error().c_str());
+        return;
+    }
+    if (readCurrent(values)) values_ = std::move(values);
+}
 
+void UserSettings::refuse(const std::string& kind) {
+    protectFile_ = true;
+    log("settings: %s is %s, not a regular file; using defaults, and nothing is ever written there", path_.c_str(),
+        kind.c_str());
+}
+
+bool UserSettings::readCurrent(std::map<std::string, bool>& values) {
+    std::string problem;
+    switch (inspect(path_, values, problem)) {
+        case FileState::Read: return true;
+        case FileState::Missing: values = values_; return true;
+        case FileState::NotRegular: refuse(problem); return false;
+        case FileState::Bad: break;
+    }
     std::string aside = asideName(path_);
     if (!aside.empty() && ::rename(path_.c_str(), aside.c_str()) == 0) {
         log("settings: %s %s; using defaults, the file was moved to %s", path_.c_str(), problem.c_str(),
             aside.c_str());
-    } else {
-        protectFile_ = true;
-        log("settings: %s %s; using defaults, the file could not be moved aside and will not be overwritten",
-            path_.c_str(), problem.c_str());
+        values = values_;
+        return true;
     }
+    protectFile_ = true;
+    log("settings: %s %s; using defaults, the file could not be moved aside and will not be overwritten",
+        path_.c_str(), problem.c_str());
+    return false;
 }
 
 bool UserSettings::getBool(const std::string& key, bool defaultValue) const {
@@ -128,6 +260,7 @@ void UserSettings::setBool(const std::string& key, bool value) {
         return;
     }
     values_[key] = value;
+    changes_[key] = value;
     trace::emit("settings", "set " + key + (value ? "=1" : "=0"));
 }
 
@@ -137,13 +270,24 @@ bool UserSettings::flush() {
         return false;
     }
     if (protectFile_) {
-        log("settings: %s was not readable and is kept as it is; not saved", path_.c_str());
+        log("settings: %s is kept as it is; not saved", path_.c_str());
         return false;
     }
-    const std::string temporary = path_ + ".tmp";
-    const std::string text = SettingsFile::format(values_);
+    LockFile lock(path_);
+    if (!lock.held()) {
+        log("settings: cannot save %s (%s)", path_.c_str(), lock.error().c_str());
+        return false;
+    }
+    // What another game saved since this one read the file stays; this
+    // game's own changes go on top. A file gone or moved aside meanwhile is
+    // rebuilt from what this game knows.
+    std::map<std::string, bool> merged;
+    if (!readCurrent(merged)) return false;
+    for (const auto& [key, value] : changes_) merged[key] = value;
+    const std::string text = SettingsFile::format(merged);
 
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::string temporary;
+    int fd = createTemporary(path_, temporary);
     if (fd < 0) {
         log("settings: cannot write %s (%s)", temporary.c_str(), errorText(errno).c_str());
         return false;
@@ -166,6 +310,8 @@ bool UserSettings::flush() {
         ::fsync(dir);
         ::close(dir);
     }
+    values_ = std::move(merged);
+    changes_.clear();
     trace::emit("settings", "flush");
     return true;
 }

@@ -1,7 +1,14 @@
 // UserSettings: booleans by key, kept in one small file. Set changes memory
-// only; flush writes the file atomically (temporary file, fsync, rename, fsync
-// of the folder). An unreadable file yields defaults and one log line, and is
-// moved aside, never silently overwritten.
+// only; flush writes the file atomically (a unique temporary file in the same
+// folder, fsync, rename, fsync of the folder) while holding an advisory lock
+// on "<file>.lock", and merges what another game saved meanwhile, so two
+// games on one file never lose or empty it.
+// Only a regular file is ever read, moved aside or replaced. An unreadable or
+// damaged regular file yields defaults and one log line, and is moved aside,
+// never silently overwritten. Anything else at the path (a folder, a device,
+// a FIFO, a socket) is never opened for blocking, moved or written: one log
+// line, defaults, and every flush refuses.
+// Main thread only.
 // Trace: `settings set KEY=0|1`, `settings flush`.
 #pragma once
 #include <map>
@@ -20,12 +27,23 @@ public:
     // True when the file was written and renamed into place.
     bool flush();
 
+    static constexpr int kLockWaitMs = 5000;  // milliseconds another game may hold the lock
+
 private:
     void load();
+    // Reads the file as it stands now, with the lock held: a bad file is
+    // moved aside and a missing one stands for what this game knows. False
+    // (and one log line) when the path is not a regular file or a bad file
+    // cannot be moved aside.
+    bool readCurrent(std::map<std::string, bool>& values);
+    // The path is not a regular file: one log line, and no flush writes there.
+    void refuse(const std::string& kind);
     std::string path_;
     std::map<std::string, bool> values_;
-    // Set when a bad file could not be moved aside: flush then refuses to
-    // write over it.
+    // Keys set since the last load or flush: what flush lays over the file.
+    std::map<std::string, bool> changes_;
+    // Set when the path is not a regular file, or a bad file could not be
+    // moved aside: flush then refuses to write there.
     bool protectFile_ = false;
 };
 

@@ -2,6 +2,10 @@
 // order, pause/stop and the zero delta after them, exact-fit mapping, the
 // scene trace line, the lost-surface notification and reset.
 #include "EngineTestSupport.h"
+
+#include <iterator>
+#include <limits>
+
 #include "core/Action.h"
 #include "core/ActionManager.h"
 #include "core/NotificationCenter.h"
@@ -259,6 +263,29 @@ TEST_F(EngineTest, TouchesArriveInWindowPoints) {
     EXPECT_NEAR(layer->lastLocation.x, 320, 1e-4f);
     EXPECT_NEAR(layer->lastLocation.y, 480, 1e-4f);
     director().handleTouches(TouchPhase::Ended, {{3, {1080, 0}}});
+    EXPECT_EQ(director().touchDispatcher().activeTouchCount(), 0u);
+}
+
+TEST_F(EngineTest, TouchesThatAreNoPointOnTheFrameAreDropped) {
+    std::vector<std::string> log;
+    scene->addChild(RecordingLayer::create(&log, "l"));
+    director().setFrameSize(1080, 1920);
+    enginetest::TraceCapture trace;
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const Vec2 junk[] = {{nan, 10}, {10, nan}, {inf, 10}, {10, -inf}, {-1081, 10}, {10, 3841}, {1e30f, 1e30f}};
+    for (Vec2 at : junk) {
+        director().handleTouches(TouchPhase::Began, {{1, at}});
+        director().handleTouches(TouchPhase::Ended, {{1, at}});
+    }
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(trace.events.size(), 2 * std::size(junk));  // one log line each
+    EXPECT_EQ(trace.events[0], "log touch 1 at (nan, 10) pixels dropped: not on the 1080 x 1920 frame");
+
+    // A junk point in a set drops only itself; a little past the edge still counts.
+    director().handleTouches(TouchPhase::Began, {{1, {-20, 1930}}, {2, {inf, 0}}, {3, {2160, -1920}}});
+    director().handleTouches(TouchPhase::Moved, {{1, {nan, nan}}});
+    director().handleTouches(TouchPhase::Ended, {{1, {5, 5}}, {3, {5, 5}}});
+    EXPECT_EQ(log, (std::vector<std::string>{"l began 1 3", "l ended 1 3"}));
     EXPECT_EQ(director().touchDispatcher().activeTouchCount(), 0u);
 }
 

@@ -43,8 +43,7 @@ TEST(TourScript, EveryDepartmentIsVisitedAndTheDogsWholeWardVisitEndsInItsPanel)
     eng::RefPtr<H> ward;  // the latest ward, kept past its scene's end
     for (const ScriptCommand& command : script.commands()) {
         if (command.kind == ScriptCommand::Kind::Screenshot) continue;  // no drawing here
-        bool ok = true;
-        HeadlessRunner::runCommand(session, command, ok);
+        HeadlessRunner::runCommand(session, command);
         if (H* running = shell::running<H>()) ward = running;
     }
     ASSERT_TRUE(ward);

@@ -30,8 +30,7 @@ TEST(WardToolScript, EveryToolWithoutAPickerTreatsThePandaToItsDoneFlag) {
     H* view = nullptr;
     for (const ScriptCommand& command : script.commands()) {
         if (command.kind == ScriptCommand::Kind::Screenshot) continue;  // no drawing here
-        bool ok = true;
-        HeadlessRunner::runCommand(session, command, ok);
+        HeadlessRunner::runCommand(session, command);
         if (!view) view = shell::running<H>();
     }
     ASSERT_NE(view, nullptr);

@@ -22,14 +22,13 @@ TEST(CommandLine, NoOptionsOpensTheWindowWithDefaults) {
 }
 
 TEST(CommandLine, EveryOptionIsTaken) {
-    auto r = parse({"--headless", "--script", "s.script", "--trace", "--trace-file", "t.txt", "--seed", "4294967295",
+    auto r = parse({"--headless", "--trace", "--trace-file", "t.txt", "--seed", "4294967295",
                     "--frame", "1536x2048", "--assets", "a", "--assets", "b", "--settings", "set.txt",
                     "--screenshot-dir", "shots", "--volume", "0.25", "--analytics-endpoint", "http://127.0.0.1:8080",
-                    "--analytics-property", "UA-1-2", "--fps", "30"});
+                    "--analytics-property", "UA-1-2", "--fps", "30", "--monkey", "1000000"});
     ASSERT_EQ(r.outcome, CommandLine::Outcome::Run) << r.error;
     const DesktopOptions& o = r.options;
     EXPECT_TRUE(o.headless);
-    EXPECT_EQ(o.scriptFile, "s.script");
     EXPECT_TRUE(o.traceToStdout);
     EXPECT_EQ(o.traceFile, "t.txt");
     EXPECT_EQ(o.seed, 4294967295u);
@@ -43,6 +42,9 @@ TEST(CommandLine, EveryOptionIsTaken) {
     EXPECT_EQ(o.analyticsEndpoint, "http://127.0.0.1:8080");
     EXPECT_EQ(o.analyticsProperty, "UA-1-2");
     EXPECT_EQ(o.fps, 30);
+    EXPECT_EQ(o.monkeyEvents, 1000000);
+    // A script and the monkey exclude each other.
+    EXPECT_EQ(parse({"--headless", "--script", "s.script"}).options.scriptFile, "s.script");
 }
 
 TEST(CommandLine, EmptyEndpointTurnsSendingOff) {
@@ -98,7 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{{"--analytics-endpoint", "http://h\xc3\xa9"}, "--analytics-endpoint needs"},
                       BadArgs{{"--analytics-endpoint", "http://user@a"}, "--analytics-endpoint needs"},
                       BadArgs{{"--analytics-property", "UA 1"}, "--analytics-property needs"},
-                      BadArgs{{"--analytics-property", "a&b=c"}, "--analytics-property needs"}));
+                      BadArgs{{"--analytics-property", "a&b=c"}, "--analytics-property needs"},
+                      BadArgs{{"--headless", "--monkey", "0"}, "--monkey needs a whole number 1..1000000000"},
+                      BadArgs{{"--monkey", "10"}, "--monkey runs headless only"},
+                      BadArgs{{"--headless", "--monkey", "10", "--script", "a"}, "cannot be combined"}));
 
 TEST(CommandLine, HelpListsEveryOptionAndTheKeys) {
     EXPECT_EQ(parse({"--help"}).outcome, CommandLine::Outcome::Help);
@@ -106,7 +111,7 @@ TEST(CommandLine, HelpListsEveryOptionAndTheKeys) {
     std::string help = CommandLine::helpText();
     for (const char* option : {"--headless", "--script FILE", "--trace ", "--trace-file FILE", "--seed N",
                                "--frame WxH", "--assets DIR", "--settings FILE", "--screenshot-dir DIR", "--volume V",
-                               "--analytics-endpoint URL", "--analytics-property ID", "--fps N", "--help"})
+                               "--analytics-endpoint URL", "--analytics-property ID", "--fps N", "--monkey N", "--help"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     for (const char* key : {"Esc, Backspace", "F1", "F2", "F3", "F11", "F12", "minimise"})
         EXPECT_NE(help.find(key), std::string::npos) << key;

@@ -266,11 +266,22 @@ TEST_F(Quiet, TraceLinesReachTheCallerAsTheyHappen) {
     std::vector<std::string> seen;
     SessionOptions o = testOptions();
     o.traceLine = [&](const std::string& l) { seen.push_back(l); };
-    HeadlessSession session(o);
-    session.launch();
-    session.wait(0.1);
-    EXPECT_FALSE(seen.empty());
-    EXPECT_EQ(seen, session.trace());
+    {
+        HeadlessSession session(o);
+        session.launch();
+        session.wait(0.1);
+        EXPECT_FALSE(seen.empty());
+        EXPECT_EQ(seen, session.trace());
+    }
+    // A streamed trace is not also kept: a long run's memory stays flat.
+    std::size_t streamed = 0;
+    o.traceLine = [&](const std::string&) { ++streamed; };
+    o.keepTrace = false;
+    HeadlessSession streaming(o);
+    streaming.launch();
+    streaming.wait(0.1);
+    EXPECT_GT(streamed, 0u);
+    EXPECT_TRUE(streaming.trace().empty());
 }
 
 TEST_F(Quiet, ScreenshotWithoutRenderingFails) {

@@ -71,6 +71,28 @@ TEST(Runner, BadOptionExits2WithAReason) {
     EXPECT_EQ(r.err, "brindlewup: unknown option '--bogus' (see --help)\n");
 }
 
+// Paths that cannot work stop the run before it starts: exit 2, one line.
+TEST(Runner, UnusablePathsAreRefusedAtStart) {
+    const std::string file = tempPath("plain-file");
+    writeFile(file, "x");
+    struct Case {
+        std::string args, line;
+    };
+    const Case cases[] = {
+        {"--assets /no/such/dir", "brindlewup: --assets /no/such/dir: no such folder\n"},
+        {"--assets " + file, "brindlewup: --assets " + file + ": not a folder\n"},
+        {"--screenshot-dir " + file, "brindlewup: --screenshot-dir " + file + ": not a folder\n"},
+        {"--screenshot-dir " + file + "/shots",
+         "brindlewup: --screenshot-dir " + file + "/shots: cannot be made: Not a directory\n"},
+    };
+    for (const Case& c : cases) {
+        Outcome r = runner("--headless --trace " + c.args + kPack);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_EQ(r.err, c.line) << c.args;
+        EXPECT_EQ(r.out, "") << c.args;
+    }
+}
+
 TEST(Runner, NoDisplayForTheWindowExits1) {
     Outcome r = runner("", "DISPLAY= WAYLAND_DISPLAY= SDL_VIDEODRIVER=x11");
     EXPECT_EQ(r.status, 1);

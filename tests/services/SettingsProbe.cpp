@@ -2,7 +2,10 @@
 //   settings_probe FILE get KEY        prints 0 or 1 (default 0)
 //   settings_probe FILE set KEY 0|1    sets and flushes; exit 0 when saved
 //   settings_probe FILE churn          flushes two alternating states forever
+//   settings_probe FILE hammer KEY N   sets KEY to 0, 1, 0, ... and flushes, N times;
+//                                      exit 0 when every flush saved
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -21,6 +24,15 @@ int main(int argc, char** argv) {
     if (command == "set" && argc == 5) {
         settings.setBool(argv[3], std::strcmp(argv[4], "1") == 0);
         return settings.flush() ? 0 : 1;
+    }
+    if (command == "hammer" && argc == 5) {
+        const int rounds = std::atoi(argv[4]);
+        int failed = 0;
+        for (int round = 0; round < rounds; ++round) {
+            settings.setBool(argv[3], (round & 1) != 0);
+            if (!settings.flush()) ++failed;
+        }
+        return failed == 0 ? 0 : 1;
     }
     if (command == "churn") {
         eng::Log::setSink({});

@@ -5,7 +5,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <random>
+#include <thread>
 
 #include "LogCapture.h"
 #include "TempDir.h"
@@ -99,15 +107,106 @@ TEST_F(UserSettingsTest, DamagedFileGivesDefaultsOneLogLineAndIsKeptAside) {
     EXPECT_EQ(log.lines.size(), 2u);
 }
 
-TEST_F(UserSettingsTest, UnreadablePathIsKeptAside) {
-    // A folder where the file should be cannot be read as settings.
-    const std::string file = dir.file("settings.txt");
-    std::filesystem::create_directory(file);
-    UserSettings::instance().setFile(file);
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].find("cannot be read"), std::string::npos) << log.lines[0];
-    EXPECT_TRUE(std::filesystem::is_directory(file + ".corrupt-1"));
-    EXPECT_TRUE(UserSettings::instance().flush());
+// Whatever stands at the path that is not a regular file is left exactly as
+// it is: not opened for blocking, not moved, not written; one log line.
+TEST_F(UserSettingsTest, NonRegularPathIsNeverOpenedMovedOrWritten) {
+    struct Case {
+        const char* name;
+        std::function<bool(const std::string& path)> make;  // false: cannot be made here
+    };
+    const Case cases[] = {
+        {"folder", [](const std::string& p) { return ::mkdir(p.c_str(), 0755) == 0; }},
+        {"FIFO", [](const std::string& p) { return ::mkfifo(p.c_str(), 0644) == 0; }},
+        {"link to a device", [](const std::string& p) { return ::symlink("/dev/null", p.c_str()) == 0; }},
+        // Needs root; the link above covers the device case otherwise.
+        {"device node", [](const std::string& p) { return ::mknod(p.c_str(), S_IFCHR | 0644, makedev(1, 3)) == 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir folder;
+        const std::string file = folder.file("settings");
+        if (!c.make(file)) continue;
+        struct stat before;
+        ASSERT_EQ(::lstat(file.c_str(), &before), 0);
+        log.lines.clear();
+
+        // A blocking open of the FIFO would hang the load: it runs on a
+        // thread, and a writer is opened to free it should it hang.
+        std::atomic<bool> loaded{false};
+        std::thread loader([&] {
+            UserSettings::instance().setFile(file);
+            loaded = true;
+        });
+        for (int ms = 0; ms < 5000 && !loaded; ms += 10) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_TRUE(loaded) << "the load hung";
+        if (!loaded) ::close(::open(file.c_str(), O_WRONLY | O_NONBLOCK));
+        loader.join();
+
+        auto& settings = UserSettings::instance();
+        EXPECT_FALSE(settings.getBool("isAdColonyAdAvailable"));
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find("not a regular file"), std::string::npos) << log.lines[0];
+        settings.setBool("isAdColonyAdAvailable", true);
+        EXPECT_FALSE(settings.flush());
+
+        struct stat after;
+        ASSERT_EQ(::lstat(file.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            names.push_back(entry.path().filename());
+        EXPECT_EQ(names, std::vector<std::string>{"settings"});
+        settings.setFile("");
+    }
+}
+
+// Two games flushing one file while a third reads it: no reader ever sees an
+// empty or damaged file, no start moves a good file aside, every save
+// succeeds and neither game's key is lost.
+TEST_F(UserSettingsTest, TwoWritersAndReadersNeverLoseOrEmptyTheFile) {
+    const std::string file = dir.file("settings");
+    constexpr int kRounds = 100;
+    std::vector<pid_t> writers;
+    for (const char* key : {"a", "b"}) {
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::execl(BW_SETTINGS_PROBE, BW_SETTINGS_PROBE, file.c_str(), "hammer", key,
+                    std::to_string(kRounds).c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        writers.push_back(child);
+    }
+    int reads = 0, bad = 0;
+    std::string firstBad;
+    std::vector<int> statuses;
+    while (statuses.size() < writers.size()) {
+        for (pid_t& w : writers) {
+            int status = 0;
+            if (w > 0 && ::waitpid(w, &status, WNOHANG) == w) {
+                statuses.push_back(status);
+                w = 0;
+            }
+        }
+        if (TempDir::exists(file)) {
+            SettingsFile::Result r = SettingsFile::parse(TempDir::read(file));
+            ++reads;
+            if (!r.ok && bad++ == 0) firstBad = r.error;
+        }
+        UserSettings::instance().setFile(file);  // a game starting up
+    }
+    for (int status : statuses) EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
+    EXPECT_EQ(bad, 0) << "of " << reads << " reads; first: " << firstBad;
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+    SettingsFile::Result last = SettingsFile::parse(TempDir::read(file));
+    ASSERT_TRUE(last.ok) << last.error;
+    const bool lastValue = ((kRounds - 1) & 1) != 0;
+    EXPECT_EQ(last.values, (std::map<std::string, bool>{{"a", lastValue}, {"b", lastValue}}));
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        const std::string name = entry.path().filename();
+        EXPECT_TRUE(name == "settings" || name == "settings.lock") << name;
+    }
 }
 
 TEST_F(UserSettingsTest, RefusesUnsafeKeys) {

@@ -1,6 +1,8 @@
 // GlesBackend: make, replace and tear down the off-screen context and renderer.
 #include "render/gles/GlesBackend.h"
 
+#include <GLES2/gl2.h>
+
 #include "services/Log.h"
 
 namespace eng::gles {
@@ -23,6 +25,11 @@ GlesBackend::~GlesBackend() {
 void GlesBackend::drawFrame(const RenderQueue& queue, Size designSize, int frameWidth, int frameHeight) {
     if (!context_ || !context_->makeCurrent()) return;
     renderer_->drawFrame(queue, designSize, frameWidth, frameHeight);
+    // Nothing swaps or reads this surface every frame, so nothing would make
+    // the driver run its queued commands: a software driver keeps every
+    // frame's until then and grows without bound. One flush a frame keeps it
+    // to about one frame's work.
+    glFlush();
 }
 
 bool GlesBackend::saveScreenshot(const std::string& path) {

@@ -1,6 +1,7 @@
 // Drives libbrindlewup_jni from a real JVM the way the phone host does: the
 // surface hand-over, frames, a tap, the back key, a screenshot, a lost
-// surface, and the bridge entry points from a second thread while frames run.
+// surface, and the bridge entry points and the folders from other threads,
+// also while frames run.
 // Exit status 0 when every check holds.
 import com.quorvendale.bridge.AndroidJNI;
 import com.quorvendale.engine.EngineRenderer;
@@ -41,12 +42,31 @@ public class JniLibraryTest {
         return (head[0] & 0xff) == 0x89 && head[1] == 'P' && head[2] == 'N' && head[3] == 'G';
     }
 
+    // nativeSetPaths from two host threads at once, `calls` times each; the
+    // engine's thread renders `frames` frames meanwhile.
+    private static void setPathsFromTwoThreads(String assets, String writable, int calls, boolean render)
+            throws InterruptedException {
+        Runnable hammer = () -> {
+            for (int i = 0; i < calls; i++) {
+                EngineRenderer.nativeSetPaths(assets, writable);
+                EngineRenderer.nativeSetPaths(i % 2 == 0 ? "" : assets, i % 3 == 0 ? null : writable);
+            }
+        };
+        Thread a = new Thread(hammer, "paths-a"), b = new Thread(hammer, "paths-b");
+        a.start();
+        b.start();
+        while (render && (a.isAlive() || b.isAlive())) frames(1);
+        a.join();
+        b.join();
+    }
+
     public static void main(String[] args) throws Exception {
         String library = args[0], assets = args[1];
         File temp = new File(args[2]);
         System.load(library);
 
-        EngineRenderer.nativeSetPaths(assets, temp.getPath());
+        // The folders from two host threads at once, before the first surface.
+        setPathsFromTwoThreads(assets, temp.getPath(), 500, false);
         EngineRenderer.nativeInit(640, 960);
         frames(3);
         check(Recorder.calls().equals(List.of("hideMore")), "the splash hides the more button when built");
@@ -71,6 +91,17 @@ public class JniLibraryTest {
         String settings = new String(Files.readAllBytes(new File(temp, "settings").toPath()), "UTF-8");
         check(settings.contains("\nisAdColonyAdAvailable=0\n"), "the stored flag ends false: " + settings);
 
+        // And again while frames run: they reach the engine's thread between frames.
+        setPathsFromTwoThreads(assets, temp.getPath(), 500, true);
+        frames(2);
+        EngineRenderer.nativeSetPaths(null, null);  // nothing new: the folders stand
+        AndroidJNI.isAdColonyAdAvailable();
+        frames(2);
+        settings = new String(Files.readAllBytes(new File(temp, "settings").toPath()), "UTF-8");
+        check(settings.contains("\nisAdColonyAdAvailable=1\n"), "the settings file stays where it was given: " + settings);
+        AndroidJNI.AdColonyVideoShown();
+        frames(2);
+
         // The back key on the splash asks the host for its instance.
         check(EngineRenderer.nativeKeyDown(4), "the back key is handled");
         check(count("getInstance") == 1, "the back key calls getInstance");
@@ -90,6 +121,10 @@ public class JniLibraryTest {
 
         // Odd input is ignored, not fatal.
         EngineRenderer.nativeTouchesMove(null, null, null);
+        EngineRenderer.nativeTouchesBegin(5, Float.NaN, Float.POSITIVE_INFINITY);
+        EngineRenderer.nativeTouchesMove(new int[] {5}, new float[] {1e30f}, new float[] {-1e30f});
+        EngineRenderer.nativeTouchesEnd(5, Float.NEGATIVE_INFINITY, Float.NaN);
+        frames(1);
         EngineRenderer.nativeTouchesCancel(new int[] {1, 2}, new float[] {1f}, new float[] {1f, 2f});
         check(!EngineRenderer.nativeScreenshot(null), "a screenshot without a path fails");
 
