@@ -241,6 +241,17 @@ void Blood_Pressure::LVL_Complete_Create() {
     LVL_Panel_Build(this, LevelCompleteDepartment::BloodPressure, *this, Patient_Selection_Global);
 }
 
+// --- automated players ---
+
+std::vector<eng::Layer::PlayTarget> Blood_Pressure::playTargets() const {
+    if (Measure_Finished) return {};
+    const eng::Vec2 play = Meter_Play_Sprite->getPosition();
+    // A tick at once and one a second while the count runs down to 0; the next finishes.
+    return {{"Meter_Play", play, play, kTickInterval * static_cast<float>(Countdown + 1) + 0.1f}};
+}
+
+uint64_t Blood_Pressure::doneFlags() const { return Measure_Finished ? 1 : 0; }
+
 // --- ways out ---
 
 void Blood_Pressure::Back_LevelAction() {

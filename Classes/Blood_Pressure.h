@@ -41,6 +41,11 @@ public:
     void Blood_Pressure_Meter_StartAction();
     void LVL_Complete_Create();
 
+    // For automated players: the play button held through the whole count
+    // while the check is not finished; one bit, set once it is.
+    std::vector<PlayTarget> playTargets() const override;
+    uint64_t doneFlags() const override;
+
     // The reading a pressure gives ("LOW", "NORMAL", "HIGH") and its colour.
     static const char* Reading_Text(float pressure);
     static eng::Color3B Reading_Colour(float pressure);

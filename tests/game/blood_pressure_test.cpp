@@ -188,6 +188,12 @@ TEST(BloodPressure, AnUnbrokenHoldFinishesAtSixSecondsWithThePanel) {
     auto session = shell::launchSession(9);
     Blood_Pressure* check = pushCheck(*session, 6);
     ASSERT_NE(check, nullptr);
+    // What automated players are told: the play button, held through the whole count.
+    const std::vector<eng::Layer::PlayTarget> targets = check->playTargets();
+    ASSERT_EQ(targets.size(), 1u);
+    EXPECT_EQ(targets[0].from, check->Meter_Play_Sprite->getPosition());
+    EXPECT_NEAR(targets[0].hold, 6.1, 1e-4);
+    EXPECT_EQ(check->doneFlags(), 0u);
     session->down(kPlayX, kPlayY);
     const double start = session->now();
     float widest = 0;
@@ -209,6 +215,8 @@ TEST(BloodPressure, AnUnbrokenHoldFinishesAtSixSecondsWithThePanel) {
     EXPECT_EQ(check->LVL_GoodJob->getZOrder(), 45);
     EXPECT_EQ(check->LVL_Char->getZOrder(), 50);
     EXPECT_EQ(check->LVL_Particle->getZOrder(), 48);
+    EXPECT_EQ(check->doneFlags(), 1u);
+    EXPECT_TRUE(check->playTargets().empty());
     session->up(kPlayX, kPlayY);
     session->wait(2.0);
     EXPECT_FLOAT_EQ(check->Belt_Sprite->getScaleX(), kScaleX);  // let down after the finish
