@@ -3,9 +3,11 @@
 
 #include <memory>
 
+#include "ScenePictures.h"
 #include "SplashActivity.h"
 #include "core/Director.h"
 #include "media/Audio.h"
+#include "media/PictureLoader.h"
 
 namespace {
 constexpr float kDesignWidth = 320;   // points
@@ -21,6 +23,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     eng::Audio::current().setBackgroundMusicVolume(0.0f);
     eng::Audio::current().setEffectsVolume(0.0f);
 
+    eng::PictureLoader::instance().setPlanner(&ScenePictures::ahead);
     director.runWithScene(SplashActivity::scene());
     return true;
 }

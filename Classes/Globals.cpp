@@ -2,6 +2,7 @@
 #include "Globals.h"
 
 int32_t Patient_Selection_Global = 1;
+int32_t Department_Selection_Global = 1;
 float ScalePixels = 100.0f;
 bool IsScaleWithAnimation = false;
 

@@ -60,6 +60,7 @@ bool Story_View::init() {
     Background_Sprite = placeSprite(*this, "Story_Bg.jpg", {384, 512});
 
     Department_Number = static_cast<int32_t>(eng::Random::instance().next() % kDepartmentCount + 1);
+    Department_Selection_Global = Department_Number;  // its pictures are fetched while the story plays
     char picture[64];
     std::snprintf(picture, sizeof picture, kDepartments[Department_Number - 1].picture, Patient_Selection_Global);
     Department_Picture = eng::Sprite::create(picture);

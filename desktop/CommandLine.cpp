@@ -121,6 +121,10 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
                 o.analyticsProperty = parseProperty(value());
             } else if (a == "--fps") {
                 o.fps = static_cast<int>(wholeNumber(a, value(), kMinFps, kMaxFps));
+            } else if (a == "--stats") {
+                o.stats = true;
+            } else if (a == "--picture-ahead") {
+                o.pictureAheadMiB = wholeNumber(a, value(), 0, kMaxPictureAheadMiB);
             } else if (a == "--monkey") {
                 o.monkeyEvents = wholeNumber(a, value(), 1, kMaxMonkeyEvents);
             } else if (!a.empty() && a[0] == '-') {
@@ -158,6 +162,9 @@ std::string CommandLine::helpText() {
            "  --fps N                  frames per second (default 60; the virtual step when headless)\n"
            "  --monkey N               with --headless: play N random events over the whole game, checking\n"
            "                           its invariants; with --seed S the same run again\n"
+           "  --stats                  frame time, draw calls, quads and picture memory: a `frame` trace\n"
+           "                           line each frame (headless: drawn off-screen), and in the window's title\n"
+           "  --picture-ahead MIB      most memory for pictures decoded ahead of need (0..4096, default 32)\n"
            "  --help                   show this help and exit\n"
            "\n"
            "Keys in the window:\n"
@@ -167,6 +174,7 @@ std::string CommandLine::helpText() {
            "  F1                       the host's view rescale (ScaleMyView 91)\n"
            "  F2                       the host's advert-available call\n"
            "  F3                       the host's video-shown call\n"
+           "  F4                       frame figures in the window's title on / off\n"
            "  F11                      full screen on / off\n"
            "  F12                      write a screenshot into the screenshot folder\n"
            "\n"

@@ -22,6 +22,8 @@ struct DesktopOptions {
     std::optional<std::string> analyticsProperty;
     int fps = 60;                              // frames per second
     long monkeyEvents = 0;                     // > 0: play that many random events (headless only)
+    bool stats = false;                        // frame figures: a `frame` trace line a frame, the window's title
+    std::optional<long> pictureAheadMiB;       // most memory for pictures decoded ahead; unset: the engine's
 };
 
 class CommandLine {
@@ -36,6 +38,7 @@ public:
     static constexpr int kMinFrame = 16, kMaxFrame = 8192;  // pixels
     static constexpr int kMinFps = 1, kMaxFps = 1000;       // frames per second
     static constexpr long kMaxMonkeyEvents = 1000000000;    // events of one monkey run
+    static constexpr long kMaxPictureAheadMiB = 4096;
 
     static Result parse(const std::vector<std::string>& args);  // without argv[0]
     static Result parse(int argc, char** argv);

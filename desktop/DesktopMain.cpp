@@ -15,6 +15,7 @@
 #include "Monkey.h"
 #include "Script.h"
 #include "SdlHost.h"
+#include "media/PictureLoader.h"
 #include "services/Log.h"
 
 namespace {
@@ -99,6 +100,7 @@ int DesktopMain::run(int argc, char** argv, const ApplicationFactory& makeApplic
     }
     if (o.analyticsEndpoint) GoogleAnalytics::setEndpoint(*o.analyticsEndpoint);
     if (o.analyticsProperty) GoogleAnalytics::setPropertyId(*o.analyticsProperty);
+    if (o.pictureAheadMiB) eng::PictureLoader::instance().setAheadLimit(static_cast<std::size_t>(*o.pictureAheadMiB) << 20);
 
     if (!o.headless) return SdlHost::run(o, script, makeApplication, trace.sink());
 
@@ -112,6 +114,8 @@ int DesktopMain::run(int argc, char** argv, const ApplicationFactory& makeApplic
     s.screenshotDir = o.screenshotDir;
     s.offscreenRendering = script.hasScreenshots() || o.screenshotDirGiven;
     s.effectsVolume = o.volume;
+    s.stats = o.stats;
+    s.drawEveryFrame = o.stats;  // figures of the real renderer
     s.makeApplication = makeApplication;
     s.traceLine = trace.sink();
     s.keepTrace = false;
@@ -128,6 +132,7 @@ int DesktopMain::run(int argc, char** argv, const ApplicationFactory& makeApplic
         };
     }
     HeadlessSession session(std::move(s));
+    session.launch();  // while the GL context is being made
     if (!session.renderingError().empty()) {
         std::fprintf(stderr, "brindlewup: cannot draw off-screen for screenshots: %s\n",
                      session.renderingError().c_str());

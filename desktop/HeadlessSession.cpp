@@ -15,6 +15,7 @@
 #include "HostEntryPoints.h"
 #include "NodeDump.h"
 #include "OffscreenCanvas.h"
+#include "StatsText.h"
 #include "TraceWriter.h"
 #include "core/Director.h"
 #include "core/Renderer.h"
@@ -39,7 +40,15 @@ struct HeadlessSession::Impl {
     std::unique_ptr<eng::Application> app;
     std::unique_ptr<OffscreenCanvas> canvas;
     std::string renderingError;
+    bool canvasSettled = false;  // the canvas's context is made, or it is gone
     std::string tempSettingsFolder;
+
+    // Waits for the canvas's context (made while the game launches); without one, no canvas.
+    void settleCanvas() {
+        if (canvasSettled) return;
+        canvasSettled = true;
+        if (canvas && !canvas->ready(&renderingError)) canvas.reset();
+    }
 
     void touch(eng::TouchPhase phase, float x, float y, int id) {
         eng::Vec2 pixels = DesignSpace::toFramePixels({x, y});
@@ -69,10 +78,15 @@ HeadlessSession::HeadlessSession(SessionOptions options) : impl_(new Impl) {
         if (::mkdtemp(folder)) s.tempSettingsFolder = folder;
     }
 
-    if (s.options.offscreenRendering) {
+    if (s.options.offscreenRendering || s.options.drawEveryFrame) {
+        // Its context is made while the game launches; renderingError() waits for it.
         s.canvas = OffscreenCanvas::create(s.options.frameWidth, s.options.frameHeight, &s.renderingError);
         if (!s.canvas && s.renderingError.empty()) s.renderingError = "no off-screen GL context";
     }
+    // Set either way: the director keeps an observer from an earlier session.
+    eng::Director::instance().setFrameObserver(
+        s.options.stats ? [](const eng::FrameStats& stats) { eng::trace::emit("frame", StatsText::traceDetails(stats)); }
+                        : std::function<void(const eng::FrameStats&)>());
 }
 
 HeadlessSession::~HeadlessSession() {
@@ -84,6 +98,7 @@ HeadlessSession::~HeadlessSession() {
     eng::MainQueue::instance().drain();
     eng::finish(std::move(s.app));
     eng::TextureCache::instance().removeAll();  // while the canvas can still free GPU copies
+    eng::Director::instance().setRenderer(std::make_shared<eng::NullRenderer>());
     s.canvas.reset();
     eng::UserSettings::instance().setFile("");
     if (!s.tempSettingsFolder.empty()) {
@@ -102,7 +117,10 @@ HeadlessSession::~HeadlessSession() {
     delete impl_;
 }
 
-const std::string& HeadlessSession::renderingError() const { return impl_->renderingError; }
+const std::string& HeadlessSession::renderingError() const {
+    impl_->settleCanvas();
+    return impl_->renderingError;
+}
 
 void HeadlessSession::launch() {
     Impl& s = *impl_;
@@ -112,8 +130,9 @@ void HeadlessSession::launch() {
     parts.frameHeight = s.options.frameHeight;
     parts.clock = s.clock;
     parts.nativeInterface = std::make_shared<DesktopNativeInterface>();
-    // Screenshots draw through the canvas's own renderer.
-    parts.renderer = std::make_shared<eng::NullRenderer>();
+    // Screenshots draw through the canvas's own renderer; a measured run draws every frame with it.
+    if (s.canvas && s.options.drawEveryFrame) parts.renderer = s.canvas->frameRenderer();
+    else parts.renderer = std::make_shared<eng::NullRenderer>();
     parts.audio = std::make_shared<eng::RecordingAudio>();
     parts.searchPaths = AssetPaths::searchPaths(s.options.assetDirs, s.options.packDir);
     parts.settingsFile = s.tempSettingsFolder.empty() ? s.options.settingsFile : s.tempSettingsFolder + "/settings";
@@ -181,6 +200,7 @@ void HeadlessSession::foreground() {
 }
 
 void HeadlessSession::surfaceLost() {
+    impl_->settleCanvas();
     Impl& s = *impl_;
     if (s.canvas) {
         std::string error;
@@ -204,6 +224,7 @@ std::vector<std::string> HeadlessSession::dump() {
 }
 
 bool HeadlessSession::screenshot(const std::string& name, std::string* error) {
+    impl_->settleCanvas();
     Impl& s = *impl_;
     std::string why;
     if (!s.canvas) {

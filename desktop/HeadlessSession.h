@@ -21,6 +21,8 @@ struct SessionOptions {
     std::string settingsFile;                  // "" = a temporary file
     std::string screenshotDir = "screenshots";
     bool offscreenRendering = false;           // draw frames (needed for screenshots)
+    bool drawEveryFrame = false;               // the off-screen renderer draws every frame, finished
+    bool stats = false;                        // a `frame` trace line after every frame
     float effectsVolume = 0.8f;                // the host turns effects up to this after launch and resume
     // Makes the application object; empty = the game's createApplication().
     std::function<std::unique_ptr<eng::Application>()> makeApplication;
@@ -65,7 +67,8 @@ public:
     // without off-screen rendering or when writing fails: the reason goes to
     // `error` when given, else one log line.
     bool screenshot(const std::string& name, std::string* error = nullptr);
-    // Why off-screen rendering was asked for but cannot work, or "".
+    // Why off-screen rendering was asked for but cannot work, or "". Waits for
+    // the GL context, which is made while the game launches.
     const std::string& renderingError() const;
 
     // Every trace line so far ("<t> <kind> <details>"); empty unless keepTrace.

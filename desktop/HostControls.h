@@ -22,4 +22,6 @@ public:
     // NAME.png in the screenshot folder; "" picks the next free numbered name.
     virtual void screenshot(const std::string& name) = 0;
     virtual void toggleFullscreen() = 0;
+    // Frame figures shown in the window or not.
+    virtual void toggleStats() = 0;
 };

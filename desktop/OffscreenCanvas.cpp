@@ -1,20 +1,19 @@
-// OffscreenCanvas: EglOffscreenContext + GlesRenderer; one frame drawn on demand.
+// OffscreenCanvas: a GlesBackend (EGL off-screen context + GlesRenderer).
 #include "OffscreenCanvas.h"
 
 #include "core/Director.h"
 #include "core/Node.h"
 #include "core/RenderQueue.h"
+#include "core/Renderer.h"
 
 #ifdef BW_HAVE_GLES
-#include "render/gles/EglOffscreenContext.h"
-#include "render/gles/GlesRenderer.h"
+#include "render/gles/GlesBackend.h"
 #endif
 
 struct OffscreenCanvas::Impl {
     int width = 0, height = 0;
 #ifdef BW_HAVE_GLES
-    std::unique_ptr<eng::gles::EglOffscreenContext> context;
-    std::unique_ptr<eng::gles::GlesRenderer> renderer;
+    std::shared_ptr<eng::gles::GlesBackend> backend;
 #endif
 };
 
@@ -24,9 +23,8 @@ std::unique_ptr<OffscreenCanvas> OffscreenCanvas::create(int width, int height, 
     canvas->impl_ = std::make_unique<Impl>();
     canvas->impl_->width = width;
     canvas->impl_->height = height;
-    canvas->impl_->context = eng::gles::EglOffscreenContext::create(width, height, error);
-    if (!canvas->impl_->context) return nullptr;
-    canvas->impl_->renderer = std::make_unique<eng::gles::GlesRenderer>();
+    (void)error;
+    canvas->impl_->backend = eng::gles::GlesBackend::startOffscreen(width, height);
     return canvas;
 #else
     (void)width;
@@ -36,27 +34,34 @@ std::unique_ptr<OffscreenCanvas> OffscreenCanvas::create(int width, int height, 
 #endif
 }
 
-OffscreenCanvas::~OffscreenCanvas() {
+OffscreenCanvas::~OffscreenCanvas() = default;
+
+bool OffscreenCanvas::ready(std::string* error) {
 #ifdef BW_HAVE_GLES
-    // The renderer deletes its GL objects in its own context.
-    if (impl_ && impl_->context && impl_->context->makeCurrent()) impl_->renderer.reset();
+    return impl_->backend->ready(error);
+#else
+    (void)error;
+    return false;
 #endif
 }
 
 bool OffscreenCanvas::drawAndSave(eng::Node* root, const std::string& pngPath, std::string* error) {
 #ifdef BW_HAVE_GLES
-    if (!impl_->context || !impl_->context->makeCurrent()) {
+    eng::gles::GlesBackend& backend = *impl_->backend;
+    if (!backend.makeCurrent()) {
         if (error) *error = "the off-screen GL context cannot be made current";
         return false;
     }
+    eng::Size window = eng::Director::instance().getWinSize();
     eng::RenderQueue queue;
+    queue.setVisibleArea(eng::Rect(0, 0, window.width, window.height));
     if (root) root->visit(queue, eng::AffineTransform::identity());
-    impl_->renderer->drawFrame(queue, eng::Director::instance().getWinSize(), impl_->width, impl_->height);
-    if (!impl_->renderer->error().empty()) {
-        if (error) *error = impl_->renderer->error();
+    backend.drawFrame(queue, window, impl_->width, impl_->height);
+    if (!backend.renderer().error().empty()) {
+        if (error) *error = backend.renderer().error();
         return false;
     }
-    if (!impl_->renderer->saveScreenshot(pngPath)) {
+    if (!backend.saveScreenshot(pngPath)) {
         if (error) *error = "cannot write " + pngPath;
         return false;
     }
@@ -73,13 +78,18 @@ bool OffscreenCanvas::recreateContext(std::string* error) {
 #ifdef BW_HAVE_GLES
     // The old context goes with everything in it, as when a phone's surface is
     // lost; the renderer then makes its objects again in the new one.
-    impl_->context.reset();
-    impl_->context = eng::gles::EglOffscreenContext::create(impl_->width, impl_->height, error);
-    if (!impl_->context || !impl_->context->makeCurrent()) return false;
-    impl_->renderer->contextRecreated();
-    return true;
+    return impl_->backend->replaceContext(error) && impl_->backend->context().makeCurrent();
 #else
     (void)error;
     return false;
+#endif
+}
+
+std::shared_ptr<eng::Renderer> OffscreenCanvas::frameRenderer() {
+#ifdef BW_HAVE_GLES
+    impl_->backend->setFinishEachFrame(true);
+    return impl_->backend;
+#else
+    return nullptr;
 #endif
 }

@@ -15,6 +15,7 @@
 #include "ScriptPlayer.h"
 #include "SdlAudio.h"
 #include "SdlInput.h"
+#include "StatsText.h"
 #include "TraceWriter.h"
 #include "core/Director.h"
 #include "core/Renderer.h"
@@ -59,6 +60,8 @@ struct SdlHost::Impl {
     bool screenshotWanted = false;
     std::string screenshotName;
     int screenshotCounter = 0;
+    bool showStats = false;
+    double statsShownAt = -1;  // clock seconds of the title's last figures
 
     Impl(const DesktopOptions& o, const Script& s) : options(o), script(s) {}
 };
@@ -143,6 +146,26 @@ void SdlHost::launch(const ApplicationFactory& makeApplication) {
     parts.makeApplication = makeApplication;
     parts.effectsVolume = s.options.volume;
     s.app = eng::launch(std::move(parts));
+    s.showStats = s.options.stats;
+    eng::Director::instance().setFrameObserver([this](const eng::FrameStats& stats) { frameDone(stats); });
+}
+
+void SdlHost::frameDone(const eng::FrameStats& stats) {
+    Impl& s = *impl_;
+    if (s.options.stats) eng::trace::emit("frame", StatsText::traceDetails(stats));
+    // Twice a second: a title that changes every frame cannot be read.
+    constexpr double kTitleInterval = 0.5;  // seconds
+    double now = s.clock->now();
+    if (!s.showStats || (s.statsShownAt >= 0 && now - s.statsShownAt < kTitleInterval)) return;
+    s.statsShownAt = now;
+    SDL_SetWindowTitle(s.window, ("Brindlewup  " + StatsText::overlayLine(stats)).c_str());
+}
+
+void SdlHost::toggleStats() {
+    Impl& s = *impl_;
+    s.showStats = !s.showStats;
+    s.statsShownAt = -1;
+    if (!s.showStats) SDL_SetWindowTitle(s.window, "Brindlewup");
 }
 
 std::pair<int, int> SdlHost::readSizes() {
@@ -216,6 +239,7 @@ void SdlHost::saveRequestedScreenshot() {
 SdlHost::~SdlHost() {
     Impl& s = *impl_;
     eng::finish(std::move(s.app));
+    eng::Director::instance().setFrameObserver(nullptr);  // it points at this host
     if (s.gl) {
         // GPU copies are freed while their context is current.
         SDL_GL_MakeCurrent(s.window, s.gl);

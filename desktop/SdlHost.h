@@ -12,6 +12,7 @@
 #include "HostControls.h"
 #include "Script.h"
 #include "core/Application.h"
+#include "core/FrameStats.h"
 
 class SdlHost : public HostControls {
 public:
@@ -34,6 +35,7 @@ public:
     void dump() override;
     void screenshot(const std::string& name) override;
     void toggleFullscreen() override;
+    void toggleStats() override;
 
     ~SdlHost() override;
 
@@ -47,6 +49,7 @@ private:
     std::pair<int, int> readSizes();
     void updateSizes();
     void saveRequestedScreenshot();
+    void frameDone(const eng::FrameStats& stats);
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

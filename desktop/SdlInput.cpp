@@ -76,6 +76,7 @@ void SdlInput::handleKey(const SDL_KeyboardEvent& key) {
         case SDLK_F1: controls_.hostScaleView(kScaleViewText); break;
         case SDLK_F2: controls_.hostAdAvailable(); break;
         case SDLK_F3: controls_.hostVideoShown(); break;
+        case SDLK_F4: controls_.toggleStats(); break;
         case SDLK_F11: controls_.toggleFullscreen(); break;
         case SDLK_F12: controls_.screenshot(""); break;
         default: break;

@@ -4,6 +4,7 @@
 #include "core/Director.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "core/ActionManager.h"
@@ -145,7 +146,14 @@ void Director::cleanupDroppedScenes(const Scene* alreadyCleaned) {
 
 // --- frame loop ---
 
+namespace {
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+}  // namespace
+
 void Director::mainLoop() {
+    const auto frameStart = std::chrono::steady_clock::now();
     MainQueue::instance().drain();
     if (!animating_) return;
     double now = clock_->now();
@@ -155,18 +163,32 @@ void Director::mainLoop() {
     lastTime_ = now;
     lastDelta_ = dt;
 
+    Scene* before = runningScene_.get();
     applyPendingScene();
+    const bool sceneChanged = runningScene_.get() != before;
     if (!paused_) {
         actionManager_->update(dt);
         scheduler_->update(dt);
     }
-    if (renderer_) drawScene();
+    stats_ = FrameStats();
+    stats_.frame = frames_;
+    if (renderer_) {
+        const auto drawStart = std::chrono::steady_clock::now();
+        drawScene();
+        stats_.drawMs = millisecondsSince(drawStart);
+        stats_.render = renderer_->lastFrameStats();
+    }
     AutoreleasePool::drain();
+    // After the drain, so what the old scene alone held is gone by now.
+    if (sceneChanged && sceneObserver_) sceneObserver_(runningScene_.get());
     ++frames_;
+    stats_.frameMs = millisecondsSince(frameStart);
+    if (frameObserver_) frameObserver_(stats_);
 }
 
 void Director::drawScene() {
     renderQueue_->clear();
+    renderQueue_->setVisibleArea(Rect(0, 0, designSize_.width, designSize_.height));
     if (runningScene_) runningScene_->visit(*renderQueue_, AffineTransform::identity());
     renderer_->drawFrame(*renderQueue_, designSize_, static_cast<int>(frameSize_.width),
                          static_cast<int>(frameSize_.height));
@@ -262,6 +284,7 @@ void Director::reset() {
     nextDeltaZero_ = true;
     lastDelta_ = 0;
     frames_ = 0;
+    stats_ = FrameStats();
 }
 
 }  // namespace eng

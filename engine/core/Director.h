@@ -8,9 +8,11 @@
 // Window: the design resolution (320 x 480 points) stretched over the frame
 // (device pixels) with exact fit, x and y scaled separately.
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "core/FrameStats.h"
 #include "core/Geometry.h"
 #include "core/KeyDispatcher.h"
 #include "core/TouchDispatcher.h"
@@ -74,6 +76,14 @@ public:
     void resume();          // the next frame's delta is zero
     bool isPaused() const { return paused_; }
     unsigned long frameCount() const { return frames_; }
+    // The last frame that ran (not one skipped while stopped).
+    const FrameStats& lastFrameStats() const { return stats_; }
+    // Called at the end of every frame that ran, on the main thread; empty
+    // for none. The observer must not change the scene stack.
+    void setFrameObserver(std::function<void(const FrameStats&)> observer) { frameObserver_ = std::move(observer); }
+    // Called once in a frame whose running scene changed, at its end, with
+    // the new scene (null for none); empty for none.
+    void setSceneObserver(std::function<void(Scene*)> observer) { sceneObserver_ = std::move(observer); }
     float lastDelta() const { return lastDelta_; }
 
     // --- services ---
@@ -102,10 +112,10 @@ public:
     void surfaceRecreated();
 
     // Drops every scene, timer, action, touch and key delegate, touch that is
-    // down, pending change
-    // and queued main-thread work, drains the autorelease pool and clears the
-    // paused and stopped states (tests and hosts that restart the game). The
-    // clock, renderer and view sizes stay.
+    // down, pending change and queued main-thread work, drains the
+    // autorelease pool and clears the paused and stopped states (tests and
+    // hosts that restart the game). The clock, renderer, frame and scene
+    // observers and view sizes stay.
     void reset();
 
 private:
@@ -134,6 +144,9 @@ private:
     double lastTime_ = 0;
     float lastDelta_ = 0;
     unsigned long frames_ = 0;
+    FrameStats stats_;
+    std::function<void(const FrameStats&)> frameObserver_;
+    std::function<void(Scene*)> sceneObserver_;
 
     std::shared_ptr<Clock> clock_;
     std::unique_ptr<Scheduler> scheduler_;

@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "core/FrameStats.h"
 #include "core/Geometry.h"
 #include "core/RenderQueue.h"
 
@@ -19,11 +20,20 @@ public:
     virtual void contextRecreated() {}
     // Writes the last drawn frame as PNG. False if nothing can be read back.
     virtual bool saveScreenshot(const std::string&) { return false; }
+    // What the last drawFrame sent, and the picture memory held after it.
+    virtual RenderStats lastFrameStats() const { return {}; }
 };
 
 class NullRenderer : public Renderer {
 public:
-    void drawFrame(const RenderQueue&, Size, int, int) override {}
+    void drawFrame(const RenderQueue& queue, Size, int, int) override {
+        stats_.quads = queue.size();
+        stats_.droppedQuads = queue.droppedCount();
+    }
+    RenderStats lastFrameStats() const override { return stats_; }
+
+private:
+    RenderStats stats_;
 };
 
 }  // namespace eng

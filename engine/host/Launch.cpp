@@ -1,9 +1,16 @@
 // Launch: one order of start-up for the window, the headless runner and the phone.
 #include "host/Launch.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "core/Director.h"
+#include "core/Scene.h"
 #include "media/Audio.h"
 #include "media/FileUtils.h"
+#include "media/PictureLoader.h"
+#include "media/TextureCache.h"
 #include "services/Clock.h"
 #include "services/HttpClient.h"
 #include "services/MainQueue.h"
@@ -14,12 +21,27 @@
 
 namespace eng {
 
+namespace {
+constexpr int kOwnMappingBytes = 256 * 1024;
+}  // namespace
+
 std::unique_ptr<Application> launch(LaunchParts parts) {
+#ifdef __GLIBC__
+    // Decoded pictures are buffers of megabytes that live a few frames: each
+    // gets its own mapping, so freeing it gives the memory back at once
+    // instead of leaving the heap at its high-water mark.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
     Director& director = Director::instance();
     director.reset();
     director.setFrameSize(static_cast<float>(parts.frameWidth), static_cast<float>(parts.frameHeight));
     if (parts.clock) director.setClock(std::move(parts.clock));
     if (parts.renderer) director.setRenderer(std::move(parts.renderer));
+    // A scene change lets go of the old scene's pictures, then fetches the new one's.
+    director.setSceneObserver([](Scene* scene) {
+        TextureCache::instance().releaseUnused();
+        PictureLoader::instance().sceneEntered(scene ? scene->sceneName() : "");
+    });
     if (parts.nativeInterface) NativeInterface::install(std::move(parts.nativeInterface));
     if (parts.audio) Audio::install(std::move(parts.audio));
     if (!parts.searchPaths.empty()) FileUtils::instance().setSearchPaths(parts.searchPaths);

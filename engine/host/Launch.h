@@ -40,7 +40,8 @@ struct LaunchParts {
     std::optional<float> effectsVolume;
 };
 
-// A fresh director with the frame size, clock and renderer; the native
+// A fresh director with the frame size, clock and renderer, and the
+// pictures' release and fetching at scene changes; the native
 // interface, audio, search paths, settings file and random seed; then the
 // application object and its applicationDidFinishLaunching(), then the
 // effects volume. Returns the application, or null when there is no factory

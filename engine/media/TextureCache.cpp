@@ -3,6 +3,7 @@
 
 #include "media/FileUtils.h"
 #include "media/ImageHeader.h"
+#include "media/PictureLoader.h"
 #include "media/Texture.h"
 #include "services/Log.h"
 #include "services/Trace.h"
@@ -22,11 +23,12 @@ Texture* TextureCache::addImage(const std::string& fileName) {
     auto found = textures_.find(fileName);
     if (found != textures_.end()) return found->second.get();
 
-    trace::emit("texture", fileName);
+    const bool firstRequest = requested_.insert(fileName).second;
+    if (firstRequest) trace::emit("texture", fileName);
     Texture* texture = nullptr;
     std::string path = FileUtils::instance().fullPathFor(fileName);
     if (path.empty()) {
-        trace::emit("texture-missing", fileName);
+        if (firstRequest) trace::emit("texture-missing", fileName);
         log("texture %s: not found", fileName.c_str());
     } else {
         std::vector<uint8_t> bytes;
@@ -38,6 +40,7 @@ Texture* TextureCache::addImage(const std::string& fileName) {
             log("texture %s: %s", fileName.c_str(), error.c_str());
         } else {
             texture = Texture::createImage(fileName, path, info.width, info.height);
+            PictureLoader::instance().requested(fileName, path);
         }
     }
     if (!texture) texture = Texture::createPlaceholder(fileName);
@@ -45,6 +48,23 @@ Texture* TextureCache::addImage(const std::string& fileName) {
     return texture;
 }
 
-void TextureCache::removeAll() { textures_.clear(); }
+void TextureCache::removeAll() {
+    textures_.clear();
+    requested_.clear();
+}
+
+std::size_t TextureCache::releaseUnused() {
+    std::size_t released = 0;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        // Placeholders stay: they cost nothing and their log line is not repeated.
+        if (it->second->referenceCount() == 1 && it->second->kind() != Texture::Kind::Placeholder) {
+            it = textures_.erase(it);
+            ++released;
+        } else {
+            ++it;
+        }
+    }
+    return released;
+}
 
 }  // namespace eng

@@ -1,9 +1,11 @@
 // TextureCache: pictures by file name, cached. Never yields null: a missing or
 // unreadable picture gives the placeholder and one log line naming the file.
-// Trace: `texture NAME` on the first request, `texture-missing NAME` if not found.
+// Trace: `texture NAME` on the first request, `texture-missing NAME` if not found;
+// a picture released and asked for again is not a first request.
 #pragma once
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "services/Ref.h"
 
@@ -15,11 +17,17 @@ class TextureCache {
 public:
     static TextureCache& instance();
     Texture* addImage(const std::string& fileName);
+    // Forgets every picture and every request (a new run of the game).
     void removeAll();
+    // Lets go of the pictures nothing but the cache holds (no node, action or
+    // animation); they are read again when next asked for. Returns how many.
+    std::size_t releaseUnused();
+    bool holds(const std::string& fileName) const { return textures_.count(fileName) > 0; }
     std::size_t size() const { return textures_.size(); }
 
 private:
     std::unordered_map<std::string, RefPtr<Texture>> textures_;
+    std::unordered_set<std::string> requested_;  // names traced already
 };
 
 }  // namespace eng

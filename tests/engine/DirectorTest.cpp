@@ -343,3 +343,47 @@ TEST_F(EngineTest, ResetDropsEverything) {
     EXPECT_FALSE(director().handleBackKey());
     EXPECT_EQ(a.scene->referenceCount(), 1u);
 }
+
+TEST_F(EngineTest, SceneObserverHearsEachChangeOnceAfterTheFramesDrain) {
+    std::vector<std::string> seen;
+    director().setSceneObserver([&](Scene* s) {
+        // What only the old scene held is gone by now.
+        seen.push_back(s ? std::to_string(AutoreleasePool::size()) : "none");
+    });
+    std::vector<std::string> log;
+    TestScene a(&log, "a");
+    director().replaceScene(a.scene.get());
+    Scene::create();  // autoreleased: drained before the observer runs
+    frame();
+    frame();
+    EXPECT_EQ(seen, (std::vector<std::string>{"0"}));
+    director().popScene();  // nothing below: ignored, no change
+    frame();
+    EXPECT_EQ(seen.size(), 1u);
+    director().setSceneObserver(nullptr);
+}
+
+TEST_F(EngineTest, FrameObserverGetsTheFiguresOfEachFrameThatRan) {
+    auto renderer = std::make_shared<CountingRenderer>();
+    director().setRenderer(renderer);
+    std::vector<FrameStats> frames;
+    director().setFrameObserver([&](const FrameStats& s) { frames.push_back(s); });
+    Sprite* shown = Sprite::create();
+    shown->setTexture(enginetest::makeTexture("p.png", 8, 8));
+    shown->setPosition(50, 50);
+    scene->addChild(shown);
+    Sprite* parked = Sprite::create();  // off the window: not sent
+    parked->setTexture(enginetest::makeTexture("p.png", 8, 8));
+    parked->setPosition(-500, 50);
+    scene->addChild(parked);
+    frame();
+    director().stopAnimation();
+    frame();  // stopped: no frame ran
+    director().startAnimation();
+    director().setFrameObserver(nullptr);
+    director().setRenderer(nullptr);
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(renderer->quads, 1u);
+    EXPECT_GE(frames[0].frameMs, frames[0].drawMs);
+    EXPECT_GE(frames[0].drawMs, 0.0);
+}

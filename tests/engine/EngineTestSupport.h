@@ -27,6 +27,8 @@ protected:
         eng::Log::setSink(nullptr);
         eng::Director& d = director();
         d.reset();
+        d.setFrameObserver(nullptr);  // the director keeps them across resets
+        d.setSceneObserver(nullptr);
         clock_ = std::make_shared<eng::VirtualClock>();
         d.setClock(clock_);
         d.setRenderer(nullptr);

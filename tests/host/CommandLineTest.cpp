@@ -25,7 +25,8 @@ TEST(CommandLine, EveryOptionIsTaken) {
     auto r = parse({"--headless", "--trace", "--trace-file", "t.txt", "--seed", "4294967295",
                     "--frame", "1536x2048", "--assets", "a", "--assets", "b", "--settings", "set.txt",
                     "--screenshot-dir", "shots", "--volume", "0.25", "--analytics-endpoint", "http://127.0.0.1:8080",
-                    "--analytics-property", "UA-1-2", "--fps", "30", "--monkey", "1000000"});
+                    "--analytics-property", "UA-1-2", "--fps", "30", "--monkey", "1000000", "--stats",
+                    "--picture-ahead", "16"});
     ASSERT_EQ(r.outcome, CommandLine::Outcome::Run) << r.error;
     const DesktopOptions& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -43,6 +44,8 @@ TEST(CommandLine, EveryOptionIsTaken) {
     EXPECT_EQ(o.analyticsProperty, "UA-1-2");
     EXPECT_EQ(o.fps, 30);
     EXPECT_EQ(o.monkeyEvents, 1000000);
+    EXPECT_TRUE(o.stats);
+    EXPECT_EQ(o.pictureAheadMiB, 16);
     // A script and the monkey exclude each other.
     EXPECT_EQ(parse({"--headless", "--script", "s.script"}).options.scriptFile, "s.script");
 }
@@ -101,6 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{{"--analytics-endpoint", "http://user@a"}, "--analytics-endpoint needs"},
                       BadArgs{{"--analytics-property", "UA 1"}, "--analytics-property needs"},
                       BadArgs{{"--analytics-property", "a&b=c"}, "--analytics-property needs"},
+                      BadArgs{{"--picture-ahead", "4097"}, "--picture-ahead needs a whole number 0..4096"},
+                      BadArgs{{"--picture-ahead", "-1"}, "--picture-ahead needs a whole number"},
                       BadArgs{{"--headless", "--monkey", "0"}, "--monkey needs a whole number 1..1000000000"},
                       BadArgs{{"--monkey", "10"}, "--monkey runs headless only"},
                       BadArgs{{"--headless", "--monkey", "10", "--script", "a"}, "cannot be combined"}));
@@ -111,9 +116,9 @@ TEST(CommandLine, HelpListsEveryOptionAndTheKeys) {
     std::string help = CommandLine::helpText();
     for (const char* option : {"--headless", "--script FILE", "--trace ", "--trace-file FILE", "--seed N",
                                "--frame WxH", "--assets DIR", "--settings FILE", "--screenshot-dir DIR", "--volume V",
-                               "--analytics-endpoint URL", "--analytics-property ID", "--fps N", "--monkey N", "--help"})
+                               "--analytics-endpoint URL", "--analytics-property ID", "--fps N", "--monkey N", "--stats", "--picture-ahead MIB", "--help"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
-    for (const char* key : {"Esc, Backspace", "F1", "F2", "F3", "F11", "F12", "minimise"})
+    for (const char* key : {"Esc, Backspace", "F1", "F2", "F3", "F4", "F11", "F12", "minimise"})
         EXPECT_NE(help.find(key), std::string::npos) << key;
 }
 

@@ -29,4 +29,5 @@ public:
     void dump() override { calls.push_back("dump"); }
     void screenshot(const std::string& name) override { calls.push_back("screenshot " + name); }
     void toggleFullscreen() override { calls.push_back("fullscreen"); }
+    void toggleStats() override { calls.push_back("stats"); }
 };

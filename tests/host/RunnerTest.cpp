@@ -197,7 +197,8 @@ TEST(Runner, NoGlContextForScreenshotsExits1) {
     // With no EGL vendor library to load, no context can be made.
     Outcome r = runner("--headless --script " + script + kPack, "__EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent.json");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err.rfind("brindlewup: cannot draw off-screen for screenshots: ", 0), 0u) << r.err;
+    // The game launches while the context is made, so its own log lines may come first.
+    EXPECT_NE(r.err.find("brindlewup: cannot draw off-screen for screenshots: "), std::string::npos) << r.err;
 }
 
 TEST(Runner, ScreenshotLandsInTheScreenshotFolder) {

@@ -86,6 +86,36 @@ TEST_F(TextureCacheTest, LooksAlongTheSearchPathsInOrder) {
     EXPECT_EQ(TextureCache::instance().addImage("PackOnly.png")->pixelsWide(), 30);
 }
 
+TEST_F(TextureCacheTest, UnheldPicturesAreReleasedAndTheirReturnIsNoFirstRequest) {
+    assets.write("Held.png", mediatest::makePng(4, 4));
+    assets.write("Loose.png", mediatest::makePng(4, 4));
+    mediatest::Capture capture;
+    std::vector<uint64_t> destroyed;
+    Texture::setDestroyHook([&](uint64_t id) { destroyed.push_back(id); });
+    eng::RefPtr<Texture> held(TextureCache::instance().addImage("Held.png"));
+    uint64_t looseId = TextureCache::instance().addImage("Loose.png")->id();
+    TextureCache::instance().addImage("Gone.png");  // the placeholder stays
+    eng::AutoreleasePool::drain();
+    EXPECT_EQ(TextureCache::instance().releaseUnused(), 1u);
+    EXPECT_EQ(destroyed, (std::vector<uint64_t>{looseId}));
+    EXPECT_TRUE(TextureCache::instance().holds("Held.png"));
+    EXPECT_TRUE(TextureCache::instance().holds("Gone.png"));
+    EXPECT_FALSE(TextureCache::instance().holds("Loose.png"));
+    // Asked for again: a new texture, read again, with no second trace or log line.
+    Texture* again = TextureCache::instance().addImage("Loose.png");
+    TextureCache::instance().addImage("Gone.png");
+    EXPECT_NE(again->id(), looseId);
+    EXPECT_EQ(again->pixelsWide(), 4);
+    EXPECT_EQ(capture.eventsOfKind("texture"), 3);
+    EXPECT_EQ(capture.eventsOfKind("texture-missing"), 1);
+    EXPECT_EQ(capture.logs.size(), 1u);
+    // A new run of the game asks afresh.
+    TextureCache::instance().removeAll();
+    TextureCache::instance().addImage("Loose.png");
+    EXPECT_EQ(capture.eventsOfKind("texture"), 4);
+    Texture::setDestroyHook(nullptr);
+}
+
 TEST(Texture, DestroyHookSeesEachUniqueId) {
     std::vector<uint64_t> destroyed;
     Texture::setDestroyHook([&](uint64_t id) { destroyed.push_back(id); });

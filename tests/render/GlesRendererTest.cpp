@@ -9,6 +9,7 @@
 #include "RenderFixture.h"
 #include "media/Label.h"
 #include "media/FontLibrary.h"
+#include "media/PictureLoader.h"
 
 using eng::BlendFunc;
 using eng::Color4B;
@@ -383,6 +384,59 @@ TEST_F(GlesRendererTest, TextureThatGoesAwayFreesItsCopyAndNewOnesStillDraw) {
         queue_.clear();
     }
     EXPECT_EQ(backend_->renderer().textureUploads(), 3u);
+}
+
+TEST_F(GlesRendererTest, PictureDecodedAheadGoesUpInBandsAndDrawsWholeWhenFirstNeeded) {
+    open(320, 480);
+    eng::PictureLoader& loader = eng::PictureLoader::instance();
+    ASSERT_TRUE(loader.active());  // the renderer's store takes pictures from it
+    // 1024 x 768, 3 MiB: more than one frame's upload. Red top half, green bottom half.
+    const std::size_t bigBytes = 1024u * 768u * 4u;
+    std::string path = tempPath("big.png");
+    rendertest::writePng(path, 1024, 768,
+                         [](int, int y) { return y < 384 ? Color4B{255, 0, 0, 255} : Color4B{0, 255, 0, 255}; });
+    loader.fetch(path);
+    loader.waitUntilIdle();
+    draw();  // an empty frame uploads one band
+    EXPECT_EQ(backend_->renderer().textureUploads(), 1u);
+    EXPECT_EQ(backend_->renderer().lastFrameStats().pictureBytes, bigBytes);
+
+    eng::RefPtr<Texture> big(Texture::createImage("big.png", path, 1024, 768));
+    eng::AutoreleasePool::drain();
+    queue_.add(makeQuad(big.get(), Rect(0, 0, 320, 480)));
+    draw();  // needed now: the rest goes up before the quad is drawn
+    EXPECT_TRUE(near(pointPixel(160, 470), {255, 0, 0, 255}));
+    EXPECT_TRUE(near(pointPixel(160, 10), {0, 255, 0, 255}));
+    EXPECT_EQ(backend_->renderer().textureUploads(), 1u);  // the texture took the copy made ahead
+    EXPECT_EQ(loader.aheadBytes(), 0u);
+    EXPECT_EQ(backend_->renderer().lastFrameStats().pictureBytes, bigBytes);
+
+    // Fetched for a scene that is left before it is drawn: let go.
+    std::string stale = tempPath("stale.png");
+    rendertest::writePng(stale, 4, 4, [](int, int) { return kWhite; });
+    loader.fetch(stale);
+    loader.waitUntilIdle();
+    draw();
+    EXPECT_EQ(backend_->renderer().lastFrameStats().pictureBytes, bigBytes + 64);
+    loader.sceneEntered("Garden");
+    draw();
+    EXPECT_EQ(backend_->renderer().lastFrameStats().pictureBytes, bigBytes);
+    loader.clear();
+}
+
+TEST(GlesBackend, ContextMadeInTheBackgroundDrawsOnceReady) {
+    std::unique_ptr<eng::gles::GlesBackend> backend = eng::gles::GlesBackend::startOffscreen(32, 32);
+    std::string error;
+    ASSERT_TRUE(backend->ready(&error)) << error;
+    eng::RenderQueue queue;
+    queue.add(makeQuad(nullptr, Rect(0, 0, 320, 480), {255, 0, 0, 255}));
+    backend->drawFrame(queue, rendertest::kDesign, 32, 32);
+    ASSERT_TRUE(backend->makeCurrent());
+    uint8_t pixel[4] = {};
+    glReadPixels(16, 16, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    EXPECT_EQ(pixel[0], 255);
+    EXPECT_EQ(pixel[1], 0);
+    EXPECT_EQ(backend->renderer().error(), "");
 }
 
 }  // namespace

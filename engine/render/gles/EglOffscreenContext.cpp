@@ -131,6 +131,8 @@ bool EglOffscreenContext::createFramebuffer(std::string* error) {
     return true;
 }
 
+void EglOffscreenContext::release() { eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT); }
+
 bool EglOffscreenContext::makeCurrent() {
     if (!eglMakeCurrent(display_, surface_, surface_, context_)) return false;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);

@@ -20,6 +20,8 @@ public:
 
     // Makes the context current on this thread with the frame buffer bound.
     bool makeCurrent();
+    // Makes no context current on this thread, so another may take this one.
+    void release();
     int width() const { return width_; }
     int height() const { return height_; }
     GLuint framebuffer() const { return framebuffer_; }

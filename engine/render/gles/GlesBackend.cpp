@@ -1,6 +1,8 @@
 // GlesBackend: make, replace and tear down the off-screen context and renderer.
 #include "render/gles/GlesBackend.h"
 
+#include <chrono>
+
 #include <GLES2/gl2.h>
 
 #include "services/Log.h"
@@ -16,24 +18,61 @@ std::unique_ptr<GlesBackend> GlesBackend::createOffscreen(int width, int height,
     return backend;
 }
 
+std::unique_ptr<GlesBackend> GlesBackend::startOffscreen(int width, int height) {
+    std::unique_ptr<GlesBackend> backend(new GlesBackend());
+    backend->renderer_ = std::make_unique<GlesRenderer>();  // here: it signs up for texture releases
+    GlesBackend* b = backend.get();
+    b->maker_ = std::thread([b, width, height] {
+        std::unique_ptr<EglOffscreenContext> context = EglOffscreenContext::create(width, height, &b->makeError_);
+        if (context && context->makeCurrent()) {
+            // Compiling the program is a good part of the first frame's cost.
+            b->renderer_->prepare();
+            context->release();
+        }
+        b->context_ = std::move(context);
+    });
+    return backend;
+}
+
+bool GlesBackend::ready(std::string* error) {
+    if (maker_.joinable()) maker_.join();
+    if (context_) return true;
+    if (error) *error = makeError_.empty() ? "no off-screen GL context" : makeError_;
+    return false;
+}
+
 GlesBackend::~GlesBackend() {
+    ready();
     if (context_) context_->makeCurrent();
     renderer_.reset();
     context_.reset();
 }
 
 void GlesBackend::drawFrame(const RenderQueue& queue, Size designSize, int frameWidth, int frameHeight) {
-    if (!context_ || !context_->makeCurrent()) return;
+    if (!makeCurrent()) return;
     renderer_->drawFrame(queue, designSize, frameWidth, frameHeight);
-    // Nothing swaps or reads this surface every frame, so nothing would make
-    // the driver run its queued commands: a software driver keeps every
-    // frame's until then and grows without bound. One flush a frame keeps it
-    // to about one frame's work.
-    glFlush();
+    finishMs_ = 0;
+    if (finishEachFrame_) {
+        auto start = std::chrono::steady_clock::now();
+        glFinish();
+        finishMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    } else {
+        // Nothing swaps or reads this surface every frame, so nothing would make
+        // the driver run its queued commands: a software driver keeps every
+        // frame's until then and grows without bound. One flush a frame keeps it
+        // to about one frame's work.
+        glFlush();
+    }
+}
+
+RenderStats GlesBackend::lastFrameStats() const {
+    RenderStats stats = renderer_->lastFrameStats();
+    stats.finishMs = finishMs_;
+    return stats;
 }
 
 bool GlesBackend::saveScreenshot(const std::string& path) {
-    if (!context_ || !context_->makeCurrent()) return false;
+    if (!makeCurrent()) return false;
     return renderer_->saveScreenshot(path);
 }
 
@@ -43,7 +82,7 @@ void GlesBackend::contextRecreated() {
 }
 
 bool GlesBackend::replaceContext(std::string* error) {
-    if (!context_) return false;
+    if (!ready(error)) return false;
     int width = context_->width(), height = context_->height();
     context_.reset();
     context_ = EglOffscreenContext::create(width, height, error);

@@ -1,11 +1,13 @@
-// GlesRenderer: per frame, batch the queue, stream its vertices and issue one
-// draw call per batch; textures come from the store on first use.
+// GlesRenderer: per frame, batch the queue, write its vertices into the one
+// vertex buffer and issue one draw call per batch; textures come from the
+// store on first use.
 #include "render/gles/GlesRenderer.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "media/FontLibrary.h"
+#include "media/PictureLoader.h"
 #include "media/PngWriter.h"
 #include "media/Texture.h"
 #include "services/Log.h"
@@ -19,6 +21,11 @@ std::vector<GlesRenderer*>& liveRenderers() {
     static std::vector<GlesRenderer*> renderers;
     return renderers;
 }
+
+constexpr std::size_t kMinVertexCapacity = 256;  // quads
+// Pictures decoded ahead go up for about this long a frame (a millisecond:
+// the frame stays far inside its 16, and a big background is up in a few).
+constexpr double kAheadUploadMsPerFrame = 1.0;
 
 std::vector<GLushort> quadIndices(std::size_t quads) {
     // Bottom-left, bottom-right, top-left, top-right: two triangles sharing the diagonal.
@@ -52,10 +59,11 @@ GlesRenderer::~GlesRenderer() {
     destroyGlObjects();
 }
 
-bool GlesRenderer::ensureGlObjects() {
+bool GlesRenderer::ensureGlObjects(bool report) {
     if (program_.valid()) return true;
     if (failed_) return false;
     if (!program_.create(&error_)) {
+        if (!report) return false;  // the first frame tries again and says why
         failed_ = true;
         eng::log("renderer: %s", error_.c_str());
         return false;
@@ -66,6 +74,7 @@ bool GlesRenderer::ensureGlObjects() {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),
                  indices.data(), GL_STATIC_DRAW);
     glGenBuffers(1, &vertexBuffer_);
+    vertexCapacity_ = 0;
     return true;
 }
 
@@ -75,6 +84,7 @@ void GlesRenderer::destroyGlObjects() {
     if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
     if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
     vertexBuffer_ = indexBuffer_ = 0;
+    vertexCapacity_ = 0;
 }
 
 void GlesRenderer::contextRecreated() {
@@ -82,6 +92,7 @@ void GlesRenderer::contextRecreated() {
     textures_.contextLost();
     program_.forget();
     vertexBuffer_ = indexBuffer_ = 0;
+    vertexCapacity_ = 0;
     failed_ = false;
     error_.clear();
     frameWidth_ = frameHeight_ = 0;
@@ -89,9 +100,11 @@ void GlesRenderer::contextRecreated() {
 }
 
 void GlesRenderer::drawFrame(const RenderQueue& queue, Size designSize, int frameWidth, int frameHeight) {
-    drawCalls_ = 0;
+    stats_ = RenderStats();
+    stats_.droppedQuads = queue.droppedCount();
     if (!ensureGlObjects()) return;
     textures_.flushDeleted();
+    textures_.uploadAhead(kAheadUploadMsPerFrame);
     frameWidth_ = frameWidth;
     frameHeight_ = frameHeight;
 
@@ -103,40 +116,61 @@ void GlesRenderer::drawFrame(const RenderQueue& queue, Size designSize, int fram
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    if (designSize.width <= 0 || designSize.height <= 0 || queue.size() == 0) return;
+    if (designSize.width > 0 && designSize.height > 0 && queue.size() > 0) {
+        batcher_.build(queue);
+        program_.use(designSize.width, designSize.height);
+        glEnable(GL_BLEND);
+        glActiveTexture(GL_TEXTURE0);
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+        uploadVertices();
+        glEnableVertexAttribArray(GlesQuadProgram::kPosition);
+        glEnableVertexAttribArray(GlesQuadProgram::kTexCoord);
+        glEnableVertexAttribArray(GlesQuadProgram::kColor);
 
-    batcher_.build(queue);
-    program_.use(designSize.width, designSize.height);
-    glEnable(GL_BLEND);
-    glActiveTexture(GL_TEXTURE0);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+        std::size_t batch = 0;
+        for (std::size_t first = 0; first < queue.size(); first += QuadBatcher::kMaxQuadsPerChunk) {
+            drawChunk(first, std::min(queue.size(), first + QuadBatcher::kMaxQuadsPerChunk), batch);
+        }
+
+        glDisableVertexAttribArray(GlesQuadProgram::kPosition);
+        glDisableVertexAttribArray(GlesQuadProgram::kTexCoord);
+        glDisableVertexAttribArray(GlesQuadProgram::kColor);
+        stats_.quads = queue.size();
+    }
+    stats_.pictureBytes = textures_.residentBytes() + PictureLoader::instance().aheadBytes();
+}
+
+void GlesRenderer::uploadVertices() {
+    const std::vector<QuadVertex>& vertices = batcher_.vertices();
+    const std::size_t quads = vertices.size() / 4;
+    if (quads > vertexCapacity_) {
+        // Half as much again as asked, so a scene that slowly grows (a burst
+        // of particles) re-specifies the buffer a few times, not every frame.
+        std::size_t capacity = std::max(quads + quads / 2, kMinVertexCapacity);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity * 4 * sizeof(QuadVertex)), nullptr,
+                     GL_DYNAMIC_DRAW);
+        vertexCapacity_ = capacity;
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(QuadVertex)),
+                    vertices.data());
+}
+
+void GlesRenderer::pointAttributesAt(std::size_t firstQuad) {
+    // The 16-bit indices count from the chunk's first vertex.
+    const std::size_t base = firstQuad * 4 * sizeof(QuadVertex);
     const GLsizei stride = sizeof(QuadVertex);
     glVertexAttribPointer(GlesQuadProgram::kPosition, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(QuadVertex, x)));
+                          reinterpret_cast<const void*>(base + offsetof(QuadVertex, x)));
     glVertexAttribPointer(GlesQuadProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(QuadVertex, u)));
+                          reinterpret_cast<const void*>(base + offsetof(QuadVertex, u)));
     glVertexAttribPointer(GlesQuadProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<const void*>(offsetof(QuadVertex, color)));
-    glEnableVertexAttribArray(GlesQuadProgram::kPosition);
-    glEnableVertexAttribArray(GlesQuadProgram::kTexCoord);
-    glEnableVertexAttribArray(GlesQuadProgram::kColor);
-
-    std::size_t batch = 0;
-    for (std::size_t first = 0; first < queue.size(); first += QuadBatcher::kMaxQuadsPerChunk) {
-        drawChunk(first, std::min(queue.size(), first + QuadBatcher::kMaxQuadsPerChunk), batch);
-    }
-
-    glDisableVertexAttribArray(GlesQuadProgram::kPosition);
-    glDisableVertexAttribArray(GlesQuadProgram::kTexCoord);
-    glDisableVertexAttribArray(GlesQuadProgram::kColor);
+                          reinterpret_cast<const void*>(base + offsetof(QuadVertex, color)));
 }
 
 void GlesRenderer::drawChunk(std::size_t firstQuad, std::size_t endQuad, std::size_t& batch) {
-    const std::vector<QuadVertex>& vertices = batcher_.vertices();
     const std::vector<QuadBatch>& batches = batcher_.batches();
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>((endQuad - firstQuad) * 4 * sizeof(QuadVertex)),
-                 &vertices[firstQuad * 4], GL_STREAM_DRAW);
+    pointAttributesAt(firstQuad);
     GLuint boundTexture = 0;
     BlendFunc blend;
     bool first = true;
@@ -150,7 +184,7 @@ void GlesRenderer::drawChunk(std::size_t firstQuad, std::size_t endQuad, std::si
         first = false;
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quadCount * 6), GL_UNSIGNED_SHORT,
                        reinterpret_cast<const void*>((run.firstQuad - firstQuad) * 6 * sizeof(GLushort)));
-        ++drawCalls_;
+        ++stats_.drawCalls;
     }
 }
 

@@ -25,29 +25,40 @@ public:
     GlesRenderer& operator=(const GlesRenderer&) = delete;
 
     void drawFrame(const RenderQueue& queue, Size designSize, int frameWidth, int frameHeight) override;
+    // Makes the GL objects now (context current), ahead of the first frame;
+    // touches nothing a texture's release does and writes no log line, so it
+    // may run on another thread.
+    bool prepare() { return ensureGlObjects(false); }
     void contextRecreated() override;
     // Reads the last frame back from the bound framebuffer, so call it before
     // a window's buffers are swapped.
     bool saveScreenshot(const std::string& path) override;
 
-    int drawCallsLastFrame() const { return drawCalls_; }
+    int drawCallsLastFrame() const { return stats_.drawCalls; }
+    RenderStats lastFrameStats() const override { return stats_; }
     // Pictures and labels uploaded so far (each once per context).
     std::size_t textureUploads() const { return textures_.uploads(); }
     // Why the GL objects could not be made, or "".
     const std::string& error() const { return error_; }
 
 private:
-    bool ensureGlObjects();
+    // A failure is logged and final when `report`; else the next call tries again.
+    bool ensureGlObjects(bool report = true);
     void destroyGlObjects();
+    void uploadVertices();
+    void pointAttributesAt(std::size_t firstQuad);
     void drawChunk(std::size_t firstQuad, std::size_t endQuad, std::size_t& batch);
 
     GlesTextureStore textures_;
     GlesQuadProgram program_;
     QuadBatcher batcher_;
     GLuint vertexBuffer_ = 0, indexBuffer_ = 0;
+    // Quads the vertex buffer holds: it grows to the largest frame and is
+    // then written in place, never re-specified.
+    std::size_t vertexCapacity_ = 0;
     bool failed_ = false;
     std::string error_;
-    int drawCalls_ = 0;
+    RenderStats stats_;
     int frameWidth_ = 0, frameHeight_ = 0;
 };
 

@@ -2,7 +2,11 @@
 // engine lets them go.
 #include "render/gles/GlesTextureStore.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "media/FontLibrary.h"
+#include "media/PictureLoader.h"
 #include "media/Texture.h"
 #include "services/Log.h"
 
@@ -12,6 +16,7 @@ namespace {
 
 constexpr uint32_t kWhite = 0xffffffff;
 constexpr uint32_t kMagenta = 0xff00ffff;  // as R, G, B, A bytes from the top
+constexpr std::size_t kBandBytes = 64u << 10;  // a band of rows uploaded ahead
 
 void setSampling() {
     // Clamped and without mipmaps, so pictures of any size work on GLES 2.
@@ -24,9 +29,17 @@ void setSampling() {
 }  // namespace
 
 GlesTextureStore::GlesTextureStore(const ImageDecoder& decoder)
-    : decoder_(decoder), fonts_(FontLibrary::shared()) {}
+    : decoder_(decoder), fonts_(FontLibrary::shared()) {
+    // The loader decodes with the standard decoder; a store given another keeps to it.
+    usesLoader_ = &decoder == &ImageDecoder::standard();
+    if (usesLoader_) PictureLoader::instance().activate();
+}
 
-GlesTextureStore::~GlesTextureStore() = default;
+GlesTextureStore::~GlesTextureStore() {
+    // GL names are the owner's to delete (destroyAll); only the count is given back.
+    for (auto& entry : ahead_) PictureLoader::instance().dropped(entry.second.bytes);
+    if (usesLoader_) PictureLoader::instance().deactivate();
+}
 
 GLuint GlesTextureStore::textureFor(const Texture* texture) {
     if (!texture) return sharedTexture(&white_, kWhite, 1);
@@ -34,38 +47,121 @@ GLuint GlesTextureStore::textureFor(const Texture* texture) {
     if (it != entries_.end()) return it->second.name;
     GLuint name = 0;
     bool shared = false;
+    std::size_t bytes = 0;
     if (texture->kind() == Texture::Kind::Placeholder) {
         name = sharedTexture(&placeholder_, kMagenta, Texture::kPlaceholderSize);
         shared = true;
     } else {
-        name = upload(*texture);
+        name = upload(*texture, &bytes);
         if (!name) {
             name = sharedTexture(&placeholder_, kMagenta, Texture::kPlaceholderSize);
             shared = true;
         }
     }
-    entries_[texture->id()] = {name, shared};
+    entries_[texture->id()] = {name, shared, bytes};
+    residentBytes_ += bytes;
     return name;
 }
 
-GLuint GlesTextureStore::upload(const Texture& texture) {
+GLuint GlesTextureStore::upload(const Texture& texture, std::size_t* bytes) {
     bool isText = texture.kind() == Texture::Kind::Text;
+    auto ahead = isText || texture.path().empty() ? ahead_.end() : ahead_.find(texture.path());
+    if (ahead != ahead_.end()) {
+        Ahead& a = ahead->second;
+        uploadRows(a, a.height);
+        reportSize(texture, a.width, a.height);
+        GLuint name = a.name;
+        *bytes = a.bytes;
+        PictureLoader::instance().claimed(a.bytes);
+        ahead_.erase(ahead);
+        return name;
+    }
     DecodedImage image;
     if (!(isText ? rasterise(texture, image) : decode(texture, image))) return 0;
+    if (!isText) reportSize(texture, image.width, image.height);
+    return uploadImage(image, bytes);
+}
+
+void GlesTextureStore::reportSize(const Texture& texture, int width, int height) {
     bool firstTime = reported_.insert(texture.id()).second;
-    if (!isText && firstTime && (image.width != texture.pixelsWide() || image.height != texture.pixelsHigh())) {
+    if (firstTime && (width != texture.pixelsWide() || height != texture.pixelsHigh())) {
         eng::log("picture %s decodes to %dx%d but its header says %dx%d; drawn stretched to %dx%d",
-                 texture.name().c_str(), image.width, image.height, texture.pixelsWide(), texture.pixelsHigh(),
+                 texture.name().c_str(), width, height, texture.pixelsWide(), texture.pixelsHigh(),
                  texture.pixelsWide(), texture.pixelsHigh());
     }
-    return uploadImage(image);
+}
+
+void GlesTextureStore::uploadAhead(double budgetMs) {
+    if (!usesLoader_) return;
+    PictureLoader& loader = PictureLoader::instance();
+    for (auto it = ahead_.begin(); it != ahead_.end();) {
+        if (loader.wanted(it->first)) {
+            ++it;
+            continue;
+        }
+        deleted_.push_back(it->second.name);
+        loader.dropped(it->second.bytes);
+        it = ahead_.erase(it);
+    }
+    // Small bands, the clock read after each: the cost of a byte differs
+    // from one GPU to the next. Making a texture (which some drivers clear)
+    // comes first in a frame, alone when it takes the frame's share.
+    const auto start = std::chrono::steady_clock::now();
+    auto spentMs = [&start] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    auto next = ahead_.begin();
+    while (spentMs() < budgetMs) {
+        while (next != ahead_.end() && next->second.rowsUp >= next->second.height) ++next;
+        if (next == ahead_.end()) {
+            std::string path;
+            DecodedImage image;
+            if (!loader.takeReady(path, image)) break;
+            if (ahead_.count(path)) {  // decoded twice: the first copy is on its way already
+                loader.dropped(image.rgba.size());
+                continue;
+            }
+            Ahead a;
+            a.width = image.width;
+            a.height = image.height;
+            a.bytes = image.rgba.size();
+            a.image = std::move(image);
+            glGenTextures(1, &a.name);
+            glBindTexture(GL_TEXTURE_2D, a.name);
+            setSampling();
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, a.width, a.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            ++uploads_;
+            next = ahead_.insert_or_assign(path, std::move(a)).first;
+            continue;
+        }
+        const std::size_t rowBytes = static_cast<std::size_t>(next->second.width) * 4;
+        uploadRows(next->second, static_cast<int>(std::max<std::size_t>(1, kBandBytes / std::max<std::size_t>(rowBytes, 1))));
+    }
+}
+
+void GlesTextureStore::uploadRows(Ahead& a, int maxRows) {
+    const int rows = std::min(maxRows, a.height - a.rowsUp);
+    if (rows <= 0) return;
+    const std::size_t rowBytes = static_cast<std::size_t>(a.width) * 4;
+    glBindTexture(GL_TEXTURE_2D, a.name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, a.rowsUp, a.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    a.image.rgba.data() + rowBytes * static_cast<std::size_t>(a.rowsUp));
+    a.rowsUp += rows;
+    if (a.rowsUp >= a.height) DecodedImage().rgba.swap(a.image.rgba);  // the GPU has it all now
+}
+
+void GlesTextureStore::dropAhead() {
+    for (auto& entry : ahead_) PictureLoader::instance().dropped(entry.second.bytes);
+    ahead_.clear();
 }
 
 bool GlesTextureStore::decode(const Texture& texture, DecodedImage& image) {
     std::string error;
     bool decoded = false;
     if (!texture.path().empty()) {
-        decoded = decoder_.decodeFile(texture.path(), image, error);
+        decoded = usesLoader_ && PictureLoader::instance().take(texture.path(), image, error);
+        if (!decoded && error.empty()) decoded = decoder_.decodeFile(texture.path(), image, error);
     } else if (!texture.data().empty()) {
         decoded = decoder_.decode(texture.data().data(), texture.data().size(), image, error);
     } else {
@@ -87,7 +183,7 @@ bool GlesTextureStore::rasterise(const Texture& texture, DecodedImage& image) {
     return true;
 }
 
-GLuint GlesTextureStore::uploadImage(const DecodedImage& image) {
+GLuint GlesTextureStore::uploadImage(const DecodedImage& image, std::size_t* bytes) {
     // Rows go up top first, so v = 0 is the top of the picture as the queue expects.
     GLuint name = 0;
     glGenTextures(1, &name);
@@ -97,6 +193,7 @@ GLuint GlesTextureStore::uploadImage(const DecodedImage& image) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.rgba.data());
     ++uploads_;
+    *bytes = image.rgba.size();
     return name;
 }
 
@@ -121,6 +218,7 @@ void GlesTextureStore::forget(uint64_t id) {
     auto it = entries_.find(id);
     if (it == entries_.end()) return;
     if (!it->second.shared) deleted_.push_back(it->second.name);
+    residentBytes_ -= it->second.bytes;
     entries_.erase(it);
 }
 
@@ -134,7 +232,10 @@ void GlesTextureStore::destroyAll() {
     for (auto& entry : entries_) {
         if (!entry.second.shared) deleted_.push_back(entry.second.name);
     }
+    for (auto& entry : ahead_) deleted_.push_back(entry.second.name);
+    dropAhead();
     entries_.clear();
+    residentBytes_ = 0;
     flushDeleted();
     GLuint shared[] = {white_, placeholder_};
     for (GLuint name : shared) {
@@ -145,6 +246,8 @@ void GlesTextureStore::destroyAll() {
 
 void GlesTextureStore::contextLost() {
     entries_.clear();
+    dropAhead();
+    residentBytes_ = 0;
     deleted_.clear();
     white_ = placeholder_ = 0;
 }

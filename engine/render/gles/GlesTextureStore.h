@@ -2,9 +2,16 @@
 // Texture::id(). Pictures are decoded with the engine's ImageDecoder and labels
 // rasterised with the font library on first use, then uploaded once; a picture that cannot be
 // decoded draws as the magenta placeholder, with one log line naming it.
+//
+// With the standard decoder the store takes pictures from the PictureLoader:
+// those decoded ahead are uploaded a band of rows at a time (uploadAhead,
+// once a frame) and handed to their texture when it is first drawn; a picture
+// still on its way is finished then.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -34,23 +41,44 @@ public:
     void forget(uint64_t id);
     // Deletes the copies of forgotten textures (context current).
     void flushDeleted();
+    // Uploads pictures decoded ahead for about `budgetMs` (context current),
+    // and frees those no scene wants any more.
+    void uploadAhead(double budgetMs);
     // Deletes every GPU copy (context current).
     void destroyAll();
     // The context is gone: forget every name without deleting it.
     void contextLost();
 
     std::size_t size() const { return entries_.size(); }
+    // Bytes of the GPU copies made for pictures and labels (4 a pixel).
+    std::size_t residentBytes() const { return residentBytes_; }
+    // Pictures being uploaded ahead, or uploaded and not drawn yet.
+    std::size_t aheadCount() const { return ahead_.size(); }
     std::size_t uploads() const { return uploads_; }
 
 private:
     struct Entry {
         GLuint name;
         bool shared;  // the placeholder or white texture, not owned by the entry
+        std::size_t bytes;
     };
-    GLuint upload(const Texture& texture);
-    GLuint uploadImage(const DecodedImage& image);
+    // A picture decoded ahead; its GPU copy is made a band of rows at a time.
+    struct Ahead {
+        GLuint name = 0;
+        DecodedImage image;  // emptied once every row is up
+        int width = 0, height = 0, rowsUp = 0;
+        std::size_t bytes = 0;
+    };
+    GLuint upload(const Texture& texture, std::size_t* bytes);
+    GLuint uploadImage(const DecodedImage& image, std::size_t* bytes);
     GLuint sharedTexture(GLuint* slot, uint32_t rgba, int size);
     bool decode(const Texture& texture, DecodedImage& image);
+    void reportSize(const Texture& texture, int width, int height);
+    // Uploads up to `maxRows` more rows.
+    void uploadRows(Ahead& ahead, int maxRows);
+    void dropAhead();
+    bool usesLoader_ = false;
+    std::map<std::string, Ahead> ahead_;  // by path
     bool rasterise(const Texture& texture, DecodedImage& image);
 
     const ImageDecoder& decoder_;
@@ -60,6 +88,7 @@ private:
     std::unordered_set<uint64_t> reported_;  // one log line per texture, even across lost contexts
     GLuint white_ = 0, placeholder_ = 0;
     std::size_t uploads_ = 0;
+    std::size_t residentBytes_ = 0;
 };
 
 }  // namespace eng::gles

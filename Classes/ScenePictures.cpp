@@ -1,0 +1,174 @@
+// ScenePictures: one row a scene. Only what is sure to be needed soon is named:
+// a picture fetched and not drawn is memory spent for nothing.
+#include "ScenePictures.h"
+
+#include "Globals.h"
+
+namespace {
+
+struct Row {
+    const char* scene;
+    std::vector<const char*> pictures;
+    int department = 0;  // only when the story picked this one (1..3); 0 always
+};
+
+// What home shows: after the splash, and behind patient selection's home button.
+const std::vector<const char*> kHome = {
+    "Home_Bg.png", "Home_Stripe.png", "Home_Label1.png", "Home_Label2.png", "Home_Play.png", "Giraffe1_Home.png",
+    "Cow1_Home.png", "Panda1_Home.png", "Bear1_Home.png", "Lion1_Home.png", "Giraffe2_Home.png",
+    "Cow2_Home.png", "Panda2_Home.png", "Bear2_Home.png", "Lion2_Home.png"};
+
+// What patient selection shows on arrival; every department leads back to it.
+const std::vector<const char*> kPatientSelection = {
+    "Character_Bg.png", "Bear1.png", "Bear2.png", "Cat1.png",  "Cat2.png",   "Cow1.png",
+    "Cow2.png",         "Dog1.png",  "Dog2.png",  "Lion1.png", "Lion2.png",  "Panda1.png",
+    "Panda2.png",       "Button_Next.png", "Button_Previous.png", "Siren1_Animation.png", "Home_Screen.png"};
+
+// The ward as it opens (%s the patient's name, %d its number).
+const std::vector<const char*> kWardOnArrival = {
+    "Hospital_Play_Bg.png", "Hospital_Play_Shelf.png", "Dustcontainer_Plate.png", "X-Ray_Btn.png",
+    "Stethoscope_Btn.png", "BloodPressor_Btn.png", "Shock_Btn.png", "Energy_Bottle_Btn.png",
+    "Thermometer_Btn.png", "Plucker_Btn.png", "Take_Blood_Btn.png", "Cotton_Btn.png", "Bandages_Btn.png",
+    "Eye_Drop_Btn.png", "Injection_Btn.png", "Pills_Btn.png", "Plaster_Btn.png", "Sirup_Bottle_Btn.png",
+    "Tisue_Btn.png", "Note_Btn.png", "Pills_1.png", "Pills_2.png", "Pills_3.png", "Pills_4.png",
+    "Pills_5.png", "Pills_6.png", "Menu_Back.png", "Menu_Previous.png", "Menu_Next.png", "%s_Body.png",
+    "%s_Eyeball.png", "%s_Eye0_Close.png", "%s_Sad_Fcae.png", "XRay_Blend_Blue.png", "XRay_Frame.png",
+    "Stethoscope_Move.png", "Tv_Screen1_Anim.png", "Shock_Move.png", "Shock_Electric_Light1.png",
+    "Energy_Bottle_Pipe_Fix.png", "Energy_Bottle.png", "Energy_Bottle1_Animation.png",
+    "EnergyBottle0_Clipart.png", "Energy_Bottle_Pipe_Move.png", "Energy_Bottle_Needle0.png",
+    "Thermometer_Move1.png", "Plucker_Craker_Remover1.png", "Craker_Intersect.png", "Craker1.png",
+    "Craker2.png", "Craker3.png", "Craker4.png", "TakeBlood1_Animation.png", "Injury1_Blood.png",
+    "Injury2_Blood.png", "Injury3_Blood.png", "Injury4_Blood.png", "Injury5_Blood.png", "Injury6_Blood.png",
+    "Injury7_Blood.png", "Cotton1_Injury_Cleaner.png", "Cotton2_Injury_Cleaner.png", "EyeDrop_Drop_Move.png",
+    "EyeDrop_Bottle_Move.png", "%d_Eye_Injury.png", "Injection_Push.png", "Injection_ColorBack.png",
+    "Injection_Color.png", "Injection_Niddle1.png", "Injection0_Imoji.png", "Intersect_Point.png",
+    "Plaster_Problem.png", "Plaster_Move.png", "%d_Hand_Plaster.png", "Plaster_Imoji1.png", "Nose_Drop.png",
+    "Tisue_Intersect.png", "Tisue_Move.png", "Sirup_Spoon_Fill.png", "Note_Bg.png", "close.png",
+    "Note_Right_UnMark.png", "HeartBeatChecker.png", "Arrow_Notification.png", "BloodPressureChecker.png",
+    "Circle_Notification.png",
+};
+
+// What the ward shows later: the monitor's and the eyes' frames.
+const std::vector<const char*> kWardLater = {
+    "Shock_Electric_Light0.png", "%s_Eye1_Close.png", "Tv_Screen2_Anim.png", "%s_Eye2_Close.png",
+    "Tv_Screen3_Anim.png", "%s_Eye3_Close.png", "Tv_Screen4_Anim.png", "%s_Eye4_Close.png",
+    "Tv_Screen5_Anim.png", "Tv_Screen6_Anim.png", "Tv_Screen7_Anim.png", "Tv_Screen8_Anim.png",
+    "Tv_Screen9_Anim.png", "Tv_Screen10_Anim.png", "Tv_Screen11_Anim.png", "Tv_Screen12_Anim.png",
+    "Tv_Screen13_Anim.png", "Tv_Screen14_Anim.png", "Tv_Screen15_Anim.png", "Tv_Screen16_Anim.png",
+    "Tv_Screen17_Anim.png", "Tv_Screen18_Anim.png", "Tv_Screen19_Anim.png", "Tv_Screen20_Anim.png",
+    "Tv_Screen21_Anim.png", "Tv_Screen22_Anim.png", "Tv_Screen23_Anim.png", "Tv_Screen24_Anim.png",
+    "Tv_Screen25_Anim.png", "Tv_Screen26_Anim.png", "Tv_Screen27_Anim.png", "Tv_Screen28_Anim.png",
+    "Tv_Screen29_Anim.png",
+};
+
+// The dentist as it opens.
+const std::vector<const char*> kDentistOnArrival = {
+    "Dentist_Play_Bg.png", "Hint_Image2.png", "Main_Character%d.png", "Character%d_normal_eye1_ipad.png",
+    "C%d_Eye_Red_Part.png", "Character%d_eyebal.png", "Character%d_Eyelash.png", "Character_Tounge.png",
+    "Eye_Drop.png", "111111111.png", "xrayimage.png", "water_ani1.png", "Character_Teeth_Frame.png",
+    "Tounge1.png", "Brown_Teeth1.png", "Brown_Teeth2.png", "Brown_Teeth3.png", "Brown_Teeth4.png",
+    "Brown_Teeth5.png", "Brown_Teeth6.png", "Brown_Teeth7.png", "Brown_Teeth8.png", "Brown_Teeth9.png",
+    "White_Teeth1.png", "White_Teeth2.png", "White_Teeth3.png", "White_Teeth4.png", "White_Teeth5.png",
+    "White_Teeth6.png", "White_Teeth7.png", "White_Teeth8.png", "White_Teeth9.png", "Grayscale_Teeth1.png",
+    "Grayscale_Teeth2.png", "Grayscale_Teeth3.png", "Grayscale_Teeth4.png", "Grayscale_Teeth5.png",
+    "Grayscale_Teeth6.png", "Grayscale_Teeth7.png", "Grayscale_Teeth8.png", "Grayscale_Teeth9.png",
+    "Tooth Brush1.png", "Tooth Brush2.png", "black-dot.png", "Germs Remover.png", "Green Mark Brush.png",
+    "Green Mark Brush1.png", "Extra_Green_Mark1.png", "Extra_Green_Mark2.png", "Extra_Green_Mark3.png",
+    "Extra_Green_Mark4.png", "Extra_Green_Mark5.png", "Tooth_Cutter1.png", "Tooth_Cutter2.png",
+    "red_point.png", "Extra_Teeth_Display_Background.png", "Extra_Teeth_Display1.png",
+    "Extra_Teeth_Display2.png", "Extra_Teeth_Display3.png", "Extra_Teeth_Display4.png",
+    "Extra_Teeth_Display5.png", "Extra_Teeth_Display6.png", "Extra_Teeth_Display7.png",
+    "Extra_Teeth_Display8.png", "Yellow_Mark_Remover.png", "Extra_Yellow_Mark1.png", "Extra_Yellow_Mark2.png",
+    "Extra_Yellow_Mark3.png", "Extra_Yellow_Mark4.png", "Black Mark Drill.png", "extra_blackmark1.png",
+    "extra_blackmark2.png", "extra_blackmark3.png", "extra_blackmark4.png", "extra_blackmark5.png",
+    "extra_blackmark6.png", "Tooth Joiner.png", "Broken_Brown_Teeth5.png", "Broken_White_Teeth5.png",
+    "Broken_Gray_Teeth5.png", "Blood_Bottle1.png", "Blood Brush.png", "Water_Shower.png",
+    "Color_Bottle_Color.png", "waterdrop11_ipad.png", "Water_Saver.png", "Germs_ipad1.png", "Germs_ipad2.png",
+    "Germs_ipad3.png", "Germs_ipad4.png", "Germs_ipad5.png", "Germs_ipad6.png",
+};
+
+// What the dentist shows later: water, teeth and eyes as they change.
+const std::vector<const char*> kDentistLater = {
+    "greengerms (2).png", "bluegerms (2).png", "pinkgerms (2).png", "greengerms (3).png", "bluegerms (3).png",
+    "pinkgerms (3).png", "greengerms (4).png", "bluegerms (4).png", "pinkgerms (4).png", "Tounge2.png",
+    "greengerms (5).png", "bluegerms (5).png", "pinkgerms (5).png", "greengerms (6).png", "bluegerms (6).png",
+    "pinkgerms (6).png", "greengerms (7).png", "bluegerms (7).png", "pinkgerms (7).png", "Tounge3.png",
+    "greengerms (8).png", "bluegerms (8).png", "pinkgerms (8).png", "greengerms (9).png", "bluegerms (9).png",
+    "pinkgerms (9).png", "greengerms (10).png", "bluegerms (10).png", "pinkgerms (10).png", "Tounge4.png",
+    "greengerms (11).png", "bluegerms (11).png", "pinkgerms (11).png", "greengerms (12).png",
+    "bluegerms (12).png", "pinkgerms (12).png", "greengerms (13).png", "bluegerms (13).png",
+    "pinkgerms (13).png", "Tounge5.png", "greengerms (14).png", "bluegerms (14).png", "pinkgerms (14).png",
+    "greengerms (15).png", "bluegerms (15).png", "pinkgerms (15).png", "greengerms (16).png",
+    "bluegerms (16).png", "pinkgerms (16).png", "Tounge6.png", "greengerms (17).png", "bluegerms (17).png",
+    "pinkgerms (17).png", "greengerms (18).png", "bluegerms (18).png", "pinkgerms (18).png",
+    "greengerms (19).png", "bluegerms (19).png", "pinkgerms (19).png", "Tounge7.png", "greengerms (20).png",
+    "bluegerms (20).png", "pinkgerms (20).png", "Tounge8.png", "Tounge9.png",
+    "Character%d_normal_eye2_ipad.png", "Character%d_normal_eye3_ipad.png",
+    "Character%d_normal_eye4_ipad.png", "Character%d_normal_eye5_ipad.png", "Character%d_cry_eye1_ipad.png",
+    "Character%d_cry_eye2_ipad.png", "Extra_Teeth4.png", "Extra_Teeth2.png", "Extra_Teeth6.png",
+    "Extra_Teeth1.png", "Hint_Image8.png", "Hint_Image5.png", "Hint_Image3.png", "Hint_Image6.png",
+    "Hint_Image7.png", "hint8.png", "hint7.png", "Blood_Bottle2.png", "water_ani2.png", "water_ani3.png",
+    "water_ani4.png", "water_ani5.png", "water_ani6.png", "water_ani7.png", "water_ani8.png",
+    "water_ani9.png", "water_ani10.png", "water_ani11.png", "water_ani12.png", "water_ani13.png",
+    "water_ani14.png", "water_ani15.png", "water_ani16.png", "water_ani17.png", "water_ani18.png",
+    "water_ani19.png", "water_ani20.png", "water_ani21.png", "water_ani22.png", "water_ani23.png",
+    "water_ani24.png", "water_ani25.png", "water_ani26.png",
+};
+
+std::vector<const char*> joined(std::vector<const char*> a, const std::vector<const char*>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const std::vector<Row>& rows() {
+    static const std::vector<Row> kRows = {
+        {"SplashActivity", kHome},
+        {"HelloWorld", kPatientSelection},
+        {"Character_Selection",
+         joined({"Siren2_Animation.png", "Siren3_Animation.png", "Siren4_Animation.png", "Siren5_Animation.png",
+          "Siren6_Animation.png", "Siren7_Animation.png", "Siren8_Animation.png", "Siren9_Animation.png",
+          "Siren10_Animation.png", "Siren11_Animation.png", "Particle_Star.png", "Story_Bg.jpg",
+          "Menu_Character.png"},
+                kHome)},
+        {"Story_View",
+         {"Stomuch_Bg.png", "Stomuch_Heart1.png", "Stomuch_Cavities_1.png", "Stomuch_Cavities_2.png",
+          "Stomuch_Cavities_3.png", "Stomuch_Cavities_4.png", "Stomuch_Cavities_5.png", "Stomuch_Cavities_6.png",
+          "Stomuch_Cavities_7.png", "Stomuch_Cavities_8.png", "Stomuch_Cavities_Finder.png",
+          "Stomuch_Black_Hider.png", "Menu_Home.png"},
+         1},
+        {"Story_View", kWardOnArrival, 2},
+        {"Story_View", kDentistOnArrival, 3},
+        {"Hospital_View", joined(kWardLater, kPatientSelection)},
+        {"Dentist_View", joined(kDentistLater, kPatientSelection)},
+        {"Stomuch_View",
+         joined({"Stomuch_Heart2.png", "Particle_Bubble.png", "LVL_Bg.png", "LVL_Stripe.png", "LVL_GoodJob.png",
+                 "LVL_Star.png", "LVL_Char%d_Animation1.png", "LVL_Char%d_Animation2.png",
+                 "LVL_Char%d_Animation3.png", "Particle_Confetti.png"},
+                kPatientSelection)},
+    };
+    return kRows;
+}
+
+// The name with %d as the patient's number and %s as its name.
+std::string forPatient(const char* picture) {
+    std::string name = picture;
+    const std::pair<const char*, std::string> fields[] = {{"%d", std::to_string(Patient_Selection_Global)},
+                                                          {"%s", Patient_Name(Patient_Selection_Global)}};
+    for (const auto& field : fields) {
+        std::size_t at = name.find(field.first);
+        if (at != std::string::npos) name.replace(at, 2, field.second);
+    }
+    return name;
+}
+
+}  // namespace
+
+std::vector<std::string> ScenePictures::ahead(const std::string& scene) {
+    std::vector<std::string> names;
+    for (const Row& row : rows()) {
+        if (scene != row.scene) continue;
+        if (row.department != 0 && row.department != Department_Selection_Global) continue;
+        for (const char* picture : row.pictures) names.push_back(forPatient(picture));
+    }
+    return names;
+}

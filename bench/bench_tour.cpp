@@ -1,0 +1,193 @@
+// The demo tour with the real renderer: every frame drawn off-screen at
+// 640 x 960 and finished, as a phone's frame is before it is shown. Reports,
+// per scene visit, the first frame (the scene's pictures not decoded yet on a
+// first visit), the worst, p99 and median frame time (update, drawing and
+// finishing), the most draw calls and quads of a frame against the most runs
+// of visible quads of one texture and blend, the median allocations of a
+// frame (update and drawing); then the peak resident memory of
+// the process and the time from start to the first drawn frame. Times are
+// milliseconds; "cpu" leaves out the wait for the GPU (Mesa's software
+// rasteriser here, whose fill cost depends on the machine's load).
+//
+//   bench_tour [SCRIPT] [--seed N] [--frames] [--picture-ahead MIB]
+//   (--frames: one line per frame; --picture-ahead 0 decodes nothing ahead)
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <new>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "HeadlessRunner.h"
+#include "HeadlessSession.h"
+#include "Script.h"
+#include "core/Director.h"
+#include "core/FrameStats.h"
+#include "core/Scene.h"
+#include "media/PictureLoader.h"
+#include "core/RenderQueue.h"
+
+// Every allocation of the process is counted, so a frame's can be reported.
+std::atomic<unsigned long> allocations{0};
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+const SteadyClock::time_point kProcessStart = SteadyClock::now();  // as early as static set-up runs
+
+double msSince(SteadyClock::time_point t) {
+    return std::chrono::duration<double, std::milli>(SteadyClock::now() - t).count();
+}
+
+struct Visit {
+    std::string scene;
+    std::vector<double> frameMs;
+    std::vector<double> cpuMs;  // the frame without waiting for the GPU
+    std::vector<double> allocationsPerFrame;
+    int maxDrawCalls = 0;
+    int maxVisibleRuns = 0;
+    std::size_t maxQuads = 0;
+    std::size_t maxPictureBytes = 0;
+    double residentMiB = 0;  // at the visit's last frame
+};
+
+double percentile(std::vector<double> values, double p) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    std::size_t i = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+    return values[std::min(i, values.size() - 1)];
+}
+
+// Runs of consecutive visible quads sharing a texture and a blend: the fewest
+// draw calls that draw the running scene as it stands.
+int visibleRuns(eng::Scene* scene) {
+    static eng::RenderQueue probe;
+    eng::Size window = eng::Director::instance().getWinSize();
+    probe.clear();
+    probe.setVisibleArea(eng::Rect(0, 0, window.width, window.height));
+    if (scene) scene->visit(probe, eng::AffineTransform::identity());
+    int runs = 0;
+    const eng::Quad* last = nullptr;
+    for (const eng::Quad& q : probe.quads()) {
+        if (!probe.canChangeFrame(q)) continue;
+        if (!last || last->texture != q.texture || last->blend != q.blend) ++runs;
+        last = &q;
+    }
+    return runs;
+}
+
+// Resident memory now, from /proc (the peak alone hides where it grew).
+double residentMiB() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+long peakResidentKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;  // KiB on Linux
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string scriptPath = std::string(BW_SOURCE_DIR) + "/scripts/tour.script";
+    uint32_t seed = 7;  // the seed scripts/play runs the tour with
+    bool perFrame = false;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--seed") && i + 1 < argc) seed = static_cast<uint32_t>(std::atol(argv[++i]));
+        else if (!std::strcmp(argv[i], "--frames")) perFrame = true;
+        else if (!std::strcmp(argv[i], "--picture-ahead") && i + 1 < argc)
+            eng::PictureLoader::instance().setAheadLimit(static_cast<std::size_t>(std::atol(argv[++i])) << 20);
+        else if (argv[i][0] != '-') scriptPath = argv[i];
+        // Google Benchmark's flags (scripts/bench passes them to every benchmark) are ignored.
+    }
+    Script script;
+    std::string error;
+    if (!Script::load(scriptPath, script, error)) {
+        std::fprintf(stderr, "bench_tour: %s\n", error.c_str());
+        return 2;
+    }
+
+    SessionOptions options;
+    options.seed = seed;
+    options.drawEveryFrame = true;
+
+    std::vector<Visit> visits;
+    double firstFrameMs = -1;
+    double firstFrameResidentMiB = 0;
+    unsigned long lastAllocations = 0;
+    eng::Director& director = eng::Director::instance();
+    auto observe = [&](const eng::FrameStats& stats) {
+        eng::Scene* scene = director.getRunningScene();
+        std::string name = scene ? scene->sceneName() : "(none)";
+        if (visits.empty() || visits.back().scene != name) visits.push_back({name, {}, {}, {}, 0, 0, 0, 0, 0});
+        Visit& v = visits.back();
+        v.frameMs.push_back(stats.frameMs);
+        const unsigned long allocated = allocations.load();
+        v.allocationsPerFrame.push_back(static_cast<double>(allocated - lastAllocations));
+        v.cpuMs.push_back(stats.frameMs - stats.render.finishMs);
+        v.maxDrawCalls = std::max(v.maxDrawCalls, stats.render.drawCalls);
+        v.maxVisibleRuns = std::max(v.maxVisibleRuns, visibleRuns(scene));
+        v.maxQuads = std::max(v.maxQuads, stats.render.quads);
+        v.maxPictureBytes = std::max(v.maxPictureBytes, stats.render.pictureBytes);
+        v.residentMiB = residentMiB();
+        if (firstFrameMs < 0 && stats.render.quads > 0) {
+            firstFrameMs = msSince(kProcessStart);
+            firstFrameResidentMiB = residentMiB();
+        }
+        lastAllocations = allocations.load();  // the observer's own do not count
+        if (perFrame) {
+            std::printf("frame %lu %-20s %7.3f ms  cpu %7.3f ms  draws %3d  quads %4zu  dropped %4zu\n", stats.frame,
+                        name.c_str(), stats.frameMs, stats.frameMs - stats.render.finishMs, stats.render.drawCalls,
+                        stats.render.quads, stats.render.droppedQuads);
+        }
+    };
+    HeadlessSession session(options);
+    director.setFrameObserver(observe);
+    session.launch();  // while the GL context is being made
+    if (!session.renderingError().empty()) {
+        std::fprintf(stderr, "bench_tour: no off-screen renderer: %s\n", session.renderingError().c_str());
+        return 1;
+    }
+
+    for (const ScriptCommand& c : script.commands()) {
+        if (c.kind == ScriptCommand::Kind::Screenshot) continue;  // every frame is drawn already
+        HeadlessRunner::runCommand(session, c);
+    }
+    director.setFrameObserver(nullptr);
+
+    std::printf("%-20s %6s %8s %8s %8s %8s %8s %8s %5s %5s %5s %8s %8s %6s\n", "scene", "frames", "first", "worst", "p99",
+                "median", "cpu p99", "cpu med", "draws", "runs", "quads", "pics MiB", "rss MiB", "allocs");
+    double worst = 0;
+    for (const Visit& v : visits) {
+        double visitWorst = *std::max_element(v.frameMs.begin(), v.frameMs.end());
+        worst = std::max(worst, visitWorst);
+        std::printf("%-20s %6zu %8.2f %8.2f %8.3f %8.3f %8.3f %8.3f %5d %5d %5zu %8.1f %8.1f %6.0f\n", v.scene.c_str(),
+                    v.frameMs.size(), v.frameMs.front(), visitWorst, percentile(v.frameMs, 0.99),
+                    percentile(v.frameMs, 0.5), percentile(v.cpuMs, 0.99), percentile(v.cpuMs, 0.5), v.maxDrawCalls, v.maxVisibleRuns, v.maxQuads, static_cast<double>(v.maxPictureBytes) / (1024.0 * 1024.0), v.residentMiB,
+                    percentile(v.allocationsPerFrame, 0.5));
+    }
+    std::printf("worst frame of the tour: %.2f ms\n", worst);
+    std::printf("peak resident memory: %.1f MiB\n", static_cast<double>(peakResidentKiB()) / 1024.0);
+    std::printf("start to first drawn frame: %.1f ms (resident then: %.1f MiB)\n", firstFrameMs, firstFrameResidentMiB);
+    return 0;
+}

@@ -1,0 +1,208 @@
+// PictureLoader: a queue of paths, worker threads that decode them, and the
+// bookkeeping of what is wanted and how much is held ahead.
+#include "media/PictureLoader.h"
+
+#include <algorithm>
+
+#include "media/FileUtils.h"
+#include "media/TextureCache.h"
+
+namespace eng {
+
+struct PictureLoader::Job {
+    bool ok = false;
+    DecodedImage image;
+    std::string error;
+};
+
+PictureLoader& PictureLoader::instance() {
+    static PictureLoader loader;
+    return loader;
+}
+
+PictureLoader::PictureLoader(const ImageDecoder& decoder, int workers) : decoder_(decoder) {
+    workers_.reserve(static_cast<std::size_t>(std::max(workers, 1)));
+    for (int i = 0; i < std::max(workers, 1); ++i) workers_.emplace_back([this] { work(); });
+}
+
+PictureLoader::~PictureLoader() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+        queue_.clear();
+    }
+    workReady_.notify_all();
+    for (std::thread& worker : workers_) worker.join();
+}
+
+void PictureLoader::activate() { ++activeUsers_; }
+
+void PictureLoader::deactivate() {
+    if (activeUsers_ > 0 && --activeUsers_ == 0) clear();
+}
+
+void PictureLoader::requested(const std::string& fileName, const std::string& path) {
+    if (!active()) return;
+    learnt_[runningScene_].insert(fileName);
+    fetch(path);
+}
+
+void PictureLoader::sceneEntered(const std::string& scene) {
+    runningScene_ = scene;
+    if (!active()) return;
+    std::vector<std::string> names;
+    if (planner_) names = planner_(scene);
+    auto learnt = learnt_.find(scene);
+    if (learnt != learnt_.end()) names.insert(names.end(), learnt->second.begin(), learnt->second.end());
+
+    std::vector<std::string> paths;
+    for (const std::string& name : names) {
+        if (TextureCache::instance().holds(name)) continue;  // its texture is there, decoded or not
+        std::string path = FileUtils::instance().fullPathFor(name);
+        if (!path.empty()) paths.push_back(path);
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        wanted_ = std::set<std::string>(paths.begin(), paths.end());
+        dropUnwantedLocked();
+    }
+    for (const std::string& path : paths) fetch(path);
+}
+
+void PictureLoader::dropUnwantedLocked() {
+    queue_.erase(std::remove_if(queue_.begin(), queue_.end(), [this](const std::string& p) { return !wanted_.count(p); }),
+                 queue_.end());
+    for (auto it = done_.begin(); it != done_.end();) {
+        if (wanted_.count(it->first)) {
+            ++it;
+            continue;
+        }
+        aheadBytes_ -= it->second->image.rgba.size();
+        readyOrder_.erase(std::remove(readyOrder_.begin(), readyOrder_.end(), it->first), readyOrder_.end());
+        it = done_.erase(it);
+    }
+}
+
+void PictureLoader::fetch(const std::string& path) {
+    if (!active() || path.empty()) return;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        wanted_.insert(path);
+        if (done_.count(path) || inFlight_.count(path)) return;
+        if (std::find(queue_.begin(), queue_.end(), path) != queue_.end()) return;
+        if (aheadBytes_ >= aheadLimit_) return;
+        queue_.push_back(path);
+    }
+    workReady_.notify_one();
+}
+
+void PictureLoader::work() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        workReady_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (stopping_) return;
+        std::string path = queue_.front();
+        queue_.pop_front();
+        inFlight_.insert(path);
+        lock.unlock();
+        DecodedImage image;
+        std::string error;
+        bool ok = decoder_.decodeFile(path, image, error);
+        lock.lock();
+        inFlight_.erase(path);
+        std::size_t bytes = image.rgba.size();
+        // Dropped while it decoded, or over the limit: the texture decodes it when it needs it.
+        if (wanted_.count(path) && aheadBytes_ + bytes <= aheadLimit_) {
+            auto job = std::make_shared<Job>();
+            job->ok = ok;
+            job->image = std::move(image);
+            job->error = std::move(error);
+            done_[path] = job;
+            readyOrder_.push_back(path);
+            aheadBytes_ += bytes;
+        }
+        jobDone_.notify_all();
+    }
+}
+
+bool PictureLoader::take(const std::string& path, DecodedImage& image, std::string& error) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    auto queued = std::find(queue_.begin(), queue_.end(), path);
+    if (queued != queue_.end()) {
+        // Not started: sooner done here than waited for behind others.
+        queue_.erase(queued);
+        lock.unlock();
+        return decoder_.decodeFile(path, image, error);
+    }
+    jobDone_.wait(lock, [&] { return !inFlight_.count(path); });
+    auto found = done_.find(path);
+    if (found == done_.end()) return false;
+    std::shared_ptr<Job> job = found->second;
+    done_.erase(found);
+    readyOrder_.erase(std::remove(readyOrder_.begin(), readyOrder_.end(), path), readyOrder_.end());
+    aheadBytes_ -= job->image.rgba.size();
+    image = std::move(job->image);
+    error = std::move(job->error);
+    return job->ok;
+}
+
+bool PictureLoader::takeReady(std::string& path, DecodedImage& image) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    while (!readyOrder_.empty()) {
+        std::string next = readyOrder_.front();
+        readyOrder_.pop_front();
+        auto found = done_.find(next);
+        if (found == done_.end()) continue;
+        if (!found->second->ok) continue;  // stays for take() to report
+        path = next;
+        image = std::move(found->second->image);
+        done_.erase(found);
+        return true;
+    }
+    return false;
+}
+
+void PictureLoader::claimed(std::size_t bytes) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    aheadBytes_ -= std::min(bytes, aheadBytes_);
+}
+
+bool PictureLoader::wanted(const std::string& path) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return wanted_.count(path) > 0;
+}
+
+std::size_t PictureLoader::aheadBytes() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return aheadBytes_;
+}
+
+void PictureLoader::setAheadLimit(std::size_t bytes) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    aheadLimit_ = bytes;
+}
+
+std::size_t PictureLoader::aheadLimit() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return aheadLimit_;
+}
+
+void PictureLoader::waitUntilIdle() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    jobDone_.wait(lock, [this] { return queue_.empty() && inFlight_.empty(); });
+}
+
+void PictureLoader::clear() {
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        wanted_.clear();
+        dropUnwantedLocked();
+        // What a worker decodes now is thrown away when it finishes (not wanted).
+        jobDone_.wait(lock, [this] { return inFlight_.empty(); });
+        aheadBytes_ = 0;  // pictures handed out are the renderer's to free
+    }
+    learnt_.clear();
+    runningScene_.clear();
+}
+
+}  // namespace eng
