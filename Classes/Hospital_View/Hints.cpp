@@ -45,15 +45,9 @@ void Hospital_View::Notification_Create_For_All_Button() {
 }
 
 void Hospital_View::Notification_Position_For_All_Character() {
-    using PlaceMarkers = void (Hospital_View::*)();
-    static constexpr PlaceMarkers kPlacers[kPatients] = {
-        &Hospital_View::Bear_Notification_Create_Action,  &Hospital_View::Cat_Notification_Create_Action,
-        &Hospital_View::Cow_Notification_Create_Action,   &Hospital_View::Dog_Notification_Create_Action,
-        &Hospital_View::Panda_Notification_Create_Action, &Hospital_View::Lion_Notification_Create_Action,
-    };
-    if (Patient_Selection_Global >= 1 && Patient_Selection_Global <= kPatients) {
-        (this->*kPlacers[Patient_Selection_Global - 1])();
-    }
+    // Each animal's own Xxx_Notification_Create_Action is a row of the marker table; a
+    // patient number off the table places none.
+    Place_Markers(Patient_Selection_Global);
 
     Place_Arrow(Stethoscope_Arrow, Stethoscope_Target, ward::kArrowAboveMarker);
     Place_Arrow(BloodPressure_Arrow, BloodPressure_Target, ward::kArrowLeftOfPressure);

@@ -448,14 +448,18 @@ void tissue(Pic& p, const Args&) {
 void spoon(Pic& p, const Args& a) {
     cairo_t* cr = p.cr;
     bool full = arg(a, 0) == "fill";
-    // drawn mirrored by the game: bowl on the right here shows on the left
-    line(cr, 8, 50, 120, 44, 12, kSteel, 3);
-    ellipse(cr, 156, 44, 40, 26);
+    // Drawn mirrored by the game and held by the handle's end (the middle of the far edge): the
+    // bowl slopes down to where the game looks for the mouth, 140 across and 80 below the finger.
+    const double handleY = p.h / 2.0;
+    const double bowlX = 140, bowlY = handleY + 80;
+    const double slope = std::atan2(bowlY - handleY, bowlX - 8);
+    line(cr, 8, handleY, bowlX - 36 * std::cos(slope), bowlY - 36 * std::sin(slope), 12, kSteel, 3);
+    ellipse(cr, bowlX, bowlY, 40, 26, slope);
     fillStroke(cr, kSteel, 4);
     if (full) {
-        ellipse(cr, 156, 44, 30, 18);
+        ellipse(cr, bowlX, bowlY, 30, 18, slope);
         fillStroke(cr, hex(0xF26FA0), 0);
-        circle(cr, 146, 38, 5);
+        circle(cr, bowlX - 10, bowlY - 6, 5);
         fillStroke(cr, hex(0xFFB8D4), 0);
     }
 }
