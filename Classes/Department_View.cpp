@@ -72,5 +72,7 @@ void Department_View::keyBackClicked() {
 
 void Department_View::Department_Leave() {
     if (style_.leavingStopsSounds) eng::Audio::current().stopAllEffects();
-    eng::Director::instance().replaceScene(Character_Selection::scene());
+    // The whole stack goes: a ward covered by the blood-pressure check must not
+    // stay paused underneath for the rest of the game.
+    eng::Director::instance().replaceAllScenes(Character_Selection::scene());
 }

@@ -62,8 +62,9 @@ protected:
     void Department_Home_Button();
     // The screen-view hit and "no promotion pop-up here": the last steps of a build.
     void Department_Announce();
-    // Replaces the running scene with a new patient selection scene, first
-    // stopping every effect when the style says so. Every way out goes here.
+    // Replaces every scene of the stack (the running one and any it covers)
+    // with a new patient selection scene, first stopping every effect when the
+    // style says so. Every way out goes here.
     void Department_Leave();
 
     const DepartmentStyle& style_;

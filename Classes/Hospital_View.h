@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ColorPicker.h"
 #include "Department_View.h"
 #include "LevelCompletePanel.h"
 #include "core/Action.h"
@@ -519,6 +520,29 @@ public:
     void BandageColorDisplay();
     void InjectionColorDisplay();
     void PlasterColorDisplay();
+    // A choice item's handler: applies the item's choice, then closes. Each
+    // does nothing while its picker is closed (a button still shrinking away).
+    void EnergyBottleColorSelectAction(eng::Ref* sender);
+    void InjectionColorAction(eng::Ref* sender);
+    void BandageColorAction(eng::Ref* sender);
+    void PlasterColorAction(eng::Ref* sender);
+    // The close button's handler, also the end of every choice: puts the
+    // picker away, gives the ward its buttons and touches back and finishes
+    // the treatment. Nothing while the picker is closed.
+    void EnergyBottleColorCloseAction();
+    void InjectionColorCloseAction();
+    void BandageColorCloseAction();
+    void PlasterColorCloseAction();
+    // The ward's own touches, its tool, page, note and home buttons off while
+    // a picker is open, and on again (the shelf page coming back) when it closes.
+    void ColorPicker_Ward_Off();
+    void ColorPicker_Ward_On();
+    bool ColorPicker_Any_Open() const;
+
+    ColorPicker Energy_Picker;
+    ColorPicker Bandage_Picker;
+    ColorPicker Injection_Picker;
+    ColorPicker Plaster_Picker;
 
 protected:
     Hospital_View() : Department_View(DepartmentKind::Ward) {}

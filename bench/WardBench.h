@@ -1,8 +1,15 @@
-// Shared by the ward's benchmarks: the running ward, and one frame of the
-// running scene visited and drawn off-screen with the driver finishing it.
+// Shared by the ward's benchmarks (the ward and the blood-pressure check over
+// it): the running ward, building a scene with every picture cached, and one
+// frame of the running scene visited and drawn off-screen with the driver
+// finishing it.
 #pragma once
+#include <benchmark/benchmark.h>
+
+#include <string>
+
 #include "Hospital_View.h"
 #include "core/Director.h"
+#include "services/Ref.h"
 #include "core/Scene.h"
 #include "core/RenderQueue.h"
 #include "render/gles/GlesBackend.h"
@@ -27,6 +34,46 @@ inline void drawRunningScene(eng::gles::GlesRenderer& renderer, eng::RenderQueue
     eng::Director::instance().getRunningScene()->visit(queue, eng::AffineTransform::identity());
     renderer.drawFrame(queue, kWindow, kFrameW, kFrameH);
     glFinish();
+}
+
+// Times `make()` building a scene, every picture already cached; its release
+// is not timed. The number of children of the scene's layer as a counter.
+template <class Make>
+void timeWarmBuilds(benchmark::State& state, Make make) {
+    std::size_t children = 0;
+    for (auto _ : state) {
+        eng::RefPtr<eng::Scene> scene(make());
+        children = scene->getChildren().front()->getChildren().size();
+        benchmark::DoNotOptimize(scene.get());
+        state.PauseTiming();
+        scene.reset();
+        eng::AutoreleasePool::drain();
+        state.ResumeTiming();
+    }
+    state.counters["children"] = double(children);
+}
+
+// Times `step()` (the game's frame) and the running scene drawn off-screen,
+// after one untimed frame that uploads the pictures. Quads and draw calls of
+// the last frame as counters; skipped when no off-screen context can be made.
+template <class Step>
+void timeDrawnFrames(benchmark::State& state, Step step) {
+    std::string error;
+    auto backend = eng::gles::GlesBackend::createOffscreen(kFrameW, kFrameH, &error);
+    if (!backend) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    eng::gles::GlesRenderer& renderer = backend->renderer();
+    eng::RenderQueue queue;
+    auto drawFrame = [&] {
+        step();
+        drawRunningScene(renderer, queue);
+    };
+    drawFrame();
+    for (auto _ : state) drawFrame();
+    state.counters["quads"] = double(queue.size());
+    state.counters["draw_calls"] = renderer.drawCallsLastFrame();
 }
 
 }  // namespace ward_bench

@@ -45,17 +45,7 @@ void BM_WardBuildWarm(benchmark::State& state) {
         state.SkipWithError("the ward did not open");
         return;
     }
-    std::size_t children = 0;
-    for (auto _ : state) {
-        eng::RefPtr<eng::Scene> scene(Hospital_View::scene());
-        children = scene->getChildren().front()->getChildren().size();
-        benchmark::DoNotOptimize(scene.get());
-        state.PauseTiming();
-        scene.reset();
-        eng::AutoreleasePool::drain();
-        state.ResumeTiming();
-    }
-    state.counters["children"] = double(children);
+    ward_bench::timeWarmBuilds(state, [] { return Hospital_View::scene(); });
 }
 BENCHMARK(BM_WardBuildWarm)->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond);
 
@@ -63,12 +53,6 @@ BENCHMARK(BM_WardBuildWarm)->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond);
 // on the session, then the running scene visited and drawn, the driver
 // finishing the frame.
 void BM_WardSteadyFrame(benchmark::State& state) {
-    std::string error;
-    auto backend = eng::gles::GlesBackend::createOffscreen(kFrameW, kFrameH, &error);
-    if (!backend) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
     HeadlessSession session(wardOptions());
     session.launch();
     Hospital_View* view = openWard(session, 1);
@@ -85,17 +69,7 @@ void BM_WardSteadyFrame(benchmark::State& state) {
     }
     for (eng::Sprite* arrow : view->Wound_Arrow) arrow->setOpacity(255);
     for (eng::Sprite* arrow : view->Splinter_Arrow) arrow->setOpacity(255);
-
-    eng::gles::GlesRenderer& renderer = backend->renderer();
-    eng::RenderQueue queue;
-    auto drawFrame = [&] {
-        session.frame();
-        ward_bench::drawRunningScene(renderer, queue);
-    };
-    drawFrame();  // uploads the pictures
-    for (auto _ : state) drawFrame();
-    state.counters["quads"] = double(queue.size());
-    state.counters["draw_calls"] = renderer.drawCallsLastFrame();
+    ward_bench::timeDrawnFrames(state, [&] { session.frame(); });
 }
 BENCHMARK(BM_WardSteadyFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

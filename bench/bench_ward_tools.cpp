@@ -73,28 +73,13 @@ void BM_WardFrameDraggingATool(benchmark::State& state) {
 BENCHMARK(BM_WardFrameDraggingATool)->Unit(benchmark::kMicrosecond);
 
 void BM_WardFrameDraggingAToolDrawn(benchmark::State& state) {
-    std::string error;
-    auto backend = eng::gles::GlesBackend::createOffscreen(kFrameW, kFrameH, &error);
-    if (!backend) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
     ListeningWard w;
     if (!w.ward) {
         state.SkipWithError("no ward");
         return;
     }
-    eng::gles::GlesRenderer& renderer = backend->renderer();
-    eng::RenderQueue queue;
     int i = 0;
-    auto drawFrame = [&] {
-        w.frame(i++);
-        ward_bench::drawRunningScene(renderer, queue);
-    };
-    drawFrame();  // uploads the pictures
-    for (auto _ : state) drawFrame();
-    state.counters["quads"] = static_cast<double>(queue.size());
-    state.counters["draw_calls"] = renderer.drawCallsLastFrame();
+    ward_bench::timeDrawnFrames(state, [&] { w.frame(i++); });
 }
 BENCHMARK(BM_WardFrameDraggingAToolDrawn)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

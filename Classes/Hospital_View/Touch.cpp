@@ -77,7 +77,8 @@ void Hospital_View::xtTouchesEnded(const eng::TouchSet& touches, eng::Event*) {
     SirupBottle_Put_Away();
 
     Stop_All_Button_Action();
-    Enable_Disable_Button(true);
+    // A bandage piece laid on a wound has just opened its picker: the buttons stay off.
+    if (!ColorPicker_Any_Open()) Enable_Disable_Button(true);
 }
 
 void Hospital_View::xtSwipeGesture(XTTouchDirection, float, float) {}

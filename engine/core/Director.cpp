@@ -85,6 +85,14 @@ void Director::popScene() {
     sceneStack_.pop_back();
 }
 
+void Director::replaceAllScenes(Scene* scene) {
+    if (!scene) return;
+    RefPtr<Scene> next(scene);  // it may be in the stack already
+    for (RefPtr<Scene>& dropped : sceneStack_) droppedScenes_.push_back(std::move(dropped));
+    sceneStack_.clear();
+    sceneStack_.push_back(std::move(next));
+}
+
 Scene* Director::getRunningScene() const { return runningScene_.get(); }
 
 bool Director::hasPendingScene() const {
@@ -94,19 +102,45 @@ bool Director::hasPendingScene() const {
 
 void Director::applyPendingScene() {
     Scene* top = sceneStack_.empty() ? nullptr : sceneStack_.back().get();
-    if (top == runningScene_.get()) return;
+    if (top == runningScene_.get()) {
+        cleanupDroppedScenes(nullptr);
+        return;
+    }
     RefPtr<Scene> old = runningScene_;
     runningScene_ = RefPtr<Scene>(top);
+    const Scene* cleaned = nullptr;
     if (old) {
         // A scene still in the stack is only covered: it pauses (no actions,
         // timers, touches or keys) and comes back when it is on top again.
-        bool covered = std::find(sceneStack_.begin(), sceneStack_.end(), old) != sceneStack_.end();
+        bool covered = inStack(old.get());
         old->onExit();
-        if (!covered) old->cleanup();
+        if (!covered) {
+            old->cleanup();
+            cleaned = old.get();
+        }
     }
+    // The scenes that were covered leave before the new one enters, as a
+    // replaced scene does.
+    cleanupDroppedScenes(cleaned);
     if (top) {
         trace::emit("scene", top->sceneName());
         top->onEnter();
+    }
+}
+
+bool Director::inStack(const Scene* scene) const {
+    return std::any_of(sceneStack_.begin(), sceneStack_.end(),
+                       [scene](const RefPtr<Scene>& s) { return s.get() == scene; });
+}
+
+void Director::cleanupDroppedScenes(const Scene* alreadyCleaned) {
+    std::vector<RefPtr<Scene>> dropped;
+    dropped.swap(droppedScenes_);
+    for (const RefPtr<Scene>& scene : dropped) {
+        // Covered scenes have left the tree's life already (onExit when they
+        // were covered); what is left is to stop their actions and timers.
+        if (scene.get() == alreadyCleaned || scene.get() == runningScene_.get() || inStack(scene.get())) continue;
+        scene->cleanup();
     }
 }
 
@@ -234,6 +268,8 @@ void Director::reset() {
     }
     for (const RefPtr<Scene>& scene : sceneStack_) scene->cleanup();
     sceneStack_.clear();
+    for (const RefPtr<Scene>& scene : droppedScenes_) scene->cleanup();
+    droppedScenes_.clear();
     old.reset();
     scheduler_->unscheduleEverything();
     actionManager_->removeAll();

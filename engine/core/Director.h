@@ -56,6 +56,10 @@ public:
     void replaceScene(Scene* scene);
     void pushScene(Scene* scene);
     void popScene();
+    // Every scene of the stack leaves, the running one and those it covers
+    // alike, as a replaced scene does (with all its nodes, actions and timers),
+    // and `scene` runs alone. Null is refused.
+    void replaceAllScenes(Scene* scene);
     // The scene whose frame is running; it changes at the start of a frame.
     Scene* getRunningScene() const;
     bool hasPendingScene() const;
@@ -118,6 +122,9 @@ private:
     Director();
     ~Director();
     void applyPendingScene();
+    bool inStack(const Scene* scene) const;
+    // Stops the scenes replaceAllScenes took out from under the running one.
+    void cleanupDroppedScenes(const Scene* alreadyCleaned);
     void drawScene();
 
     Size frameSize_{320, 480};
@@ -128,6 +135,8 @@ private:
     // of the next frame (a replaced or popped scene is released then).
     std::vector<RefPtr<Scene>> sceneStack_;
     RefPtr<Scene> runningScene_;
+    // Covered scenes taken out of the stack, kept until the change is applied.
+    std::vector<RefPtr<Scene>> droppedScenes_;
 
     bool animating_ = true;
     bool paused_ = false;

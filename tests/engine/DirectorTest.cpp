@@ -108,6 +108,43 @@ TEST_F(EngineTest, PushedOverSceneIsPausedUntilPopped) {
     EXPECT_EQ(log, std::vector<std::string>{"ward back"});
 }
 
+TEST_F(EngineTest, ReplacingAllScenesDropsTheCoveredOnesToo) {
+    std::vector<std::string> log;
+    TestScene ward(&log, "ward");
+    director().replaceScene(ward.scene.get());
+    frame();
+    TestScene check(&log, "check");
+    director().pushScene(check.scene.get());
+    frame();
+    TestScene selection(&log, "selection");
+    director().replaceAllScenes(selection.scene.get());
+    EXPECT_EQ(director().getRunningScene(), check.scene.get());  // at the next frame
+    frame();
+    EXPECT_EQ(director().getRunningScene(), selection.scene.get());
+    EXPECT_EQ(director().sceneCount(), 1u);
+    for (TestScene* gone : {&ward, &check}) {
+        EXPECT_FALSE(gone->layer->isRunning());
+        EXPECT_FALSE(gone->layer->isScheduled("tick"));
+        EXPECT_EQ(gone->layer->numberOfRunningActions(), 0u);
+        EXPECT_EQ(gone->scene->referenceCount(), 1u);  // only this test holds it now
+    }
+    director().popScene();  // nothing left below: ignored
+    frame();
+    EXPECT_EQ(director().getRunningScene(), selection.scene.get());
+    director().handleTouches(TouchPhase::Began, {{1, {10, 10}}});
+    director().handleTouches(TouchPhase::Ended, {{1, {10, 10}}});
+    director().handleBackKey();
+    EXPECT_EQ(log, (std::vector<std::string>{"selection began 1", "selection ended 1", "selection back"}));
+
+    // Replacing all with the one scene running keeps it running; null is refused.
+    director().replaceAllScenes(selection.scene.get());
+    director().replaceAllScenes(nullptr);
+    frame();
+    EXPECT_EQ(director().getRunningScene(), selection.scene.get());
+    EXPECT_TRUE(selection.layer->isScheduled("tick"));
+    EXPECT_EQ(director().sceneCount(), 1u);
+}
+
 TEST_F(EngineTest, SeveralChangesInOneFrameLeaveTheLastStanding) {
     std::vector<std::string> log;
     TestScene a(&log, "a"), b(&log, "b");

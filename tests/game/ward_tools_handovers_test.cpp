@@ -44,6 +44,9 @@ TEST(WardHandovers, EnergyBottleDocksItsNeedleAndStaysTwentyFiveSeconds) {
     session->up(at.x, at.y);
     session->frame();
     expectNear(designAt(view->Energy_Needle), designFrom(view->Energy_Target, 28, -40));
+    session->wait(0.5);
+    session->tap(720, 35);  // the drink's colour picker closed, the shelf back
+    session->wait(kPageSettles);
     view->Sound_Request[H::Sound_FirstOuch] = false;
     pressButton(*session, view->Btn_EnergyBottle_Menu);
     EXPECT_EQ(toolsInHand(*view), 0);
@@ -88,6 +91,8 @@ TEST(WardHandovers, PlasterReachingTheHurtHandLeavesTheHand) {
     EXPECT_FALSE(view->Tool_Active[H::Tool_Plaster]);
     EXPECT_FALSE(view->Hand_Plaster->isVisible()) << "only a colour chosen in the picker lays the plaster";
     session->up(100, 900);
+    session->wait(0.5);
+    session->tap(600, 35);  // its colour picker closed with no colour
     session->frame();
     EXPECT_TRUE(isParked(view->Plaster_Move));
     EXPECT_TRUE(view->Btn_Plaster_Menu->isVisible());

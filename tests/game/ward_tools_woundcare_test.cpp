@@ -146,6 +146,9 @@ TEST(WardWoundCare, APlacedPieceIsSelectedTurnedAndSentAwayOnceHealed) {
     session->frame();
     eng::Node* piece = view->getChildByTag(H::kFirstBandageTag);
     ASSERT_NE(piece, nullptr);
+    session->wait(0.5);
+    session->tap(600, 35);  // its colour picker closed with no choice
+    session->frame();
 
     // A tap on the piece while its wound heals selects it; turning goes 2 degrees a step.
     session->tap(wound.x, wound.y);

@@ -433,7 +433,8 @@ void notebg(Pic& p, const Args&) {
     fillStroke(cr, hex(0xFFFDF4), 6);
     rrectC(cr, W / 2, 50, 220, 70, 20);
     fillStroke(cr, hex(0xB9C3CC), 7);
-    text(cr, 220, 140, 46, "PATIENT", hex(0x4FA8E8), 5);
+    // centred: the home button stands over the card's top left corner
+    text(cr, W / 2, 140, 46, "PATIENT", hex(0x4FA8E8), 5);
     // tick index -> picture of the treatment on the patient note
     const char* icon[14] = {"stethoscope", "bloodpressure", "thermometer", "shock", "injection", "plucker", "energy",
                             "bandages", "syrup", "plaster", "cotton", "eyedrop", "takeblood", "pills"};

@@ -1,0 +1,223 @@
+// The ward's four colour pickers, each opened by its treatment's hit: the
+// ward's touches and buttons off while it is open, a choice that applies as
+// the finger comes down, the close button with no choice, and what either
+// leaves on the patient.
+#include <functional>
+
+#include "media/MenuItemImage.h"
+#include "ward_visit_support.h"
+
+using namespace ward_visit;
+using namespace ward_pickers;
+
+namespace {
+
+struct PickerCase {
+    const char* name;
+    ColorPicker H::*picker;
+    const ColorPickerLayout* shape;
+    // Opens the picker by touch; the finger is lifted when it returns.
+    std::function<void(HeadlessSession&, H&)> open;
+    const char* sound;  // played by the closing
+};
+
+void openByTool(HeadlessSession& session, H& view, int page, eng::Menu* H::*button, eng::Vec2 finger) {
+    useTool(session, view, page, button, finger);
+    session.wait(kPickerPopped);
+}
+
+const PickerCase kCases[] = {
+    {"energy", &H::Energy_Picker, &kEnergyLayout,
+     [](HeadlessSession& s, H& v) { openByTool(s, v, 2, &H::Btn_EnergyBottle_Menu, designAt(v.Energy_Target)); },
+     "Ouch.mp3 loop=0"},
+    {"injection", &H::Injection_Picker, &kInjectionLayout,
+     [](HeadlessSession& s, H& v) {
+         openByTool(s, v, 4, &H::Btn_Injection_Menu, designFrom(v.Injection_Target, 0, 150));
+     },
+     "Ouch.mp3 loop=0"},
+    {"bandage", &H::Bandage_Picker, &kBandageLayout,
+     [](HeadlessSession& s, H& v) { openByTool(s, v, 4, &H::Btn_Bandages_Menu, designAt(v.Wound[0])); },
+     "Bandaid.mp3 loop=0"},
+    {"plaster", &H::Plaster_Picker, &kPlasterLayout,
+     [](HeadlessSession& s, H& v) { openByTool(s, v, 5, &H::Btn_Plaster_Menu, designAt(v.Plaster_Problem)); },
+     "Plaster.mp3 loop=0"},
+};
+
+}  // namespace
+
+TEST(WardPickers, OpenPickerTakesTheWardsTouchesAndButtonsUntilItCloses) {
+    auto session = shell::launchSession();
+    for (const PickerCase& c : kCases) {
+        for (const bool choose : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (choose ? " choice" : " close"));
+            H* view = openWard(*session);
+            ASSERT_NE(view, nullptr);
+            ColorPicker& picker = view->*(c.picker);
+            c.open(*session, *view);
+            ASSERT_TRUE(picker.isOpen());
+            const int inHand = toolsInHand(*view);  // the energy bottle stays in the hand until the close
+            EXPECT_DESIGN_AT(picker.Backdrop_Menu, 384, 512);
+            EXPECT_DESIGN_AT(picker.Close_Menu, c.shape->closeAt.x, c.shape->closeAt.y);
+            EXPECT_FLOAT_EQ(picker.Choice_Item[0]->getScaleX(), kWinW / 768);
+            EXPECT_FALSE(view->isTouchEnabled());
+            for (const eng::Menu* menu : {view->Next_Panel, view->Btn_Note_Menu, view->Home_Menu}) {
+                EXPECT_FALSE(menu->isTouchEnabled());
+            }
+            EXPECT_FALSE(view->Btn_XRay_Menu->isEnabled());
+
+            // The home and note buttons lie under choices; a tap where the shelf's
+            // buttons were and a stroke down the backdrop between the choices,
+            // over the patient, change nothing.
+            session->tap(385, 80);
+            session->drag(385, 950, 385, 300, 0.5, 8);
+            session->wait(0.5);
+            EXPECT_EQ(shell::runningName(), "Hospital_View");
+            EXPECT_TRUE(isParked(view->Note_Bg));
+            EXPECT_EQ(toolsInHand(*view), inHand);
+            EXPECT_TRUE(picker.isOpen());
+
+            // A choice applies as the finger comes down; the close button closes with none.
+            const size_t mark = session->trace().size();
+            const eng::Vec2 at = choose ? choiceAt(*c.shape, 2) : c.shape->closeAt;
+            session->down(at.x, at.y);
+            EXPECT_FALSE(picker.isOpen());
+            EXPECT_TRUE(played(*session, c.sound, mark)) << c.sound;
+            EXPECT_TRUE(isParked(picker.Backdrop_Menu));
+            session->up(at.x, at.y);
+            session->wait(kPageSettles);
+            EXPECT_EQ(picker.Close_Item->getScaleX(), 0);
+            EXPECT_EQ(picker.Choice_Item[1]->getScaleX(), 0);
+            EXPECT_TRUE(view->isTouchEnabled());
+            for (const eng::Menu* menu : {view->Next_Panel, view->Btn_Note_Menu, view->Home_Menu}) {
+                EXPECT_TRUE(menu->isTouchEnabled());
+            }
+            EXPECT_TRUE(view->Btn_XRay_Menu->isEnabled());
+            EXPECT_EQ(toolsInHand(*view), 0);
+            // The page that was showing has come back, its buttons usable.
+            const eng::Vec2 next = designAt(view->Next_Panel);
+            const int page = view->Shelf_Page;
+            if (page < H::kPages) {
+                session->tap(next.x, next.y);
+                EXPECT_EQ(view->Shelf_Page, page + 1);
+            }
+        }
+    }
+}
+
+TEST(WardPickers, TheDrinkTakesItsColourOrStaysBlueAndRunsEitherWay) {
+    auto session = shell::launchSession();
+    struct Row {
+        int choice;  // 0: closed with no choice
+        eng::Color3B drink;
+        const char* clipart;
+    };
+    const Row rows[] = {{4, {169, 207, 56}, "EnergyBottle4_Clipart.png"}, {0, {55, 209, 253}, "EnergyBottle0_Clipart.png"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.choice);
+        H* view = openWard(*session);
+        ASSERT_NE(view, nullptr);
+        kCases[0].open(*session, *view);
+        const double hit = session->now();
+        for (eng::Sprite* drink : {view->Energy_Bottle_Fill, view->Energy_Pipe_Fix, view->Energy_Pipe_Move}) {
+            EXPECT_EQ(drink->getColor(), (eng::Color3B{55, 209, 253})) << "waiting for a colour";
+        }
+        answerPicker(*session, kEnergyLayout, row.choice);
+        for (eng::Sprite* drink : {view->Energy_Bottle_Fill, view->Energy_Pipe_Fix, view->Energy_Pipe_Move}) {
+            EXPECT_EQ(drink->getColor(), row.drink);
+        }
+        EXPECT_EQ(view->Energy_Clipart->fileName(), row.clipart);
+        EXPECT_EQ(view->Expression_State, H::ExpressionState::RemoveSplinters);
+        EXPECT_TRUE(view->Btn_EnergyBottle_Menu->isVisible());
+        // The drink runs out of the bottle, one picture every 2.8 s ...
+        EXPECT_EQ(view->Energy_Bottle_Fill->fileName(), "Energy_Bottle2_Animation.png");
+        // ... and leaves with the bottle 25 s after the hit.
+        session->wait(hit + 25.2 - session->now());
+        EXPECT_NEAR(designAt(view->Energy_Bottle_Fill).x, -150, 0.05);
+        EXPECT_NEAR(designAt(view->Energy_Bottle).x, -150, 0.05);
+    }
+}
+
+TEST(WardPickers, TheInjectionTakesItsColourOrKeepsItsOwnAndIsGivenEitherWay) {
+    auto session = shell::launchSession();
+    struct Row {
+        int choice;
+        eng::Color3B liquid;
+        const char* needle;
+        const char* imoji;
+    };
+    const Row rows[] = {{7, {157, 43, 45}, "Injection_Niddle2.png", "Injection7_Imoji.png"},
+                        {0, {70, 195, 205}, "Injection_Niddle1.png", "Injection0_Imoji.png"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.choice);
+        H* view = openWard(*session);
+        ASSERT_NE(view, nullptr);
+        kCases[1].open(*session, *view);
+        const eng::Vec2 plunger = view->Injection_Push->getPosition();
+        session->wait(kPickerPopped);
+        const eng::Vec2 at = row.choice ? choiceAt(kInjectionLayout, row.choice) : kInjectionLayout.closeAt;
+        session->down(at.x, at.y);
+        const double closed = session->now();
+        session->up(at.x, at.y);
+        EXPECT_EQ(view->Injection_Color->getColor(), row.liquid);
+        EXPECT_EQ(view->Injection_Needle->fileName(), row.needle);
+        EXPECT_EQ(view->Injection_Imoji->fileName(), row.imoji);
+
+        // The plunger goes down to the spot and the liquid empties in 3 s; given 3 s after the close.
+        session->wait(closed + 1.5 - session->now());
+        EXPECT_FLOAT_EQ(view->Injection_Push->getPositionX(), plunger.x);
+        EXPECT_NEAR(view->Injection_Push->getPositionY(), (plunger.y + view->Injection_Target->getPositionY()) / 2, 0.2);
+        EXPECT_NEAR(view->Injection_Color->getScaleY(), kWinH / 1024 / 2, 0.01);
+        session->wait(1.4);
+        EXPECT_FALSE(view->Treatment_Done[H::Done_Injection]);
+        session->wait(closed + 3.05 - session->now());
+        EXPECT_TRUE(view->Treatment_Done[H::Done_Injection]);
+        EXPECT_TRUE(noteTicked(*view, 4));
+        EXPECT_TRUE(isParked(view->Injection_Push));
+    }
+}
+
+TEST(WardPickers, TheBandagePieceTakesItsPatternAndHealsItsWoundEitherWay) {
+    auto session = shell::launchSession();
+    for (const int choice : {9, 0}) {
+        SCOPED_TRACE(choice);
+        H* view = openWard(*session);
+        ASSERT_NE(view, nullptr);
+        kCases[2].open(*session, *view);
+        auto* piece = dynamic_cast<eng::Sprite*>(view->getChildByTag(H::kFirstBandageTag));
+        ASSERT_NE(piece, nullptr);
+        EXPECT_EQ(view->Rotate_Left_Sprite->getPositionX(), view->design(1000, 400).x);
+        answerPicker(*session, kBandageLayout, choice);
+        EXPECT_EQ(piece->fileName(), choice ? "Bandaid_Color9.png" : "Bandaid_Color0.png");
+        EXPECT_TRUE(view->Btn_Bandages_Menu->isVisible());
+        session->wait(20.0);
+        EXPECT_EQ(view->Wound[0]->getOpacity(), 0) << "healed under its piece";
+    }
+}
+
+TEST(WardPickers, OnlyAColouredPlasterLiesOnTheHandAndHealsIt) {
+    auto session = shell::launchSession();
+    for (const int choice : {14, 0}) {
+        SCOPED_TRACE(choice);
+        H* view = openWard(*session);
+        ASSERT_NE(view, nullptr);
+        kCases[3].open(*session, *view);
+        answerPicker(*session, kPlasterLayout, choice);
+        EXPECT_TRUE(isParked(view->Plaster_Move));
+        EXPECT_TRUE(view->Btn_Plaster_Menu->isVisible());
+        EXPECT_EQ(view->Hand_Plaster->isVisible(), choice != 0);
+        if (choice) {
+            EXPECT_EQ(view->Hand_Plaster->getColor(), (eng::Color3B{43, 132, 253}));
+            EXPECT_EQ(view->Plaster_Imoji->fileName(), "Plaster_Imoji14.png");
+            EXPECT_EQ(view->Plaster_Imoji->getPosition(), view->Hand_Plaster->getPosition());
+        }
+        session->wait(31.0);
+        EXPECT_EQ(view->Treatment_Done[H::Done_Hand], choice != 0);
+        if (!choice) {
+            // With no plaster on the hand its button takes the plaster again.
+            pressButton(*session, view->Btn_Plaster_Menu);
+            EXPECT_TRUE(view->Tool_Active[H::Tool_Plaster]);
+            session->up(100, 900);
+            session->frame();
+        }
+    }
+}
