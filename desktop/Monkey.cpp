@@ -377,19 +377,22 @@ void Monkey::check() {
     // again once the running scene and the stack agree.
     if (director.hasPendingScene()) return;
     std::size_t depth = director.sceneCount();
-    if (sceneChanges_ == 1 && depth != stack_.size()) {
-        stack_.resize(depth);  // a push adds a fresh entry; a pop drops the top
-    } else if (sceneChanges_ > 0) {
-        // A replace, or several changes at once: the top, and anything above
-        // the lower of the two stack heights, is a new scene.
-        std::size_t keep = std::min(depth, stack_.size());
-        keep = keep > 0 ? keep - 1 : 0;
-        stack_.resize(keep);
-        stack_.resize(depth);
+    eng::Scene* scene = director.getRunningScene();
+    // Scenes are told apart by address: a new scene is made while the one it
+    // follows is still alive, so the two never share one.
+    if (sceneChanges_ > 0 && !(depth == stack_.size() && depth > 0 && stack_.back().scene == scene)) {
+        if (depth > 0 && depth < stack_.size() && stack_[depth - 1].scene == scene) {
+            stack_.resize(depth);  // popped back to a scene it covered
+        } else {
+            // A push, a replace of the top or of the whole stack: the top is
+            // new, and what it covers is what was there up to the new depth.
+            stack_.resize(depth > 0 ? std::min(depth - 1, stack_.size()) : 0);
+            stack_.resize(depth);
+        }
     }
     sceneChanges_ = 0;
-    eng::Scene* scene = director.getRunningScene();
     if (!scene || stack_.empty()) return;
+    if (!stack_.back().scene) stack_.back().scene = scene;
 
     std::size_t nodes = 0;
     checkTree(*scene, nodes);

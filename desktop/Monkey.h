@@ -28,6 +28,7 @@
 
 namespace eng {
 class Node;
+class Scene;
 }  // namespace eng
 
 class Monkey {
@@ -97,6 +98,7 @@ private:
     // Per depth of the director's scene stack: the scene's done flags and its
     // node count on the first check since it came.
     struct Seen {
+        const eng::Scene* scene = nullptr;  // which scene it is: compared, never used
         uint64_t doneFlags = 0;
         std::size_t firstNodeCount = 0;
     };

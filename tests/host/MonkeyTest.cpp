@@ -144,6 +144,42 @@ TEST(Monkey, TouchesEveryTargetALayerOffersAndHoldsWhenNothingBreaks) {
         << out.summary;
 }
 
+// A scene of its own whose probe layer reports `flags` and runs `onTouchEnded`.
+eng::Scene* probeScene(uint64_t flags, std::function<void(eng::Vec2)> onTouchEnded) {
+    eng::Scene* scene = eng::Scene::create();
+    ProbeLayer* layer = ProbeLayer::create();
+    layer->flags = flags;
+    layer->onTouchEnded = std::move(onTouchEnded);
+    scene->addChild(layer);
+    return scene;
+}
+
+TEST(Monkey, FollowsTheSceneStackThroughAPopAndAWholeReplace) {
+    // A (flags 0b11) pushes B at a touch; B replaces the whole stack by C,
+    // which has none: C is a new scene, not A come back with its flags cleared.
+    Outcome replaced = runMonkey(300, [](eng::Scene&, ProbeLayer& a) {
+        a.flags = 0b11;
+        a.onTouchEnded = [](eng::Vec2) {
+            eng::Director::instance().pushScene(probeScene(0b1, [](eng::Vec2) {
+                eng::Director::instance().replaceAllScenes(probeScene(0, nullptr));
+            }));
+        };
+    });
+    EXPECT_TRUE(replaced.held) << replaced.broken;
+
+    // B pops back to A, whose flags it clears: A is checked against its own.
+    Outcome popped = runMonkey(300, [](eng::Scene&, ProbeLayer& a) {
+        a.flags = 0b11;
+        a.onTouchEnded = [&a](eng::Vec2) {
+            eng::Director::instance().pushScene(probeScene(0, [&a](eng::Vec2) {
+                a.flags = 0b01;
+                eng::Director::instance().popScene();
+            }));
+        };
+    });
+    EXPECT_NE(popped.broken.find("done flags cleared: 0x3 became 0x1"), std::string::npos) << popped.broken;
+}
+
 TEST(Monkey, TheTraceClockGoingBackIsABrokenCheck) {
     Monkey monkey(1);
     monkey.observeTraceLine("1.000 log a");
