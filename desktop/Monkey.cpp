@@ -378,17 +378,20 @@ void Monkey::check() {
     if (director.hasPendingScene()) return;
     std::size_t depth = director.sceneCount();
     eng::Scene* scene = director.getRunningScene();
-    // Scenes are told apart by address: a new scene is made while the one it
-    // follows is still alive, so the two never share one.
-    if (sceneChanges_ > 0 && !(depth == stack_.size() && depth > 0 && stack_.back().scene == scene)) {
-        if (depth > 0 && depth < stack_.size() && stack_[depth - 1].scene == scene) {
-            stack_.resize(depth);  // popped back to a scene it covered
-        } else {
-            // A push, a replace of the top or of the whole stack: the top is
-            // new, and what it covers is what was there up to the new depth.
-            stack_.resize(depth > 0 ? std::min(depth - 1, stack_.size()) : 0);
-            stack_.resize(depth);
-        }
+    // After one change, scenes can be told apart by address: the new scene was
+    // made while every scene last seen was still alive.
+    if (sceneChanges_ == 1 && depth > 0 && depth < stack_.size() && stack_[depth - 1].scene == scene) {
+        stack_.resize(depth);  // popped back to a scene it covered
+    } else if (sceneChanges_ == 1) {
+        // A push, a replace of the top or of the whole stack: the top is new,
+        // and what it covers is what was there up to the new depth.
+        stack_.resize(depth > 0 ? std::min(depth - 1, stack_.size()) : 0);
+        stack_.resize(depth);
+    } else if (sceneChanges_ > 1) {
+        // Several changes between two looks: a scene made after another has
+        // gone may have taken its address, so every scene starts afresh.
+        stack_.clear();
+        stack_.resize(depth);
     }
     sceneChanges_ = 0;
     if (!scene || stack_.empty()) return;

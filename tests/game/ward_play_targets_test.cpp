@@ -1,6 +1,7 @@
 // What the ward offers automated players: a player that follows every target
-// once, page by page, treats each patient; the targets are only what a finger
-// reaches now, and a treatment done is offered no more.
+// once, page by page, answering the pickers and the blood-pressure check it
+// opens, completes the level for each patient; the targets are only what a
+// finger reaches now, and a treatment done is offered no more.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "Blood_Pressure.h"
+#include "ColorPicker.h"
+#include "media/MenuItemImage.h"
 #include "ward_support.h"
 
 using namespace ward_test;
@@ -41,6 +45,43 @@ void play(HeadlessSession& session, const Target& t) {
     session.frame();
 }
 
+// Taps the middle of a menu item as drawn.
+void tapItem(HeadlessSession& session, const eng::MenuItem* item) {
+    const eng::Rect box = item->boundingBox();
+    const eng::Vec2 at = toDesign(item->getParent()->convertToWorldSpace({box.midX(), box.midY()}));
+    session.tap(at.x, at.y);
+    session.frame();
+}
+
+Blood_Pressure* runningCheck() {
+    eng::Scene* scene = eng::Director::instance().getRunningScene();
+    if (!scene) return nullptr;
+    for (eng::Node* child : scene->getChildren())
+        if (auto* check = dynamic_cast<Blood_Pressure*>(child)) return check;
+    return nullptr;
+}
+
+// What a target opened, answered as a child would: an open colour picker
+// with its first choice; the blood-pressure check by the target it offers
+// and then its back button.
+void answerWhatOpened(HeadlessSession& session, Hospital_View& view) {
+    session.frame();  // a pushed check runs from the next frame
+    if (Blood_Pressure* check = runningCheck()) {
+        for (const Target& t : check->playTargets()) play(session, t);
+        session.wait(0.5);
+        tapItem(session, check->Back_Item);
+        session.wait(2.7);  // the shelf's page jumps back in
+        return;
+    }
+    for (const ColorPicker* picker :
+         {&view.Energy_Picker, &view.Bandage_Picker, &view.Injection_Picker, &view.Plaster_Picker}) {
+        if (!picker->isOpen()) continue;
+        session.wait(0.5);  // the buttons have popped in
+        tapItem(session, picker->Choice_Item[0]);
+        session.wait(2.7);
+    }
+}
+
 // Plays each tool target of the shown page once, the new ones too, then
 // turns to the next page, to the end of the shelf. The names played, in order.
 std::vector<std::string> followEveryTarget(HeadlessSession& session, Hospital_View& view) {
@@ -53,6 +94,7 @@ std::vector<std::string> followEveryTarget(HeadlessSession& session, Hospital_Vi
             for (const Target& t : view.playTargets()) {
                 if (isPageButton(t) || !seen.insert(t.name).second) continue;
                 play(session, t);
+                answerWhatOpened(session, view);
                 played.push_back(t.name);
                 session.wait(1.0);  // a healing eye fades out, a button comes back
                 more = true;
@@ -75,7 +117,7 @@ struct PatientCase {
 
 class WardPlayTargets : public ::testing::TestWithParam<PatientCase> {};
 
-TEST_P(WardPlayTargets, FollowingEveryTargetOnceTreatsThePatient) {
+TEST_P(WardPlayTargets, FollowingEveryTargetOnceCompletesTheLevel) {
     HeadlessSession session(options());
     session.launch();
     Hospital_View* view = openWard(session, GetParam().patient);
@@ -87,23 +129,18 @@ TEST_P(WardPlayTargets, FollowingEveryTargetOnceTreatsThePatient) {
     EXPECT_EQ(early[0].name, "Page Next");
 
     const std::vector<std::string> played = followEveryTarget(session, *view);
-    session.wait(21.0);  // the bandage pieces heal the wounds (one count a second)
+    // The bandage pieces heal the wounds and the plaster the hand, one count a
+    // second; the level completes with the last (and the ward leaves 5 s later).
+    for (int second = 0; second < 32 && !view->Level_Complete; ++second) session.wait(1.0);
 
-    // The hurt hand and the injection finish in their colour pickers.
-    const std::set<int> waitOnPickers = {Hospital_View::Done_Hand, Hospital_View::Done_Injection};
-    std::string flags;
-    for (int i = 0; i < Hospital_View::kTreatments; ++i) {
-        const bool expected = waitOnPickers.count(i) == 0;
-        if (view->Treatment_Done[i] != expected) flags += " " + std::to_string(i);
-    }
+    std::string notDone;
+    for (int i = 0; i < Hospital_View::kTreatments; ++i)
+        if (!view->Treatment_Done[i]) notDone += " " + std::to_string(i);
     std::string trail;
     for (const std::string& name : played) trail += name + "; ";
-    EXPECT_EQ(flags, "") << "treatments not as expected; played: " << trail;
-
-    // Whatever is left is no more than what still waits on a picker.
-    for (const Target& t : view->playTargets()) {
-        EXPECT_TRUE(isPageButton(t) || t.name == "Plaster" || t.name == "Injection") << t.name;
-    }
+    EXPECT_EQ(notDone, "") << "played: " << trail;
+    EXPECT_TRUE(view->Level_Complete);
+    EXPECT_TRUE(view->playTargets().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPatient, WardPlayTargets,
