@@ -65,6 +65,8 @@ struct ToolReachRow {
 // The heartbeat reads once at the hit and completes at the run after the
 // last pulse; the thermometer waits one interval after the last move before
 // each reading, so it also completes after the finger lifts, where it stays.
+// The injection's read-out starts when its colour picker closes, after the
+// finger has lifted, so it needs no hold.
 inline const ToolReachRow kToolReach[] = {
     // tool                button                     name             spot                 tip from finger        hold                                                     treatment
     {H::Tool_XRay,          &H::Btn_XRay_Item,         "XRay",          Spot::Patient,       kXRayFromFinger,       0,                                                       H::Done_XRay},

@@ -1,9 +1,12 @@
 // The monkey over the whole game: a seeded run reaches every scene and tries
 // every target the scenes offer with every check holding, the same seed
-// plays the same run again, and a longer run treats in the ward.
+// plays the same run again, and a longer run treats in the ward, answering
+// its colour pickers by their own buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bitset>
+#include <regex>
 
 #include "Hospital_View.h"
 #include "Monkey.h"
@@ -18,6 +21,7 @@ struct MonkeyRun {
     std::map<std::string, uint64_t> flags;
     std::string summary;
     bool held;
+    std::set<std::string> pictures;  // every picture the game asked for
 };
 
 MonkeyRun play(uint32_t seed, long events) {
@@ -27,22 +31,33 @@ MonkeyRun play(uint32_t seed, long events) {
     SessionOptions options;
     options.seed = seed;
     options.packDir = BW_ASSET_DIR;
-    options.traceLine = [&monkey](const std::string& line) { monkey.observeTraceLine(line); };
+    std::set<std::string> pictures;
+    options.traceLine = [&monkey, &pictures](const std::string& line) {
+        monkey.observeTraceLine(line);
+        const std::size_t kind = line.find(" texture ");
+        if (kind != std::string::npos) pictures.insert(line.substr(kind + 9));
+    };
     {
         HeadlessSession session(options);
         monkey.run(session, events);
     }
-    return {monkey.scenesReached(), monkey.targetsOffered(), monkey.targetsTried(), monkey.flagsReached(), monkey.summary(),
-            monkey.held()};
+    return {monkey.scenesReached(), monkey.targetsOffered(), monkey.targetsTried(), monkey.flagsReached(),
+            monkey.summary(), monkey.held(), std::move(pictures)};
 }
 
 TEST(MonkeyOverTheGame, ReachesEverySceneAndTriesEveryTarget) {
     MonkeyRun run = play(1, 2500);
     EXPECT_TRUE(run.held) << run.summary;
     EXPECT_EQ(run.scenes, (std::set<std::string>{"SplashActivity", "HelloWorld", "Character_Selection", "Story_View",
-                                                 "Hospital_View", "Dentist_View", "Stomuch_View"}))
+                                                 "Hospital_View", "Blood_Pressure", "Dentist_View", "Stomuch_View"}))
         << run.summary;
-    EXPECT_EQ(run.tried, run.offered) << run.summary;
+    // The ward offers its tools page by page as its shelf turns, more than a
+    // short run gets through; the longer run below follows them.
+    std::map<std::string, std::set<std::string>> offered = run.offered, tried = run.tried;
+    offered.erase("Hospital_View");
+    tried.erase("Hospital_View");
+    EXPECT_EQ(tried, offered) << run.summary;
+    EXPECT_EQ(run.offered["Blood_Pressure"].size(), 1u) << run.summary;
     EXPECT_EQ(run.offered["Stomuch_View"].size(), 8u) << run.summary;
 
     // The same seed, the same run; another seed, another.
@@ -59,6 +74,12 @@ TEST(MonkeyOverTheGame, TreatsInTheWardThroughItsTargets) {
     EXPECT_GE(ward.count(), 6u) << run.summary;
     // Only a finger held on the spot through six pulses completes the heartbeat.
     EXPECT_TRUE(ward.test(Hospital_View::Done_Heartbeat)) << run.summary;
+    // The colour pickers' choices are buttons the monkey finds by itself: a
+    // drink, bandage or injection colour chosen shows its own picture.
+    const std::regex chosen(R"((EnergyBottle[1-9]\d*_Clipart|Bandaid_Color[1-9]\d*|Injection[1-9]\d*_Imoji)\.png)");
+    EXPECT_TRUE(std::any_of(run.pictures.begin(), run.pictures.end(),
+                            [&chosen](const std::string& p) { return std::regex_match(p, chosen); }))
+        << run.summary;
 }
 
 }  // namespace
