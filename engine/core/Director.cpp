@@ -238,7 +238,8 @@ bool Director::isOnFrame(Vec2 pixels) const {
 
 void Director::handleTouches(TouchPhase phase, const std::vector<TouchInput>& framePixelTouches) {
     std::vector<ViewTouch> view;
-    view.reserve(framePixelTouches.size());
+    view.swap(viewTouchesSpare_);  // lent back below: a drag allocates nothing per move
+    view.clear();
     for (const TouchInput& t : framePixelTouches) {
         if (isOnFrame(t.framePixel)) {
             view.push_back({t.id, frameToView(t.framePixel)});
@@ -250,6 +251,8 @@ void Director::handleTouches(TouchPhase phase, const std::vector<TouchInput>& fr
         }
     }
     if (!view.empty()) touchDispatcher_.handleTouches(phase, view);
+    view.clear();
+    viewTouchesSpare_.swap(view);
 }
 
 bool Director::handleBackKey() { return keyDispatcher_.dispatchBackKey(); }

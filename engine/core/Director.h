@@ -154,6 +154,7 @@ private:
     std::shared_ptr<Renderer> renderer_;
     std::unique_ptr<RenderQueue> renderQueue_;
     TouchDispatcher touchDispatcher_;
+    std::vector<ViewTouch> viewTouchesSpare_;
     KeyDispatcher keyDispatcher_;
 };
 

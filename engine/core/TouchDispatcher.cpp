@@ -38,6 +38,11 @@ struct TouchDispatcher::Impl {
     std::map<int, RefPtr<Touch>> active;
     std::vector<Change> pending;
     int dispatching = 0;
+    // Lists a dispatch borrows and gives back, so a drag allocates nothing
+    // per move; a dispatch inside another finds them lent out and makes its own.
+    std::vector<RefPtr<Touch>> touchesSpare;
+    std::vector<Touch*> setSpare, remainingSpare;
+    std::vector<RefPtr<Ref>> keepSpare;
 
     void request(const Change& change) {
         if (dispatching > 0)
@@ -135,12 +140,15 @@ void TouchDispatcher::Impl::dispatch(TouchPhase phase, const std::vector<Touch*>
     // Every handler stays alive for the whole dispatch, even one whose node a
     // callback removes from the tree.
     std::vector<RefPtr<Ref>> keep;
+    keep.swap(keepSpare);
     keep.reserve(targeted.size() + standard.size());
     for (const auto& t : targeted) keep.emplace_back(t->delegate->delegateRef());
     for (const auto& s : standard) keep.emplace_back(s.delegate->delegateRef());
 
     Event event;
-    TouchSet remaining(touches);
+    TouchSet remaining;
+    remaining.swap(remainingSpare);
+    remaining.assign(touches.begin(), touches.end());
     for (Touch* touch : touches) {
         for (const auto& handler : targeted) {
             bool claimed = false;
@@ -180,17 +188,22 @@ void TouchDispatcher::Impl::dispatch(TouchPhase phase, const std::vector<Touch*>
         }
     }
 
+    remaining.clear();
+    remainingSpare.swap(remaining);
     if (--dispatching == 0) {
         std::vector<Change> changes;
         changes.swap(pending);
         for (const Change& c : changes) apply(c);
     }
+    keep.clear();  // handlers may go now, after the changes they asked for
+    keepSpare.swap(keep);
 }
 
 void TouchDispatcher::handleTouches(TouchPhase phase, const std::vector<ViewTouch>& inputs) {
     if (!enabled_) return;
     Impl& m = *impl();
     std::vector<RefPtr<Touch>> touches;
+    touches.swap(m.touchesSpare);
     for (const ViewTouch& input : inputs) {
         auto it = m.active.find(input.id);
         if (phase == TouchPhase::Began) {
@@ -211,15 +224,21 @@ void TouchDispatcher::handleTouches(TouchPhase phase, const std::vector<ViewTouc
             touches.push_back(it->second);
         }
     }
-    if (touches.empty()) return;
-    std::vector<Touch*> set;
-    for (const auto& t : touches) set.push_back(t.get());
-    m.dispatch(phase, set);
-    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled)
-        for (const auto& t : touches) {
-            auto it = m.active.find(t->getID());
-            if (it != m.active.end() && it->second == t) m.active.erase(it);
-        }
+    if (!touches.empty()) {
+        std::vector<Touch*> set;
+        set.swap(m.setSpare);
+        for (const auto& t : touches) set.push_back(t.get());
+        m.dispatch(phase, set);
+        set.clear();
+        m.setSpare.swap(set);
+        if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled)
+            for (const auto& t : touches) {
+                auto it = m.active.find(t->getID());
+                if (it != m.active.end() && it->second == t) m.active.erase(it);
+            }
+    }
+    touches.clear();
+    m.touchesSpare.swap(touches);
 }
 
 }  // namespace eng

@@ -4,6 +4,12 @@
 
 #include <algorithm>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 #include "media/FileUtils.h"
 #include "media/TextureCache.h"
 
@@ -96,7 +102,22 @@ void PictureLoader::fetch(const std::string& path) {
     workReady_.notify_one();
 }
 
+namespace {
+
+// Decoding ahead is background work: a frame's drawing (the driver's own
+// threads too, with a software rasteriser) must have the cores first, or the
+// frames of the scene before pay for the pictures of the next one.
+void lowerThisThreadsPriority() {
+#ifdef __linux__
+    constexpr int kBackgroundNice = 10;  // what phones give background threads
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kBackgroundNice);
+#endif
+}
+
+}  // namespace
+
 void PictureLoader::work() {
+    lowerThisThreadsPriority();
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
         workReady_.wait(lock, [this] { return stopping_ || !queue_.empty(); });

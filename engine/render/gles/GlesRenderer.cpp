@@ -78,6 +78,59 @@ bool GlesRenderer::ensureGlObjects(bool report) {
     return true;
 }
 
+bool GlesRenderer::prepare() {
+    if (!ensureGlObjects(false)) return false;
+    warmDriver();
+    return true;
+}
+
+void GlesRenderer::warmDriver() {
+    // Its own textures: the store is the main thread's. Pictures come in
+    // sizes of any kind and of powers of two, which some drivers code apart.
+    GLuint textures[2] = {0, 0};
+    glGenTextures(2, textures);
+    const int sizes[2] = {3, 4};
+    const uint32_t pixels[16] = {};
+    for (int i = 0; i < 2; ++i) {
+        glBindTexture(GL_TEXTURE_2D, textures[i]);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, sizes[i], sizes[i], 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    }
+    // One quad of two by two points in the corner; the first frame clears it.
+    const QuadVertex quad[4] = {{0, 0, 0, 1, {255, 255, 255, 255}},
+                                {2, 0, 1, 1, {255, 255, 255, 255}},
+                                {0, 2, 0, 0, {255, 255, 255, 255}},
+                                {2, 2, 1, 0, {255, 255, 255, 255}}};
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad, GL_DYNAMIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    program_.use(640, 960);
+    glEnable(GL_BLEND);
+    glActiveTexture(GL_TEXTURE0);
+    pointAttributesAt(0);
+    glEnableVertexAttribArray(GlesQuadProgram::kPosition);
+    glEnableVertexAttribArray(GlesQuadProgram::kTexCoord);
+    glEnableVertexAttribArray(GlesQuadProgram::kColor);
+    const BlendFunc blends[] = {BlendFunc::alpha(), BlendFunc::additive(), {blend::ONE, blend::ONE_MINUS_SRC_ALPHA}};
+    for (GLuint texture : textures) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        for (BlendFunc b : blends) {
+            glBlendFunc(b.src, b.dst);
+            glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+        }
+    }
+    glDisableVertexAttribArray(GlesQuadProgram::kPosition);
+    glDisableVertexAttribArray(GlesQuadProgram::kTexCoord);
+    glDisableVertexAttribArray(GlesQuadProgram::kColor);
+    glDisable(GL_BLEND);
+    glFinish();
+    glDeleteTextures(2, textures);
+    vertexCapacity_ = 0;  // the first frame sizes the buffer
+}
+
 void GlesRenderer::destroyGlObjects() {
     textures_.destroyAll();
     program_.destroy();

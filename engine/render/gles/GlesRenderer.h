@@ -28,7 +28,7 @@ public:
     // Makes the GL objects now (context current), ahead of the first frame;
     // touches nothing a texture's release does and writes no log line, so it
     // may run on another thread.
-    bool prepare() { return ensureGlObjects(false); }
+    bool prepare();
     void contextRecreated() override;
     // Reads the last frame back from the bound framebuffer, so call it before
     // a window's buffers are swapped.
@@ -45,6 +45,9 @@ private:
     // A failure is logged and final when `report`; else the next call tries again.
     bool ensureGlObjects(bool report = true);
     void destroyGlObjects();
+    // Draws a few pixels with each common blend and picture kind and waits:
+    // a driver that compiles its pixel code on first use does it here.
+    void warmDriver();
     void uploadVertices();
     void pointAttributesAt(std::size_t firstQuad);
     void drawChunk(std::size_t firstQuad, std::size_t endQuad, std::size_t& batch);
