@@ -10,6 +10,7 @@
 #include "Dentist_View/DentistToolTable.h"
 #include "Globals.h"
 #include "HeadlessSession.h"
+#include "shell_support.h"
 #include "core/Director.h"
 #include "core/Geometry.h"
 #include "core/Scene.h"
@@ -101,15 +102,7 @@ inline void useTool(HeadlessSession& session, int t, const std::vector<eng::Vec2
 // The details of trace lines of one kind from line `from` on.
 inline std::vector<std::string> traceOf(const HeadlessSession& session, const std::string& kind,
                                         std::size_t from = 0) {
-    std::vector<std::string> out;
-    const std::vector<std::string>& trace = session.trace();
-    for (std::size_t i = from; i < trace.size(); ++i) {
-        const std::string& line = trace[i];
-        const std::size_t space = line.find(' ');
-        if (space == std::string::npos) continue;
-        if (line.compare(space + 1, kind.size() + 1, kind + " ") == 0) out.push_back(line.substr(space + 1));
-    }
-    return out;
+    return shell::eventsStarting(session, kind + " ", from);
 }
 
 }  // namespace dentist_test

@@ -7,6 +7,7 @@
 
 #include "Globals.h"
 #include "HeadlessSession.h"
+#include "shell_support.h"
 #include "Stomuch_View.h"
 #include "core/Director.h"
 #include "core/Geometry.h"
@@ -89,15 +90,7 @@ inline int foundCount(const Stomuch_View& view) {
 // The details of trace lines of one kind from line `from` on ("sound play X loop=0").
 inline std::vector<std::string> traceOf(const HeadlessSession& session, const std::string& kind,
                                         std::size_t from = 0) {
-    std::vector<std::string> out;
-    const std::vector<std::string>& trace = session.trace();
-    for (std::size_t i = from; i < trace.size(); ++i) {
-        const std::string& line = trace[i];
-        std::size_t space = line.find(' ');
-        if (space == std::string::npos) continue;
-        if (line.compare(space + 1, kind.size() + 1, kind + " ") == 0) out.push_back(line.substr(space + 1));
-    }
-    return out;
+    return shell::eventsStarting(session, kind + " ", from);
 }
 
 // The time stamp of a trace line.

@@ -9,6 +9,7 @@
 
 #include "Globals.h"
 #include "HeadlessSession.h"
+#include "shell_support.h"
 #include "Hospital_View.h"
 #include "core/Menu.h"
 #include "media/Sprite.h"
@@ -54,15 +55,7 @@ inline Hospital_View* openWard(HeadlessSession& session, int patient, uint32_t s
 // The details of trace lines of one kind from line `from` on ("sound play X loop=0").
 inline std::vector<std::string> traceOf(const HeadlessSession& session, const std::string& kind,
                                         std::size_t from = 0) {
-    std::vector<std::string> out;
-    const std::vector<std::string>& trace = session.trace();
-    for (std::size_t i = from; i < trace.size(); ++i) {
-        const std::string& line = trace[i];
-        std::size_t space = line.find(' ');
-        if (space == std::string::npos) continue;
-        if (line.compare(space + 1, kind.size(), kind) == 0) out.push_back(line.substr(space + 1));
-    }
-    return out;
+    return shell::eventsStarting(session, kind, from);
 }
 
 inline bool near(eng::Vec2 a, eng::Vec2 b, float tolerance = 0.01f) {
