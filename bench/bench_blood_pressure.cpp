@@ -10,7 +10,7 @@
 #include "Globals.h"
 #include "HeadlessSession.h"
 #include "Hospital_View.h"
-#include "WardBench.h"
+#include "SceneBench.h"
 #include "core/Director.h"
 #include "core/Scene.h"
 
@@ -19,22 +19,6 @@ namespace {
 constexpr float kPlayX = 600, kPlayY = 235;  // design units: the play button
 constexpr double kMeasured = 6.1;            // seconds: the count of 5 to 0 and the finish
 
-SessionOptions checkOptions() {
-    SessionOptions o;
-    o.seed = 1;
-    o.packDir = BW_ASSET_DIR;
-    return o;
-}
-
-Blood_Pressure* runningCheck() {
-    eng::Scene* scene = eng::Director::instance().getRunningScene();
-    if (!scene) return nullptr;
-    for (eng::Node* child : scene->getChildren()) {
-        if (auto* check = dynamic_cast<Blood_Pressure*>(child)) return check;
-    }
-    return nullptr;
-}
-
 // The ward of `patient` with the check pushed over it and shown.
 Blood_Pressure* openCheck(HeadlessSession& session, int patient) {
     Patient_Selection_Global = patient;
@@ -42,17 +26,17 @@ Blood_Pressure* openCheck(HeadlessSession& session, int patient) {
     session.wait(1.0);
     eng::Director::instance().pushScene(Blood_Pressure::scene());
     session.wait(1.0);
-    return runningCheck();
+    return scene_bench::runningLayer<Blood_Pressure>();
 }
 
 void BM_BloodPressureBuildWarm(benchmark::State& state) {
-    HeadlessSession session(checkOptions());
+    HeadlessSession session(scene_bench::packOptions(1));
     session.launch();
     if (!openCheck(session, static_cast<int>(state.range(0)))) {  // fills the picture cache
         state.SkipWithError("the check did not open");
         return;
     }
-    ward_bench::timeWarmBuilds(state, [] { return Blood_Pressure::scene(); });
+    scene_bench::timeWarmBuilds(state, [] { return Blood_Pressure::scene(); });
 }
 BENCHMARK(BM_BloodPressureBuildWarm)->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond);
 
@@ -60,7 +44,7 @@ BENCHMARK(BM_BloodPressureBuildWarm)->Arg(1)->Arg(5)->Unit(benchmark::kMicroseco
 // scene visited and drawn, the driver finishing the frame. Arg 0: waiting for
 // the play button; 1: the level-complete panel up.
 void BM_BloodPressureFrame(benchmark::State& state) {
-    HeadlessSession session(checkOptions());
+    HeadlessSession session(scene_bench::packOptions(1));
     session.launch();
     Blood_Pressure* check = openCheck(session, 1);
     if (!check) {
@@ -77,7 +61,7 @@ void BM_BloodPressureFrame(benchmark::State& state) {
             return;
         }
     }
-    ward_bench::timeDrawnFrames(state, [&] { session.frame(); });
+    scene_bench::timeDrawnFrames(state, [&] { session.frame(); });
 }
 BENCHMARK(BM_BloodPressureFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

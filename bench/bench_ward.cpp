@@ -10,7 +10,7 @@
 #include "Globals.h"
 #include "HeadlessSession.h"
 #include "Hospital_View.h"
-#include "WardBench.h"
+#include "SceneBench.h"
 #include "core/Director.h"
 #include "core/Scene.h"
 #include "media/Sprite.h"
@@ -19,33 +19,25 @@
 
 namespace {
 
-using ward_bench::kFrameH;
-using ward_bench::kFrameW;
-using ward_bench::runningWard;
-
-SessionOptions wardOptions() {
-    SessionOptions o;
-    o.seed = 1;
-    o.packDir = BW_ASSET_DIR;
-    return o;
-}
+using scene_bench::kFrameH;
+using scene_bench::kFrameW;
 
 Hospital_View* openWard(HeadlessSession& session, int patient) {
     Patient_Selection_Global = patient;
     eng::Director::instance().replaceScene(Hospital_View::scene());
     session.frame();
-    return runningWard();
+    return scene_bench::runningLayer<Hospital_View>();
 }
 
 void BM_WardBuildWarm(benchmark::State& state) {
-    HeadlessSession session(wardOptions());
+    HeadlessSession session(scene_bench::packOptions(1));
     session.launch();
     const int patient = static_cast<int>(state.range(0));
     if (!openWard(session, patient)) {  // fills the picture cache
         state.SkipWithError("the ward did not open");
         return;
     }
-    ward_bench::timeWarmBuilds(state, [] { return Hospital_View::scene(); });
+    scene_bench::timeWarmBuilds(state, [] { return Hospital_View::scene(); });
 }
 BENCHMARK(BM_WardBuildWarm)->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond);
 
@@ -53,7 +45,7 @@ BENCHMARK(BM_WardBuildWarm)->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond);
 // on the session, then the running scene visited and drawn, the driver
 // finishing the frame.
 void BM_WardSteadyFrame(benchmark::State& state) {
-    HeadlessSession session(wardOptions());
+    HeadlessSession session(scene_bench::packOptions(1));
     session.launch();
     Hospital_View* view = openWard(session, 1);
     if (!view) {
@@ -69,7 +61,7 @@ void BM_WardSteadyFrame(benchmark::State& state) {
     }
     for (eng::Sprite* arrow : view->Wound_Arrow) arrow->setOpacity(255);
     for (eng::Sprite* arrow : view->Splinter_Arrow) arrow->setOpacity(255);
-    ward_bench::timeDrawnFrames(state, [&] { session.frame(); });
+    scene_bench::timeDrawnFrames(state, [&] { session.frame(); });
 }
 BENCHMARK(BM_WardSteadyFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

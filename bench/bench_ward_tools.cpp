@@ -13,16 +13,16 @@
 #include "Globals.h"
 #include "HeadlessSession.h"
 #include "Hospital_View.h"
-#include "WardBench.h"
+#include "SceneBench.h"
 #include "core/Director.h"
 #include "core/Menu.h"
 #include "media/Sprite.h"
 
 namespace {
 
-using ward_bench::kFrameH;
-using ward_bench::kFrameW;
-using ward_bench::kWindow;
+using scene_bench::kFrameH;
+using scene_bench::kFrameW;
+using scene_bench::kWindow;
 
 eng::Vec2 toDesign(eng::Vec2 window) { return {window.x * 768 / kWindow.width, window.y * 1024 / kWindow.height}; }
 
@@ -33,16 +33,13 @@ struct ListeningWard {
     eng::Vec2 heart;  // design units
 
     ListeningWard() {
-        SessionOptions options;
-        options.seed = 1;
-        options.packDir = BW_ASSET_DIR;
-        session = std::make_unique<HeadlessSession>(options);
+        session = std::make_unique<HeadlessSession>(scene_bench::packOptions(1));
         session->launch();
         session->frame();
         Patient_Selection_Global = 1;
         eng::Director::instance().replaceScene(Hospital_View::scene());
         session->wait(3.0);  // page 1 has jumped in
-        ward = ward_bench::runningWard();
+        ward = scene_bench::runningLayer<Hospital_View>();
         if (!ward) return;
         const eng::Vec2 button = toDesign(ward->Btn_Stethoscope_Menu->getPosition());
         heart = toDesign(ward->Stethoscope_Target->getPosition());
@@ -79,7 +76,7 @@ void BM_WardFrameDraggingAToolDrawn(benchmark::State& state) {
         return;
     }
     int i = 0;
-    ward_bench::timeDrawnFrames(state, [&] { w.frame(i++); });
+    scene_bench::timeDrawnFrames(state, [&] { w.frame(i++); });
 }
 BENCHMARK(BM_WardFrameDraggingAToolDrawn)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

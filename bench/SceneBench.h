@@ -1,29 +1,40 @@
-// Shared by the ward's benchmarks (the ward and the blood-pressure check over
-// it): the running ward, building a scene with every picture cached, and one
-// frame of the running scene visited and drawn off-screen with the driver
-// finishing it.
+// Shared by the scene benchmarks (the ward, the blood-pressure check over it,
+// the dentist): a session on the generated pack, the running scene's layer of
+// a kind, building a scene with every picture cached, and one frame of the
+// running scene visited and drawn off-screen with the driver finishing it.
 #pragma once
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 
-#include "Hospital_View.h"
+#include "HeadlessSession.h"
 #include "core/Director.h"
 #include "services/Ref.h"
 #include "core/Scene.h"
 #include "core/RenderQueue.h"
 #include "render/gles/GlesBackend.h"
 
-namespace ward_bench {
+namespace scene_bench {
 
 constexpr eng::Size kWindow{320, 480};       // window points
 constexpr int kFrameW = 640, kFrameH = 960;  // pixels
 
-inline Hospital_View* runningWard() {
+// A headless session on the generated pack, seeded with `seed`.
+inline SessionOptions packOptions(uint32_t seed) {
+    SessionOptions o;
+    o.seed = seed;
+    o.packDir = BW_ASSET_DIR;
+    return o;
+}
+
+// The running scene's layer of type View; nullptr when it has none.
+template <class View>
+View* runningLayer() {
     eng::Scene* scene = eng::Director::instance().getRunningScene();
     if (!scene) return nullptr;
     for (eng::Node* child : scene->getChildren()) {
-        if (auto* view = dynamic_cast<Hospital_View*>(child)) return view;
+        if (auto* view = dynamic_cast<View*>(child)) return view;
     }
     return nullptr;
 }
@@ -76,4 +87,4 @@ void timeDrawnFrames(benchmark::State& state, Step step) {
     state.counters["draw_calls"] = renderer.drawCallsLastFrame();
 }
 
-}  // namespace ward_bench
+}  // namespace scene_bench
