@@ -61,6 +61,33 @@ const std::vector<const char*> kWardLater = {
     "Tv_Screen29_Anim.png",
 };
 
+// What the ward's tools and faces show as the child treats the patient
+// (those of a colour chosen in a picker apart: one of a dozen, and small).
+const std::vector<const char*> kWardTools = {
+    "%s_Normal_Face.png", "%s_Happy_Face.png", "%s_RemoveSplinters_Face.png", "%s_Thermometer_Face.png",
+    "%s_Medicine_Face.png", "Shock_Electric_Light1.png", "Plucker_Craker_Remover2.png", "Sirup_Spoon_Empty.png",
+    "Note_Right_Mark.png", "Particle_Heart.png", "Particle_Spark.png", "Thermometer_Move2.png",
+    "Energy_Bottle_Needle1.png", "Energy_Bottle2_Animation.png", "Energy_Bottle3_Animation.png",
+    "Energy_Bottle4_Animation.png", "Energy_Bottle5_Animation.png", "Energy_Bottle6_Animation.png",
+    "Energy_Bottle7_Animation.png", "Energy_Bottle8_Animation.png", "Energy_Bottle9_Animation.png",
+    "Injection_Niddle2.png", "TakeBlood2_Animation.png", "TakeBlood3_Animation.png", "TakeBlood4_Animation.png",
+    "TakeBlood5_Animation.png", "TakeBlood6_Animation.png", "TakeBlood7_Animation.png", "TakeBlood8_Animation.png",
+    "TakeBlood9_Animation.png", "TakeBlood10_Animation.png", "TakeBlood11_Animation.png",
+    "TakeBlood12_Animation.png", "TakeBlood13_Animation.png", "TakeBlood14_Animation.png",
+    "TakeBlood15_Animation.png", "TakeBlood16_Animation.png", "TakeBlood17_Animation.png",
+    "TakeBlood18_Animation.png"};
+
+// The level-complete panel every department ends with (the department's own
+// title apart).
+const std::vector<const char*> kLevelComplete = {
+    "LVL_Bg.png", "LVL_Stripe.png", "LVL_Star.png", "LVL_Char%d_Animation1.png", "LVL_Char%d_Animation2.png",
+    "LVL_Char%d_Animation3.png", "Particle_Confetti.png"};
+
+// The blood-pressure check, opened from the ward.
+const std::vector<const char*> kBloodPressure = {
+    "%s_BloodPressor_Character.png", "%s_BloodPressor_Belt.png", "Blood_Pressure_Meter.png",
+    "Blood_Pressure_Meter_Play.png", "Blood_Pressure_Meter_Tube.png", "Bp_Notify.png"};
+
 // The dentist as it opens.
 const std::vector<const char*> kDentistOnArrival = {
     "Dentist_Play_Bg.png", "Hint_Image2.png", "Main_Character%d.png", "Character%d_normal_eye1_ipad.png",
@@ -120,6 +147,11 @@ std::vector<const char*> joined(std::vector<const char*> a, const std::vector<co
     return a;
 }
 
+std::vector<const char*> joined(std::vector<const char*> a, const std::vector<const char*>& b,
+                                const std::vector<const char*>& c) {
+    return joined(joined(std::move(a), b), c);
+}
+
 const std::vector<Row>& rows() {
     static const std::vector<Row> kRows = {
         {"SplashActivity", kHome},
@@ -138,13 +170,16 @@ const std::vector<Row>& rows() {
          1},
         {"Story_View", kWardOnArrival, 2},
         {"Story_View", kDentistOnArrival, 3},
-        {"Hospital_View", joined(kWardLater, kPatientSelection)},
+        {"Story_View", kPatientSelection},  // its back key returns there
+        // The soonest needed first: fetches past the ahead limit wait in this order.
+        {"Hospital_View", joined(joined(kWardLater, kWardTools, kBloodPressure),
+                                 joined({"LVL_GoodJob.png"}, kLevelComplete), kPatientSelection)},
+        // Over the paused ward, which it returns to.
+        {"Blood_Pressure", joined(joined({"LVL_BloodPressor.png"}, kLevelComplete),
+                                  joined(kWardLater, kWardTools), kPatientSelection)},
         {"Dentist_View", joined(kDentistLater, kPatientSelection)},
         {"Stomuch_View",
-         joined({"Stomuch_Heart2.png", "Particle_Bubble.png", "LVL_Bg.png", "LVL_Stripe.png", "LVL_GoodJob.png",
-                 "LVL_Star.png", "LVL_Char%d_Animation1.png", "LVL_Char%d_Animation2.png",
-                 "LVL_Char%d_Animation3.png", "Particle_Confetti.png"},
-                kPatientSelection)},
+         joined({"Stomuch_Heart2.png", "Particle_Bubble.png", "LVL_GoodJob.png"}, kLevelComplete, kPatientSelection)},
     };
     return kRows;
 }

@@ -4,8 +4,10 @@
 // first visit), the worst, p99 and median frame time (update, drawing and
 // finishing), the most draw calls and quads of a frame against the most runs
 // of visible quads of one texture and blend, the median allocations of a
-// frame (update and drawing); then the peak resident memory of
-// the process and the time from start to the first drawn frame. Times are
+// frame (update and drawing) and the pictures a visit decoded for their
+// first draw ("late": not ahead); then the peak resident memory of the
+// process, the same without pages of files, and the time from start to the
+// first drawn frame. Times are
 // milliseconds; "cpu" leaves out the wait for the GPU (Mesa's software
 // rasteriser here, whose fill cost depends on the machine's load).
 //
@@ -62,6 +64,7 @@ struct Visit {
     int maxVisibleRuns = 0;
     std::size_t maxQuads = 0;
     std::size_t maxPictureBytes = 0;
+    int latePictures = 0;    // pictures decoded or finished for their first draw
     double residentMiB = 0;  // at the visit's last frame
 };
 
@@ -90,14 +93,22 @@ int visibleRuns(eng::Scene* scene) {
     return runs;
 }
 
+struct Resident {
+    double allMiB = 0;
+    double anonymousMiB = 0;  // not backed by a file: the heap, pictures, the driver's buffers
+};
+
 // Resident memory now, from /proc (the peak alone hides where it grew).
-double residentMiB() {
-    long pages = 0, resident = 0;
+// Pages of files (the code of the libraries, the software rasteriser's
+// compiler among them) count in all but not in anonymous.
+Resident resident() {
+    long pages = 0, all = 0, fileBacked = 0;
     if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        if (std::fscanf(f, "%ld %ld %ld", &pages, &all, &fileBacked) != 3) all = fileBacked = 0;
         std::fclose(f);
     }
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+    const double mibPerPage = static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+    return {static_cast<double>(all) * mibPerPage, static_cast<double>(all - fileBacked) * mibPerPage};
 }
 
 long peakResidentKiB() {
@@ -134,6 +145,7 @@ int main(int argc, char** argv) {
     std::vector<Visit> visits;
     double firstFrameMs = -1;
     double firstFrameResidentMiB = 0;
+    double peakAnonymousMiB = 0;
     unsigned long lastAllocations = 0;
     eng::Director& director = eng::Director::instance();
     auto observe = [&](const eng::FrameStats& stats) {
@@ -149,16 +161,20 @@ int main(int argc, char** argv) {
         v.maxVisibleRuns = std::max(v.maxVisibleRuns, visibleRuns(scene));
         v.maxQuads = std::max(v.maxQuads, stats.render.quads);
         v.maxPictureBytes = std::max(v.maxPictureBytes, stats.render.pictureBytes);
-        v.residentMiB = residentMiB();
+        v.latePictures += stats.render.latePictures;
+        const Resident now = resident();
+        v.residentMiB = now.allMiB;
+        peakAnonymousMiB = std::max(peakAnonymousMiB, now.anonymousMiB);
         if (firstFrameMs < 0 && stats.render.quads > 0) {
             firstFrameMs = msSince(kProcessStart);
-            firstFrameResidentMiB = residentMiB();
+            firstFrameResidentMiB = now.allMiB;
         }
         lastAllocations = allocations.load();  // the observer's own do not count
         if (perFrame) {
-            std::printf("frame %lu %-20s %7.3f ms  cpu %7.3f ms  draws %3d  quads %4zu  dropped %4zu\n", stats.frame,
-                        name.c_str(), stats.frameMs, stats.frameMs - stats.render.finishMs, stats.render.drawCalls,
-                        stats.render.quads, stats.render.droppedQuads);
+            std::printf("frame %lu %-20s %7.3f ms  cpu %7.3f ms  draws %3d  quads %4zu  dropped %4zu  late %d\n",
+                        stats.frame, name.c_str(), stats.frameMs, stats.frameMs - stats.render.finishMs,
+                        stats.render.drawCalls, stats.render.quads, stats.render.droppedQuads,
+                        stats.render.latePictures);
         }
     };
     HeadlessSession session(options);
@@ -175,19 +191,20 @@ int main(int argc, char** argv) {
     }
     director.setFrameObserver(nullptr);
 
-    std::printf("%-20s %6s %8s %8s %8s %8s %8s %8s %5s %5s %5s %8s %8s %6s\n", "scene", "frames", "first", "worst", "p99",
-                "median", "cpu p99", "cpu med", "draws", "runs", "quads", "pics MiB", "rss MiB", "allocs");
+    std::printf("%-20s %6s %8s %8s %8s %8s %8s %8s %5s %5s %5s %8s %8s %6s %5s\n", "scene", "frames", "first", "worst", "p99",
+                "median", "cpu p99", "cpu med", "draws", "runs", "quads", "pics MiB", "rss MiB", "allocs", "late");
     double worst = 0;
     for (const Visit& v : visits) {
         double visitWorst = *std::max_element(v.frameMs.begin(), v.frameMs.end());
         worst = std::max(worst, visitWorst);
-        std::printf("%-20s %6zu %8.2f %8.2f %8.3f %8.3f %8.3f %8.3f %5d %5d %5zu %8.1f %8.1f %6.0f\n", v.scene.c_str(),
+        std::printf("%-20s %6zu %8.2f %8.2f %8.3f %8.3f %8.3f %8.3f %5d %5d %5zu %8.1f %8.1f %6.0f %5d\n", v.scene.c_str(),
                     v.frameMs.size(), v.frameMs.front(), visitWorst, percentile(v.frameMs, 0.99),
                     percentile(v.frameMs, 0.5), percentile(v.cpuMs, 0.99), percentile(v.cpuMs, 0.5), v.maxDrawCalls, v.maxVisibleRuns, v.maxQuads, static_cast<double>(v.maxPictureBytes) / (1024.0 * 1024.0), v.residentMiB,
-                    percentile(v.allocationsPerFrame, 0.5));
+                    percentile(v.allocationsPerFrame, 0.5), v.latePictures);
     }
     std::printf("worst frame of the tour: %.2f ms\n", worst);
     std::printf("peak resident memory: %.1f MiB\n", static_cast<double>(peakResidentKiB()) / 1024.0);
+    std::printf("peak anonymous memory (resident, less the pages of files): %.1f MiB\n", peakAnonymousMiB);
     std::printf("start to first drawn frame: %.1f ms (resident then: %.1f MiB)\n", firstFrameMs, firstFrameResidentMiB);
     return 0;
 }

@@ -10,9 +10,9 @@ constexpr double kBytesPerMiB = 1024.0 * 1024.0;
 
 std::string StatsText::traceDetails(const eng::FrameStats& s) {
     char text[160];
-    std::snprintf(text, sizeof text, "ms=%.2f draw-ms=%.2f draws=%d quads=%zu dropped=%zu pictures-kib=%.0f",
+    std::snprintf(text, sizeof text, "ms=%.2f draw-ms=%.2f draws=%d quads=%zu dropped=%zu pictures-kib=%.0f late=%d",
                   s.frameMs, s.drawMs, s.render.drawCalls, s.render.quads, s.render.droppedQuads,
-                  static_cast<double>(s.render.pictureBytes) / kBytesPerKiB);
+                  static_cast<double>(s.render.pictureBytes) / kBytesPerKiB, s.render.latePictures);
     return text;
 }
 

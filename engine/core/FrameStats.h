@@ -12,6 +12,7 @@ struct RenderStats {
     std::size_t quads = 0;         // sent to the GPU
     std::size_t droppedQuads = 0;  // not sent: off the window or fully transparent
     std::size_t pictureBytes = 0;  // decoded pictures held, on the GPU and waiting to go there
+    int latePictures = 0;          // decoded or finished for their first draw, not ahead
     double finishMs = 0;           // waiting for the GPU to finish, when the renderer does
 };
 

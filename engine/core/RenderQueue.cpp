@@ -15,12 +15,20 @@ bool transparentDrawsNothing(BlendFunc blend) {
     return sourceVanishes && destinationStays;
 }
 
+// Twice the signed area of the triangle a, b, c.
+float doubleArea(const QuadVertex& a, const QuadVertex& b, const QuadVertex& c) {
+    return (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+}
+
 }  // namespace
 
 bool RenderQueue::canChangeFrame(const Quad& q) const {
     if (q.v[0].color.a == 0 && q.v[1].color.a == 0 && q.v[2].color.a == 0 && q.v[3].color.a == 0 &&
         transparentDrawsNothing(q.blend))
         return false;
+    // A node scaled to nothing: both triangles have no area, so GL makes no
+    // fragment of them. Only an exact zero counts; a sliver may cover pixels.
+    if (doubleArea(q.v[0], q.v[1], q.v[2]) == 0 && doubleArea(q.v[2], q.v[1], q.v[3]) == 0) return false;
     float x0 = q.v[0].x, x1 = q.v[0].x, y0 = q.v[0].y, y1 = q.v[0].y;
     for (int i = 1; i < 4; ++i) {
         x0 = std::min(x0, q.v[i].x);

@@ -4,7 +4,8 @@
 // draw calls (consecutive quads of the same texture and blend in one call).
 //
 // Quads that cannot change a pixel never enter it: those wholly outside the
-// visible area (parked nodes), and those whose four corners are fully
+// visible area (parked nodes), those of no area (scaled to nothing), and
+// those whose four corners are fully
 // transparent under a blend that then leaves the frame as it was. Dropping
 // them can only join runs that were split by nothing visible, so the drawn
 // result stays the same.

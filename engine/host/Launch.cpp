@@ -37,10 +37,13 @@ std::unique_ptr<Application> launch(LaunchParts parts) {
     director.setFrameSize(static_cast<float>(parts.frameWidth), static_cast<float>(parts.frameHeight));
     if (parts.clock) director.setClock(std::move(parts.clock));
     if (parts.renderer) director.setRenderer(std::move(parts.renderer));
-    // A scene change lets go of the old scene's pictures, then fetches the new one's.
+    // A scene change lets go of the old scene's pictures but those the new
+    // one plans (a way back stays ready), then fetches the rest of its plan.
     director.setSceneObserver([](Scene* scene) {
-        TextureCache::instance().releaseUnused();
-        PictureLoader::instance().sceneEntered(scene ? scene->sceneName() : "");
+        const std::string name = scene ? scene->sceneName() : "";
+        PictureLoader& loader = PictureLoader::instance();
+        TextureCache::instance().releaseUnused(loader.plannedFor(name));
+        loader.sceneEntered(name);
     });
     if (parts.nativeInterface) NativeInterface::install(std::move(parts.nativeInterface));
     if (parts.audio) Audio::install(std::move(parts.audio));

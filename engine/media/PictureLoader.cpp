@@ -50,33 +50,55 @@ void PictureLoader::deactivate() {
 void PictureLoader::requested(const std::string& fileName, const std::string& path) {
     if (!active()) return;
     learnt_[runningScene_].insert(fileName);
-    fetch(path);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        askedFor_.insert(path);
+        forgetPlannedLocked(path);  // a texture asked for it: no longer a bet
+    }
+    workReady_.notify_all();
+    fetch(path, Need::Needed);
+}
+
+std::vector<std::string> PictureLoader::plannedFor(const std::string& scene) const {
+    if (!active()) return {};
+    std::vector<std::string> names;
+    if (planner_) names = planner_(scene);
+    if (!names.empty()) return names;
+    // Learnt pictures are a fallback: what the game asks for while a scene
+    // runs includes the next scene's pictures, made before it starts.
+    auto learnt = learnt_.find(scene);
+    if (learnt != learnt_.end()) names.assign(learnt->second.begin(), learnt->second.end());
+    return names;
 }
 
 void PictureLoader::sceneEntered(const std::string& scene) {
     runningScene_ = scene;
     if (!active()) return;
-    std::vector<std::string> names;
-    if (planner_) names = planner_(scene);
-    auto learnt = learnt_.find(scene);
-    if (learnt != learnt_.end()) names.insert(names.end(), learnt->second.begin(), learnt->second.end());
-
+    // Held textures stay wanted: their pictures may be decoded ahead and not
+    // drawn yet. Planned pictures without a texture are fetched.
+    const TextureCache& cache = TextureCache::instance();
+    std::vector<std::string> held = cache.heldPaths();
+    std::set<std::string> wanted(held.begin(), held.end());
     std::vector<std::string> paths;
-    for (const std::string& name : names) {
-        if (TextureCache::instance().holds(name)) continue;  // its texture is there, decoded or not
+    for (const std::string& name : plannedFor(scene)) {
+        if (cache.holds(name)) continue;
         std::string path = FileUtils::instance().fullPathFor(name);
-        if (!path.empty()) paths.push_back(path);
+        if (path.empty()) continue;
+        wanted.insert(path);
+        paths.push_back(path);
     }
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        wanted_ = std::set<std::string>(paths.begin(), paths.end());
+        wanted_ = std::move(wanted);
         dropUnwantedLocked();
     }
     for (const std::string& path : paths) fetch(path);
+    workReady_.notify_all();  // dropping may have made room
 }
 
 void PictureLoader::dropUnwantedLocked() {
-    queue_.erase(std::remove_if(queue_.begin(), queue_.end(), [this](const std::string& p) { return !wanted_.count(p); }),
+    for (auto it = askedFor_.begin(); it != askedFor_.end();) it = wanted_.count(*it) ? std::next(it) : askedFor_.erase(it);
+    queue_.erase(std::remove_if(queue_.begin(), queue_.end(), [this](const Queued& q) { return !wanted_.count(q.path); }),
                  queue_.end());
     for (auto it = done_.begin(); it != done_.end();) {
         if (wanted_.count(it->first)) {
@@ -84,22 +106,45 @@ void PictureLoader::dropUnwantedLocked() {
             continue;
         }
         aheadBytes_ -= it->second->image.rgba.size();
+        forgetPlannedLocked(it->first);
         readyOrder_.erase(std::remove(readyOrder_.begin(), readyOrder_.end(), it->first), readyOrder_.end());
         it = done_.erase(it);
     }
 }
 
-void PictureLoader::fetch(const std::string& path) {
+void PictureLoader::fetch(const std::string& path, Need need) {
     if (!active() || path.empty()) return;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         wanted_.insert(path);
         if (done_.count(path) || inFlight_.count(path)) return;
-        if (std::find(queue_.begin(), queue_.end(), path) != queue_.end()) return;
-        if (aheadBytes_ >= aheadLimit_) return;
-        queue_.push_back(path);
+        auto queued = queuedLocked(path);
+        if (queued != queue_.end()) {
+            if (need == Need::Needed) queued->need = need;
+        } else {
+            queue_.push_back({path, need});
+        }
     }
     workReady_.notify_one();
+}
+
+void PictureLoader::forgetPlannedLocked(const std::string& path) {
+    auto planned = plannedHeld_.find(path);
+    if (planned == plannedHeld_.end()) return;
+    plannedBytes_ -= planned->second;
+    plannedHeld_.erase(planned);
+}
+
+std::deque<PictureLoader::Queued>::iterator PictureLoader::queuedLocked(const std::string& path) {
+    return std::find_if(queue_.begin(), queue_.end(), [&path](const Queued& q) { return q.path == path; });
+}
+
+std::deque<PictureLoader::Queued>::iterator PictureLoader::startableLocked() {
+    auto needed = std::find_if(queue_.begin(), queue_.end(), [](const Queued& q) { return q.need == Need::Needed; });
+    if (needed != queue_.end()) return needed;
+    // A picture's size is known once decoded, so the limit can be passed by
+    // what the workers have in hand, never by more.
+    return plannedBytes_ < aheadLimit_ ? queue_.begin() : queue_.end();
 }
 
 namespace {
@@ -120,10 +165,11 @@ void PictureLoader::work() {
     lowerThisThreadsPriority();
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-        workReady_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        workReady_.wait(lock, [this] { return stopping_ || startableLocked() != queue_.end(); });
         if (stopping_) return;
-        std::string path = queue_.front();
-        queue_.pop_front();
+        auto next = startableLocked();
+        std::string path = next->path;
+        queue_.erase(next);
         inFlight_.insert(path);
         lock.unlock();
         DecodedImage image;
@@ -132,8 +178,8 @@ void PictureLoader::work() {
         lock.lock();
         inFlight_.erase(path);
         std::size_t bytes = image.rgba.size();
-        // Dropped while it decoded, or over the limit: the texture decodes it when it needs it.
-        if (wanted_.count(path) && aheadBytes_ + bytes <= aheadLimit_) {
+        // Dropped while it decoded: the texture, if any, decodes it when it needs it.
+        if (wanted_.count(path)) {
             auto job = std::make_shared<Job>();
             job->ok = ok;
             job->image = std::move(image);
@@ -141,6 +187,7 @@ void PictureLoader::work() {
             done_[path] = job;
             readyOrder_.push_back(path);
             aheadBytes_ += bytes;
+            if (!askedFor_.count(path) && plannedHeld_.emplace(path, bytes).second) plannedBytes_ += bytes;
         }
         jobDone_.notify_all();
     }
@@ -148,7 +195,7 @@ void PictureLoader::work() {
 
 bool PictureLoader::take(const std::string& path, DecodedImage& image, std::string& error) {
     std::unique_lock<std::mutex> lock(mutex_);
-    auto queued = std::find(queue_.begin(), queue_.end(), path);
+    auto queued = queuedLocked(path);
     if (queued != queue_.end()) {
         // Not started: sooner done here than waited for behind others.
         queue_.erase(queued);
@@ -162,6 +209,9 @@ bool PictureLoader::take(const std::string& path, DecodedImage& image, std::stri
     done_.erase(found);
     readyOrder_.erase(std::remove(readyOrder_.begin(), readyOrder_.end(), path), readyOrder_.end());
     aheadBytes_ -= job->image.rgba.size();
+    forgetPlannedLocked(path);
+    lock.unlock();
+    workReady_.notify_all();
     image = std::move(job->image);
     error = std::move(job->error);
     return job->ok;
@@ -183,9 +233,13 @@ bool PictureLoader::takeReady(std::string& path, DecodedImage& image) {
     return false;
 }
 
-void PictureLoader::claimed(std::size_t bytes) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    aheadBytes_ -= std::min(bytes, aheadBytes_);
+void PictureLoader::claimed(const std::string& path, std::size_t bytes) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        aheadBytes_ -= std::min(bytes, aheadBytes_);
+        forgetPlannedLocked(path);
+    }
+    workReady_.notify_all();
 }
 
 bool PictureLoader::wanted(const std::string& path) const {
@@ -198,9 +252,17 @@ std::size_t PictureLoader::aheadBytes() const {
     return aheadBytes_;
 }
 
-void PictureLoader::setAheadLimit(std::size_t bytes) {
+std::size_t PictureLoader::plannedBytes() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    aheadLimit_ = bytes;
+    return plannedBytes_;
+}
+
+void PictureLoader::setAheadLimit(std::size_t bytes) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        aheadLimit_ = bytes;
+    }
+    workReady_.notify_all();
 }
 
 std::size_t PictureLoader::aheadLimit() const {
@@ -210,7 +272,8 @@ std::size_t PictureLoader::aheadLimit() const {
 
 void PictureLoader::waitUntilIdle() {
     std::unique_lock<std::mutex> lock(mutex_);
-    jobDone_.wait(lock, [this] { return queue_.empty() && inFlight_.empty(); });
+    // Fetches waiting for room wait on: nothing is decoding for them.
+    jobDone_.wait(lock, [this] { return startableLocked() == queue_.end() && inFlight_.empty(); });
 }
 
 void PictureLoader::clear() {
@@ -221,6 +284,9 @@ void PictureLoader::clear() {
         // What a worker decodes now is thrown away when it finishes (not wanted).
         jobDone_.wait(lock, [this] { return inFlight_.empty(); });
         aheadBytes_ = 0;  // pictures handed out are the renderer's to free
+        plannedHeld_.clear();
+        plannedBytes_ = 0;
+        askedFor_.clear();
     }
     learnt_.clear();
     runningScene_.clear();

@@ -1,18 +1,22 @@
 // PictureLoader: pictures decoded ahead of need, on worker threads, so that a
 // scene's first frame does not decode them on the main thread.
 //
-// What to fetch comes from two places: a plan the game gives per scene (the
-// pictures the scene will need while it plays and for the scenes it leads
-// to), and what the loader saw the game ask for during a scene's earlier
-// visits. Entering a scene fetches both. A renderer takes decoded pictures as
+// What to fetch comes from a plan the game gives per scene (the pictures the
+// scene will need while it plays and for the scenes it leads to) or, for a
+// scene the game has no plan for, what the loader saw the game ask for during
+// the scene's earlier visits. Entering a scene fetches that. A renderer takes decoded pictures as
 // they come (to upload them a slice a frame) or, when a texture needs one
 // that is not ready, has it finished then: queued work is done at once on
 // the caller's thread, work in flight is waited for.
 //
-// Pictures decoded ahead and not yet claimed by a texture never hold more
-// than the ahead limit; fetches past it are left for the texture to decode.
-// Entering a scene drops what was fetched for the scene before and is not
-// planned again. The loader does nothing until a renderer that uploads
+// A picture a texture was made for is decoded whatever the limit: the scene
+// will draw it, and it costs the same memory then. Planned pictures (none of
+// them asked for yet) are decoded while the planned pictures held (decoded,
+// or handed to the renderer, and asked for by no texture) stay under the
+// ahead limit: past it they wait in the queue, in order, until textures ask
+// for or claim enough of them to make room. Entering a scene drops what was
+// fetched for the scene before unless the new one plans it or a texture of
+// it is still held (its picture may not be drawn yet). The loader does nothing until a renderer that uploads
 // pictures activates it. Decoding never writes the trace: `texture NAME`
 // stays the game's first request of a picture.
 //
@@ -55,11 +59,17 @@ public:
     // The game asked for `fileName` (resolved to `path`): learnt for the
     // running scene, and fetched now, so it decodes while the scene is made.
     void requested(const std::string& fileName, const std::string& path);
-    // `scene` is now running: fetch what it is planned and known to need.
+    // The pictures (file names) `scene` is planned to need, or was seen to
+    // ask for when the game has no plan for it; none while inactive.
+    std::vector<std::string> plannedFor(const std::string& scene) const;
+    // `scene` is now running: fetch what it is planned to need.
     void sceneEntered(const std::string& scene);
 
     // Queues `path` for decoding unless it is decoded, queued or in flight.
-    void fetch(const std::string& path);
+    // A needed picture (a texture waits for it) goes before planned ones and
+    // past the ahead limit.
+    enum class Need { Planned, Needed };
+    void fetch(const std::string& path, Need need = Need::Planned);
     // The decoded picture at `path`: ready, finished now or waited for.
     // False with no error when the loader never had it (decode it yourself);
     // false with an error when it cannot be decoded.
@@ -68,19 +78,23 @@ public:
     // false when none is ready. Its bytes stay counted as ahead until
     // claimed() or dropped().
     bool takeReady(std::string& path, DecodedImage& image);
-    // A picture handed out by takeReady was claimed by a texture, or thrown away.
-    void claimed(std::size_t bytes);
-    void dropped(std::size_t bytes) { claimed(bytes); }
+    // The picture at `path` (`bytes` of it) handed out by takeReady was
+    // claimed by a texture, or thrown away.
+    void claimed(const std::string& path, std::size_t bytes);
+    void dropped(const std::string& path, std::size_t bytes) { claimed(path, bytes); }
     // Whether pictures fetched for the scenes entered so far still want `path`.
     bool wanted(const std::string& path) const;
 
     // Bytes decoded ahead and not claimed yet (waiting here or handed out).
     std::size_t aheadBytes() const;
+    // The share of them no texture asked for yet: what the ahead limit bounds.
+    std::size_t plannedBytes() const;
     void setAheadLimit(std::size_t bytes);
     std::size_t aheadLimit() const;
     static constexpr std::size_t kDefaultAheadLimit = 32u << 20;
 
-    // Returns once no picture is queued or being decoded.
+    // Returns once no picture is being decoded and none queued can start
+    // (those left wait for room).
     void waitUntilIdle();
     // Drops every queued and decoded picture and what was learnt (the planner stays).
     void clear();
@@ -89,14 +103,26 @@ private:
     struct Job;
     void work();
     void dropUnwantedLocked();
+    void forgetPlannedLocked(const std::string& path);
+    struct Queued {
+        std::string path;
+        Need need;
+    };
+    // The entry a worker may start now: the first needed one, else the first
+    // planned one while there is room; end() for none.
+    std::deque<Queued>::iterator startableLocked();
+    std::deque<Queued>::iterator queuedLocked(const std::string& path);
 
     const ImageDecoder& decoder_;
     mutable std::mutex mutex_;
     std::condition_variable workReady_, jobDone_;
-    std::deque<std::string> queue_;                          // paths waiting for a worker
+    std::deque<Queued> queue_;                                // waiting for a worker
     std::set<std::string> inFlight_;                          // paths a worker decodes now
     std::map<std::string, std::shared_ptr<Job>> done_;      // decoded (or failed), not taken
     std::deque<std::string> readyOrder_;                      // done_ in the order they finished
+    std::map<std::string, std::size_t> plannedHeld_;          // decoded for a plan, asked for by no texture
+    std::size_t plannedBytes_ = 0;                            // their bytes
+    std::set<std::string> askedFor_;                          // paths a held texture asked for
     std::set<std::string> wanted_;                            // fetched for the current scene
     std::size_t aheadBytes_ = 0, aheadLimit_ = kDefaultAheadLimit;
     bool stopping_ = false;

@@ -53,11 +53,21 @@ void TextureCache::removeAll() {
     requested_.clear();
 }
 
-std::size_t TextureCache::releaseUnused() {
+std::vector<std::string> TextureCache::heldPaths() const {
+    std::vector<std::string> paths;
+    for (const auto& entry : textures_) {
+        if (!entry.second->path().empty()) paths.push_back(entry.second->path());
+    }
+    return paths;
+}
+
+std::size_t TextureCache::releaseUnused(const std::vector<std::string>& keep) {
+    const std::unordered_set<std::string> kept(keep.begin(), keep.end());
     std::size_t released = 0;
     for (auto it = textures_.begin(); it != textures_.end();) {
         // Placeholders stay: they cost nothing and their log line is not repeated.
-        if (it->second->referenceCount() == 1 && it->second->kind() != Texture::Kind::Placeholder) {
+        if (it->second->referenceCount() == 1 && it->second->kind() != Texture::Kind::Placeholder &&
+            !kept.count(it->first)) {
             it = textures_.erase(it);
             ++released;
         } else {

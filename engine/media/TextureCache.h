@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "services/Ref.h"
 
@@ -20,9 +21,12 @@ public:
     // Forgets every picture and every request (a new run of the game).
     void removeAll();
     // Lets go of the pictures nothing but the cache holds (no node, action or
-    // animation); they are read again when next asked for. Returns how many.
-    std::size_t releaseUnused();
+    // animation) and `keep` does not name; they are read again when next
+    // asked for. Returns how many.
+    std::size_t releaseUnused(const std::vector<std::string>& keep = {});
     bool holds(const std::string& fileName) const { return textures_.count(fileName) > 0; }
+    // The files of the pictures held (placeholders and labels have none).
+    std::vector<std::string> heldPaths() const;
     std::size_t size() const { return textures_.size(); }
 
 private:

@@ -1,5 +1,5 @@
 // RenderQueue: quads that cannot change a pixel (wholly outside the visible
-// area, or fully transparent under a blend that then keeps the frame) stay
+// area, of no area, or fully transparent under a blend that then keeps the frame) stay
 // out; everything that may show stays in, in order.
 #include <gtest/gtest.h>
 
@@ -34,6 +34,9 @@ TEST(RenderQueue, KeepsOnlyQuadsThatCanChangeAPixelOfTheWindow) {
     turned.v[1] = {-10, -30, 0, 0, {255, 255, 255, 255}};
     turned.v[2] = {-10, 10, 0, 0, {255, 255, 255, 255}};
     turned.v[3] = {10, -10, 0, 0, {255, 255, 255, 255}};
+    Quad flatTurned = quadAt(0, 0, 0, 0);  // a turned node in the window, scaled to nothing along one axis
+    flatTurned.v[0] = flatTurned.v[2] = {10, 10, 0, 0, {255, 255, 255, 255}};
+    flatTurned.v[1] = flatTurned.v[3] = {30, 30, 0, 0, {255, 255, 255, 255}};
     const Case cases[] = {
         {"inside", quadAt(10, 10, 50, 50), true},
         {"across the left edge", quadAt(-20, 10, 5, 50), true},
@@ -49,6 +52,10 @@ TEST(RenderQueue, KeepsOnlyQuadsThatCanChangeAPixelOfTheWindow) {
         {"transparent, premultiplied (adds its colour)", quadAt(10, 10, 50, 50, 0, premultiplied), true},
         {"transparent, multiplying", quadAt(10, 10, 50, 50, 0, multiply), true},
         {"nearly transparent", quadAt(10, 10, 50, 50, 1), true},
+        {"scaled to a point", quadAt(40, 40, 40, 40), false},
+        {"scaled to nothing across", quadAt(40, 10, 40, 50), false},
+        {"turned, scaled to a line", flatTurned, false},
+        {"a sliver a hundredth of a point wide", quadAt(40, 10, 40.01f, 50), true},
     };
     for (const Case& c : cases) {
         RenderQueue queue;

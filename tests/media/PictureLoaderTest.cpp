@@ -1,9 +1,11 @@
 // PictureLoader: pictures fetched decode on the workers and are taken once;
-// a failure reaches the texture; the ahead limit holds; entering a scene
-// fetches what it is planned and was seen to ask for, and drops the rest.
+// a failure reaches the texture; the ahead limit bounds planned pictures and
+// not those a texture asked for; entering a scene fetches its plan (or what
+// it was seen to ask for) and drops the rest but what a texture holds.
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 
 #include "MediaTestSupport.h"
 #include "media/FileUtils.h"
@@ -100,54 +102,88 @@ TEST_F(PictureLoaderTest, ReadyPicturesComeOutForUploadAndStayCountedUntilClaime
     EXPECT_EQ(readyPath, path);
     EXPECT_FALSE(loader.takeReady(readyPath, image));
     EXPECT_EQ(loader.aheadBytes(), 32u);
+    EXPECT_EQ(loader.plannedBytes(), 32u);
     EXPECT_TRUE(loader.wanted(path));
-    loader.claimed(32);
+    loader.claimed(path, 32);
     EXPECT_EQ(loader.aheadBytes(), 0u);
+    EXPECT_EQ(loader.plannedBytes(), 0u);
 }
 
-TEST_F(PictureLoaderTest, AheadLimitIsNeverPassed) {
-    loader.setAheadLimit(100);  // two pictures of 40 bytes fit, a third does not
+TEST_F(PictureLoaderTest, PlannedPicturesWaitForRoomUnderTheLimitAndNeededOnesDoNot) {
+    PictureLoader loader{decoder, 1};  // one worker: pictures start one after the other
+    loader.activate();
+    loader.setAheadLimit(100);  // planned pictures start while less than 100 bytes are held
     std::vector<std::string> paths;
     for (const char* name : {"d1.png", "d2.png", "d3.png", "d4.png"}) paths.push_back(picture(name, 10));
     for (const std::string& path : paths) loader.fetch(path);
     loader.waitUntilIdle();
-    EXPECT_EQ(loader.aheadBytes(), 80u);
-    int kept = 0;
+    // The third started with 80 bytes held (sizes are known once decoded), the fourth waits.
+    EXPECT_EQ(loader.plannedBytes(), 120u);
+    EXPECT_EQ(decoder.calls.load(), 3);
+
+    // A texture asks for the waiting one: decoded whatever the limit, and not counted against it.
+    std::string needed = picture("needed.png", 10);
+    loader.requested("needed.png", needed);
+    loader.requested("d4.png", paths[3]);
+    loader.waitUntilIdle();
+    EXPECT_EQ(decoder.calls.load(), 5);
+    EXPECT_EQ(loader.aheadBytes(), 200u);
+    EXPECT_EQ(loader.plannedBytes(), 120u);
+
+    // Asking for a planned picture, or claiming one, makes room.
+    loader.requested("d1.png", paths[0]);
+    EXPECT_EQ(loader.plannedBytes(), 80u);
+    std::string more = picture("more.png", 10);
+    loader.fetch(more);
+    loader.waitUntilIdle();
+    EXPECT_EQ(loader.plannedBytes(), 120u);
     for (const std::string& path : paths) {
         DecodedImage image;
         std::string error;
-        if (loader.take(path, image, error)) ++kept;
-        EXPECT_TRUE(error.empty());
+        EXPECT_TRUE(loader.take(path, image, error)) << path;
     }
-    EXPECT_EQ(kept, 2);
+    EXPECT_EQ(loader.plannedBytes(), 40u);  // more.png
 }
 
-TEST_F(PictureLoaderTest, SceneFetchesItsPlanAndWhatItAskedForBeforeAndDropsTheRest) {
+TEST_F(PictureLoaderTest, SceneFetchesItsPlanOrWhatItAskedForBeforeAndKeepsWhatATextureHolds) {
     std::string planned = picture("Planned.png", 4);
     std::string asked = picture("Asked.png", 6);
-    std::string held = assets.write("Held.png", mediatest::makePng(4, 4));
+    std::string held = assets.write("Held.png", mediatest::makePng(4, 4));  // a texture needs a real header
+    const std::size_t heldBytes = static_cast<std::size_t>(std::filesystem::file_size(held)) * 4;
+    std::string seen = picture("Seen.png", 3);
     loader.setPlanner([](const std::string& scene) {
-        return scene == "Ward" ? std::vector<std::string>{"Planned.png", "Held.png", "Nowhere.png"}
-                               : std::vector<std::string>{};
+        return scene == "Ward" ? std::vector<std::string>{"Planned.png", "Nowhere.png"} : std::vector<std::string>{};
     });
-    // First visit: the game asks for Asked.png while the ward runs.
     loader.sceneEntered("Ward");
     loader.requested("Asked.png", asked);
     eng::RefPtr<eng::Texture> heldTexture(eng::TextureCache::instance().addImage("Held.png"));
+    loader.requested("Held.png", held);  // as the cache tells the game's loader
     loader.waitUntilIdle();
-    // Leaving for the garden drops what only the ward wanted.
+    EXPECT_EQ(loader.aheadBytes(), (4u + 6u) * 4 + heldBytes);
+    // Leaving for the garden (no plan) drops what only the ward wanted; the
+    // held texture's picture stays, not drawn yet.
     loader.sceneEntered("Garden");
-    EXPECT_EQ(loader.aheadBytes(), 0u);
+    loader.requested("Seen.png", seen);
+    loader.waitUntilIdle();
     EXPECT_FALSE(loader.wanted(planned));
+    EXPECT_FALSE(loader.wanted(asked));
+    EXPECT_TRUE(loader.wanted(held));
+    EXPECT_EQ(loader.aheadBytes(), heldBytes + 3u * 4);
 
+    // Back in the ward its plan is fetched, not what it asked for before; the
+    // garden, with no plan, gets what it asked for before.
     decoder.calls = 0;
     loader.sceneEntered("Ward");
     loader.waitUntilIdle();
     EXPECT_TRUE(loader.wanted(planned));
-    EXPECT_TRUE(loader.wanted(asked));
-    EXPECT_FALSE(loader.wanted(held));  // its texture is alive: nothing to fetch
+    EXPECT_FALSE(loader.wanted(asked));
+    EXPECT_FALSE(loader.wanted(seen));
+    EXPECT_EQ(decoder.calls.load(), 1);
+    loader.sceneEntered("Garden");
+    loader.waitUntilIdle();
+    EXPECT_TRUE(loader.wanted(seen));
     EXPECT_EQ(decoder.calls.load(), 2);
-    EXPECT_EQ(loader.aheadBytes(), (4u + 6u) * 4);
     loader.clear();
     EXPECT_EQ(loader.aheadBytes(), 0u);
+    EXPECT_EQ(loader.plannedBytes(), 0u);
 }

@@ -155,6 +155,7 @@ void GlesRenderer::contextRecreated() {
 void GlesRenderer::drawFrame(const RenderQueue& queue, Size designSize, int frameWidth, int frameHeight) {
     stats_ = RenderStats();
     stats_.droppedQuads = queue.droppedCount();
+    const std::size_t lateBefore = textures_.latePictures();
     if (!ensureGlObjects()) return;
     textures_.flushDeleted();
     textures_.uploadAhead(kAheadUploadMsPerFrame);
@@ -192,6 +193,7 @@ void GlesRenderer::drawFrame(const RenderQueue& queue, Size designSize, int fram
         stats_.quads = queue.size();
     }
     stats_.pictureBytes = textures_.residentBytes() + PictureLoader::instance().aheadBytes();
+    stats_.latePictures = static_cast<int>(textures_.latePictures() - lateBefore);
 }
 
 void GlesRenderer::uploadVertices() {

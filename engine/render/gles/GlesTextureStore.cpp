@@ -37,7 +37,7 @@ GlesTextureStore::GlesTextureStore(const ImageDecoder& decoder)
 
 GlesTextureStore::~GlesTextureStore() {
     // GL names are the owner's to delete (destroyAll); only the count is given back.
-    for (auto& entry : ahead_) PictureLoader::instance().dropped(entry.second.bytes);
+    for (auto& entry : ahead_) PictureLoader::instance().dropped(entry.first, entry.second.bytes);
     if (usesLoader_) PictureLoader::instance().deactivate();
 }
 
@@ -68,17 +68,21 @@ GLuint GlesTextureStore::upload(const Texture& texture, std::size_t* bytes) {
     auto ahead = isText || texture.path().empty() ? ahead_.end() : ahead_.find(texture.path());
     if (ahead != ahead_.end()) {
         Ahead& a = ahead->second;
+        if (a.rowsUp < a.height) ++latePictures_;
         uploadRows(a, a.height);
         reportSize(texture, a.width, a.height);
         GLuint name = a.name;
         *bytes = a.bytes;
-        PictureLoader::instance().claimed(a.bytes);
+        PictureLoader::instance().claimed(ahead->first, a.bytes);
         ahead_.erase(ahead);
         return name;
     }
     DecodedImage image;
     if (!(isText ? rasterise(texture, image) : decode(texture, image))) return 0;
-    if (!isText) reportSize(texture, image.width, image.height);
+    if (!isText) {
+        reportSize(texture, image.width, image.height);
+        ++latePictures_;
+    }
     return uploadImage(image, bytes);
 }
 
@@ -100,7 +104,7 @@ void GlesTextureStore::uploadAhead(double budgetMs) {
             continue;
         }
         deleted_.push_back(it->second.name);
-        loader.dropped(it->second.bytes);
+        loader.dropped(it->first, it->second.bytes);
         it = ahead_.erase(it);
     }
     // Small bands, the clock read after each: the cost of a byte differs
@@ -118,7 +122,7 @@ void GlesTextureStore::uploadAhead(double budgetMs) {
             DecodedImage image;
             if (!loader.takeReady(path, image)) break;
             if (ahead_.count(path)) {  // decoded twice: the first copy is on its way already
-                loader.dropped(image.rgba.size());
+                loader.dropped(path, image.rgba.size());
                 continue;
             }
             Ahead a;
@@ -152,7 +156,7 @@ void GlesTextureStore::uploadRows(Ahead& a, int maxRows) {
 }
 
 void GlesTextureStore::dropAhead() {
-    for (auto& entry : ahead_) PictureLoader::instance().dropped(entry.second.bytes);
+    for (auto& entry : ahead_) PictureLoader::instance().dropped(entry.first, entry.second.bytes);
     ahead_.clear();
 }
 

@@ -55,6 +55,9 @@ public:
     // Pictures being uploaded ahead, or uploaded and not drawn yet.
     std::size_t aheadCount() const { return ahead_.size(); }
     std::size_t uploads() const { return uploads_; }
+    // Pictures that were not up ahead when first drawn: decoded (or their
+    // upload finished) in the frame that drew them.
+    std::size_t latePictures() const { return latePictures_; }
 
 private:
     struct Entry {
@@ -88,6 +91,7 @@ private:
     std::unordered_set<uint64_t> reported_;  // one log line per texture, even across lost contexts
     GLuint white_ = 0, placeholder_ = 0;
     std::size_t uploads_ = 0;
+    std::size_t latePictures_ = 0;
     std::size_t residentBytes_ = 0;
 };
 
