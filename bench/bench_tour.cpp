@@ -171,8 +171,9 @@ int main(int argc, char** argv) {
         }
         lastAllocations = allocations.load();  // the observer's own do not count
         if (perFrame) {
-            std::printf("frame %lu %-20s %7.3f ms  cpu %7.3f ms  draws %3d  quads %4zu  dropped %4zu  late %d\n",
+            std::printf("frame %lu %-20s %7.3f ms  cpu %7.3f ms  update %7.3f ms  upload %6.3f ms  draws %3d  quads %4zu  dropped %4zu  late %d\n",
                         stats.frame, name.c_str(), stats.frameMs, stats.frameMs - stats.render.finishMs,
+                        stats.frameMs - stats.drawMs, stats.render.aheadUploadMs,
                         stats.render.drawCalls, stats.render.quads, stats.render.droppedQuads,
                         stats.render.latePictures);
         }

@@ -14,6 +14,7 @@ struct RenderStats {
     std::size_t pictureBytes = 0;  // decoded pictures held, on the GPU and waiting to go there
     int latePictures = 0;          // decoded or finished for their first draw, not ahead
     double finishMs = 0;           // waiting for the GPU to finish, when the renderer does
+    double aheadUploadMs = 0;      // uploading pictures decoded ahead (and deleting released ones)
 };
 
 struct FrameStats {

@@ -10,6 +10,7 @@
 #include "media/Label.h"
 #include "media/FontLibrary.h"
 #include "media/PictureLoader.h"
+#include "render/gles/GlesTextureStore.h"
 
 using eng::BlendFunc;
 using eng::Color4B;
@@ -384,6 +385,25 @@ TEST_F(GlesRendererTest, TextureThatGoesAwayFreesItsCopyAndNewOnesStillDraw) {
         queue_.clear();
     }
     EXPECT_EQ(backend_->renderer().textureUploads(), 3u);
+}
+
+TEST_F(GlesRendererTest, ReleasedCopiesAreDeletedAFewAtATimeWithinTheBudget) {
+    open(64, 96);  // for its current context
+    eng::gles::GlesTextureStore store;
+    std::string path = tempPath("small.png");
+    rendertest::writePng(path, 4, 4, [](int, int) { return kWhite; });
+    std::vector<eng::RefPtr<Texture>> pictures;
+    for (int i = 0; i < 10; ++i) {
+        pictures.emplace_back(Texture::createImage("small" + std::to_string(i) + ".png", path, 4, 4));
+        ASSERT_NE(store.textureFor(pictures.back().get()), 0u);
+    }
+    eng::AutoreleasePool::drain();
+    for (auto& picture : pictures) store.forget(picture->id());
+    EXPECT_EQ(store.residentBytes(), 0u);  // counted as freed at once
+    store.flushDeleted(0);                 // no time left: one handful all the same
+    EXPECT_EQ(store.deletionsPending(), 6u);
+    store.flushDeleted();
+    EXPECT_EQ(store.deletionsPending(), 0u);
 }
 
 TEST_F(GlesRendererTest, PictureDecodedAheadGoesUpInBandsAndDrawsWholeWhenFirstNeeded) {

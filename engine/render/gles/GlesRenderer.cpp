@@ -4,6 +4,7 @@
 #include "render/gles/GlesRenderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "media/FontLibrary.h"
@@ -26,6 +27,8 @@ constexpr std::size_t kMinVertexCapacity = 256;  // quads
 // Pictures decoded ahead go up for about this long a frame (a millisecond:
 // the frame stays far inside its 16, and a big background is up in a few).
 constexpr double kAheadUploadMsPerFrame = 1.0;
+// Released pictures' GPU copies are freed for about this long a frame.
+constexpr double kDeleteMsPerFrame = 0.5;
 
 std::vector<GLushort> quadIndices(std::size_t quads) {
     // Bottom-left, bottom-right, top-left, top-right: two triangles sharing the diagonal.
@@ -157,8 +160,11 @@ void GlesRenderer::drawFrame(const RenderQueue& queue, Size designSize, int fram
     stats_.droppedQuads = queue.droppedCount();
     const std::size_t lateBefore = textures_.latePictures();
     if (!ensureGlObjects()) return;
-    textures_.flushDeleted();
+    const auto uploadStart = std::chrono::steady_clock::now();
+    textures_.flushDeleted(kDeleteMsPerFrame);
     textures_.uploadAhead(kAheadUploadMsPerFrame);
+    stats_.aheadUploadMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - uploadStart).count();
     frameWidth_ = frameWidth;
     frameHeight_ = frameHeight;
 

@@ -226,10 +226,17 @@ void GlesTextureStore::forget(uint64_t id) {
     entries_.erase(it);
 }
 
-void GlesTextureStore::flushDeleted() {
-    if (deleted_.empty()) return;
-    glDeleteTextures(static_cast<GLsizei>(deleted_.size()), deleted_.data());
-    deleted_.clear();
+void GlesTextureStore::flushDeleted(double budgetMs) {
+    constexpr std::size_t kNamesAtOnce = 4;
+    const auto start = std::chrono::steady_clock::now();
+    std::size_t done = 0;
+    while (done < deleted_.size()) {
+        const std::size_t count = std::min(kNamesAtOnce, deleted_.size() - done);
+        glDeleteTextures(static_cast<GLsizei>(count), deleted_.data() + done);
+        done += count;
+        if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >= budgetMs) break;
+    }
+    deleted_.erase(deleted_.begin(), deleted_.begin() + static_cast<std::ptrdiff_t>(done));
 }
 
 void GlesTextureStore::destroyAll() {

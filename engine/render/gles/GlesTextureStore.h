@@ -9,6 +9,7 @@
 // still on its way is finished then.
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,8 +40,11 @@ public:
     GLuint textureFor(const Texture* texture);
     // The texture is gone: its GPU copy is deleted at the next flush.
     void forget(uint64_t id);
-    // Deletes the copies of forgotten textures (context current).
-    void flushDeleted();
+    // Deletes the copies of forgotten textures (context current), for about
+    // `budgetMs` when given: a driver may take milliseconds to free a scene's
+    // worth of pictures at once, so the rest waits for the next frames.
+    void flushDeleted(double budgetMs = std::numeric_limits<double>::infinity());
+    std::size_t deletionsPending() const { return deleted_.size(); }
     // Uploads pictures decoded ahead for about `budgetMs` (context current),
     // and frees those no scene wants any more.
     void uploadAhead(double budgetMs);
