@@ -83,6 +83,7 @@ bool readPngPixels(PngReader& reader, DecodedImage& image) {
     reader.rows.resize(height);
     for (png_uint_32 y = 0; y < height; ++y) reader.rows[y] = &image.rgba[std::size_t{y} * width * 4];
     png_read_image(reader.png, reader.rows.data());
+    image.opaque = !hasAlpha || everyAlphaIsFull(image.rgba);
     return true;
 }
 
@@ -155,6 +156,7 @@ bool readJpegPixels(JpegReader& reader, const uint8_t* data, std::size_t size, D
         jpeg_read_scanlines(&reader.cinfo, &row, 1);
     }
     jpeg_finish_decompress(&reader.cinfo);
+    image.opaque = true;
     return true;
 }
 
@@ -192,6 +194,13 @@ public:
 };
 
 }  // namespace
+
+bool everyAlphaIsFull(const std::vector<uint8_t>& rgba) {
+    for (std::size_t i = 3; i < rgba.size(); i += 4) {
+        if (rgba[i] != 255) return false;
+    }
+    return true;
+}
 
 bool ImageDecoder::decodeFile(const std::string& path, DecodedImage& image, std::string& error) const {
     std::ifstream file(path, std::ios::binary);

@@ -16,7 +16,11 @@ namespace eng {
 struct DecodedImage {
     int width = 0, height = 0;  // pixels
     std::vector<uint8_t> rgba;  // width * height * 4 bytes, rows top first, no padding
+    bool opaque = false;        // every alpha is 255 (false when the decoder does not say)
 };
+
+// Whether every pixel of `rgba` (four bytes a pixel) has alpha 255.
+bool everyAlphaIsFull(const std::vector<uint8_t>& rgba);
 
 class ImageDecoder {
 public:

@@ -10,6 +10,7 @@
 
 #include "MediaTestSupport.h"
 #include "media/ImageDecoder.h"
+#include "media/PngWriter.h"
 
 using eng::DecodedImage;
 using eng::ImageDecoder;
@@ -78,6 +79,27 @@ TEST(ImageDecoder, DecodesSmallPicturesOfBothKinds) {
         EXPECT_NEAR(image.rgba[1], 40, 3);
         EXPECT_NEAR(image.rgba[2], 90, 3);
         EXPECT_EQ(image.rgba[3], 255);
+        EXPECT_TRUE(image.opaque);  // no alpha channel, or JPEG
+    }
+}
+
+TEST(ImageDecoder, APictureWithAnAlphaChannelIsOpaqueOnlyIfEveryAlphaIsFull) {
+    mediatest::ScratchDir dir;
+    struct Case {
+        const char* name;
+        uint8_t lastAlpha;
+        bool opaque;
+    };
+    const Case cases[] = {{"full.png", 255, true}, {"one-below.png", 254, false}, {"clear.png", 0, false}};
+    for (const Case& c : cases) {
+        std::vector<uint8_t> rgba(3 * 2 * 4, 255);
+        rgba.back() = c.lastAlpha;  // the bottom-right pixel
+        const std::string path = dir.path() + "/" + c.name;
+        ASSERT_TRUE(eng::PngWriter::write(path, 3, 2, rgba.data(), nullptr));
+        DecodedImage image;
+        std::string error;
+        ASSERT_TRUE(ImageDecoder::standard().decodeFile(path, image, error)) << error;
+        EXPECT_EQ(image.opaque, c.opaque) << c.name;
     }
 }
 

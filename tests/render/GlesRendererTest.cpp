@@ -137,7 +137,15 @@ INSTANTIATE_TEST_SUITE_P(
         BlendCase{"xray_white_lens_inverts", {200, 100, 50, 255}, {255, 255, 255, 255}, kXray, {55, 155, 205, 255}},
         BlendCase{"xray_blue_lens_tints", {200, 100, 50, 255}, {0, 0, 255, 255}, kXray, {0, 0, 205, 255}},
         BlendCase{"additive", {200, 0, 0, 255}, {0, 200, 0, 128}, BlendFunc::additive(), {200, 100, 0, 255}},
-        BlendCase{"alpha", {200, 0, 0, 255}, {0, 200, 0, 128}, BlendFunc::alpha(), {100, 100, 0, 255}}),
+        BlendCase{"alpha", {200, 0, 0, 255}, {0, 200, 0, 128}, BlendFunc::alpha(), {100, 100, 0, 255}},
+        // Opaque pictures: drawn without blending where that gives the same pixels, blended where not.
+        BlendCase{"additive_opaque_lens_still_adds", {200, 0, 0, 255}, {0, 200, 0, 255}, BlendFunc::additive(),
+                  {200, 200, 0, 255}},
+        BlendCase{"alpha_opaque_lens_covers", {200, 0, 0, 255}, {0, 200, 0, 255}, BlendFunc::alpha(), {0, 200, 0, 255}},
+        BlendCase{"premultiplied_opaque_lens_covers", {200, 0, 0, 255}, {0, 200, 0, 255},
+                  BlendFunc{eng::blend::ONE, eng::blend::ONE_MINUS_SRC_ALPHA}, {0, 200, 0, 255}},
+        BlendCase{"xray_opaque_lens_still_inverts", {200, 100, 50, 255}, {255, 255, 255, 255}, kXray,
+                  {55, 155, 205, 255}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GlesRendererTest, ConsecutiveQuadsOfOneTextureAndBlendShareADrawCall) {

@@ -30,6 +30,21 @@ constexpr double kAheadUploadMsPerFrame = 1.0;
 // Released pictures' GPU copies are freed for about this long a frame.
 constexpr double kDeleteMsPerFrame = 0.5;
 
+// Under these factors a fragment of alpha 1 replaces what is there, colour
+// and alpha alike, so an opaque run drawn with blending off gives the same
+// pixels for less work.
+bool opaqueSourceReplaces(BlendFunc blend) {
+    return (blend.src == blend::SRC_ALPHA || blend.src == blend::ONE) && blend.dst == blend::ONE_MINUS_SRC_ALPHA;
+}
+
+bool everyVertexOpaque(const std::vector<QuadVertex>& vertices, const QuadBatch& run) {
+    const std::size_t end = (run.firstQuad + run.quadCount) * 4;
+    for (std::size_t i = run.firstQuad * 4; i < end; ++i) {
+        if (vertices[i].color.a != 255) return false;
+    }
+    return true;
+}
+
 std::vector<GLushort> quadIndices(std::size_t quads) {
     // Bottom-left, bottom-right, top-left, top-right: two triangles sharing the diagonal.
     std::vector<GLushort> indices(quads * 6);
@@ -124,6 +139,9 @@ void GlesRenderer::warmDriver() {
             glBlendFunc(b.src, b.dst);
             glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
         }
+        glDisable(GL_BLEND);  // as opaque pictures are drawn
+        glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+        glEnable(GL_BLEND);
     }
     glDisableVertexAttribArray(GlesQuadProgram::kPosition);
     glDisableVertexAttribArray(GlesQuadProgram::kTexCoord);
@@ -231,6 +249,7 @@ void GlesRenderer::pointAttributesAt(std::size_t firstQuad) {
 
 void GlesRenderer::drawChunk(std::size_t firstQuad, std::size_t endQuad, std::size_t& batch) {
     const std::vector<QuadBatch>& batches = batcher_.batches();
+    const std::vector<QuadVertex>& vertices = batcher_.vertices();
     pointAttributesAt(firstQuad);
     GLuint boundTexture = 0;
     BlendFunc blend;
@@ -240,6 +259,13 @@ void GlesRenderer::drawChunk(std::size_t firstQuad, std::size_t endQuad, std::si
         GLuint texture = textures_.textureFor(run.texture);
         if (first || texture != boundTexture) glBindTexture(GL_TEXTURE_2D, texture);
         if (first || run.blend != blend) glBlendFunc(run.blend.src, run.blend.dst);
+        const bool blending = !(opaqueSourceReplaces(run.blend) && textures_.isOpaque(run.texture) &&
+                                everyVertexOpaque(vertices, run));
+        if (first || blending != blendingOn_) {
+            if (blending) glEnable(GL_BLEND);
+            else glDisable(GL_BLEND);
+            blendingOn_ = blending;
+        }
         boundTexture = texture;
         blend = run.blend;
         first = false;

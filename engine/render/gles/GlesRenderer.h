@@ -63,6 +63,7 @@ private:
     std::string error_;
     RenderStats stats_;
     int frameWidth_ = 0, frameHeight_ = 0;
+    bool blendingOn_ = true;  // opaque runs are drawn with blending off
 };
 
 }  // namespace eng::gles

@@ -46,24 +46,30 @@ GLuint GlesTextureStore::textureFor(const Texture* texture) {
     auto it = entries_.find(texture->id());
     if (it != entries_.end()) return it->second.name;
     GLuint name = 0;
-    bool shared = false;
+    bool shared = false, opaque = false;
     std::size_t bytes = 0;
     if (texture->kind() == Texture::Kind::Placeholder) {
         name = sharedTexture(&placeholder_, kMagenta, Texture::kPlaceholderSize);
         shared = true;
     } else {
-        name = upload(*texture, &bytes);
+        name = upload(*texture, &bytes, &opaque);
         if (!name) {
             name = sharedTexture(&placeholder_, kMagenta, Texture::kPlaceholderSize);
             shared = true;
         }
     }
-    entries_[texture->id()] = {name, shared, bytes};
+    entries_[texture->id()] = {name, shared, bytes, opaque && !shared};
     residentBytes_ += bytes;
     return name;
 }
 
-GLuint GlesTextureStore::upload(const Texture& texture, std::size_t* bytes) {
+bool GlesTextureStore::isOpaque(const Texture* texture) const {
+    if (!texture) return true;  // plain white
+    auto it = entries_.find(texture->id());
+    return it != entries_.end() && it->second.opaque;
+}
+
+GLuint GlesTextureStore::upload(const Texture& texture, std::size_t* bytes, bool* opaque) {
     bool isText = texture.kind() == Texture::Kind::Text;
     auto ahead = isText || texture.path().empty() ? ahead_.end() : ahead_.find(texture.path());
     if (ahead != ahead_.end()) {
@@ -73,6 +79,7 @@ GLuint GlesTextureStore::upload(const Texture& texture, std::size_t* bytes) {
         reportSize(texture, a.width, a.height);
         GLuint name = a.name;
         *bytes = a.bytes;
+        *opaque = a.opaque;
         PictureLoader::instance().claimed(ahead->first, a.bytes);
         ahead_.erase(ahead);
         return name;
@@ -82,6 +89,7 @@ GLuint GlesTextureStore::upload(const Texture& texture, std::size_t* bytes) {
     if (!isText) {
         reportSize(texture, image.width, image.height);
         ++latePictures_;
+        *opaque = image.opaque;
     }
     return uploadImage(image, bytes);
 }
@@ -129,6 +137,7 @@ void GlesTextureStore::uploadAhead(double budgetMs) {
             a.width = image.width;
             a.height = image.height;
             a.bytes = image.rgba.size();
+            a.opaque = image.opaque;
             a.image = std::move(image);
             glGenTextures(1, &a.name);
             glBindTexture(GL_TEXTURE_2D, a.name);

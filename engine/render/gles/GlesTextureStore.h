@@ -38,6 +38,9 @@ public:
 
     // The GL texture to draw `texture` with (context current); null is plain white.
     GLuint textureFor(const Texture* texture);
+    // Whether the copy made by textureFor has alpha 255 at every pixel (a
+    // picture the decoder found opaque; labels and placeholders are not).
+    bool isOpaque(const Texture* texture) const;
     // The texture is gone: its GPU copy is deleted at the next flush.
     void forget(uint64_t id);
     // Deletes the copies of forgotten textures (context current), for about
@@ -68,6 +71,7 @@ private:
         GLuint name;
         bool shared;  // the placeholder or white texture, not owned by the entry
         std::size_t bytes;
+        bool opaque;
     };
     // A picture decoded ahead; its GPU copy is made a band of rows at a time.
     struct Ahead {
@@ -75,8 +79,9 @@ private:
         DecodedImage image;  // emptied once every row is up
         int width = 0, height = 0, rowsUp = 0;
         std::size_t bytes = 0;
+        bool opaque = false;
     };
-    GLuint upload(const Texture& texture, std::size_t* bytes);
+    GLuint upload(const Texture& texture, std::size_t* bytes, bool* opaque);
     GLuint uploadImage(const DecodedImage& image, std::size_t* bytes);
     GLuint sharedTexture(GLuint* slot, uint32_t rgba, int size);
     bool decode(const Texture& texture, DecodedImage& image);
