@@ -2,7 +2,8 @@
 // 640 x 960 and finished, as a phone's frame is before it is shown. Reports,
 // per scene visit, the first frame (the scene's pictures not decoded yet on a
 // first visit), the worst, p99 and median frame time (update, drawing and
-// finishing), the most draw calls and quads of a frame against the most runs
+// finishing), the p99 and median without the wait for the GPU ("cpu") and
+// that p99 over the frames that uploaded no picture ("steady"), the most draw calls and quads of a frame against the most runs
 // of visible quads of one texture and blend, the median allocations of a
 // frame (update and drawing) and the pictures a visit decoded for their
 // first draw ("late": not ahead); then the peak resident memory of the
@@ -59,12 +60,14 @@ struct Visit {
     std::string scene;
     std::vector<double> frameMs;
     std::vector<double> cpuMs;  // the frame without waiting for the GPU
+    std::vector<double> cpuWithoutUploadsMs;  // the same, of frames that uploaded no picture
     std::vector<double> allocationsPerFrame;
     int maxDrawCalls = 0;
     int maxVisibleRuns = 0;
     std::size_t maxQuads = 0;
     std::size_t maxPictureBytes = 0;
     int latePictures = 0;    // pictures decoded or finished for their first draw
+    double aheadMiB = 0, plannedMiB = 0;  // decoded ahead (and of those, for the plan only), at the last frame
     double residentMiB = 0;  // at the visit's last frame
 };
 
@@ -151,12 +154,20 @@ int main(int argc, char** argv) {
     auto observe = [&](const eng::FrameStats& stats) {
         eng::Scene* scene = director.getRunningScene();
         std::string name = scene ? scene->sceneName() : "(none)";
-        if (visits.empty() || visits.back().scene != name) visits.push_back({name, {}, {}, {}, 0, 0, 0, 0, 0});
+        if (visits.empty() || visits.back().scene != name) {
+            visits.emplace_back();
+            visits.back().scene = name;
+        }
         Visit& v = visits.back();
         v.frameMs.push_back(stats.frameMs);
         const unsigned long allocated = allocations.load();
         v.allocationsPerFrame.push_back(static_cast<double>(allocated - lastAllocations));
         v.cpuMs.push_back(stats.frameMs - stats.render.finishMs);
+        constexpr double kNoUploadMs = 0.05;  // the store's bookkeeping alone
+        if (stats.render.aheadUploadMs < kNoUploadMs && stats.render.latePictures == 0)
+            v.cpuWithoutUploadsMs.push_back(stats.frameMs - stats.render.finishMs);
+        v.aheadMiB = static_cast<double>(eng::PictureLoader::instance().aheadBytes()) / (1024.0 * 1024.0);
+        v.plannedMiB = static_cast<double>(eng::PictureLoader::instance().plannedBytes()) / (1024.0 * 1024.0);
         v.maxDrawCalls = std::max(v.maxDrawCalls, stats.render.drawCalls);
         v.maxVisibleRuns = std::max(v.maxVisibleRuns, visibleRuns(scene));
         v.maxQuads = std::max(v.maxQuads, stats.render.quads);
@@ -192,15 +203,18 @@ int main(int argc, char** argv) {
     }
     director.setFrameObserver(nullptr);
 
-    std::printf("%-20s %6s %8s %8s %8s %8s %8s %8s %5s %5s %5s %8s %8s %6s %5s\n", "scene", "frames", "first", "worst", "p99",
-                "median", "cpu p99", "cpu med", "draws", "runs", "quads", "pics MiB", "rss MiB", "allocs", "late");
+    std::printf("%-20s %6s %8s %8s %8s %8s %8s %8s %8s %5s %5s %5s %8s %6s %6s %8s %6s %5s\n", "scene", "frames", "first",
+                "worst", "p99", "median", "cpu p99", "cpu med", "steady", "draws", "runs", "quads", "pics MiB", "ahead",
+                "plan", "rss MiB", "allocs", "late");
     double worst = 0;
     for (const Visit& v : visits) {
         double visitWorst = *std::max_element(v.frameMs.begin(), v.frameMs.end());
         worst = std::max(worst, visitWorst);
-        std::printf("%-20s %6zu %8.2f %8.2f %8.3f %8.3f %8.3f %8.3f %5d %5d %5zu %8.1f %8.1f %6.0f %5d\n", v.scene.c_str(),
-                    v.frameMs.size(), v.frameMs.front(), visitWorst, percentile(v.frameMs, 0.99),
-                    percentile(v.frameMs, 0.5), percentile(v.cpuMs, 0.99), percentile(v.cpuMs, 0.5), v.maxDrawCalls, v.maxVisibleRuns, v.maxQuads, static_cast<double>(v.maxPictureBytes) / (1024.0 * 1024.0), v.residentMiB,
+        std::printf("%-20s %6zu %8.2f %8.2f %8.3f %8.3f %8.3f %8.3f %8.3f %5d %5d %5zu %8.1f %6.1f %6.1f %8.1f %6.0f %5d\n",
+                    v.scene.c_str(), v.frameMs.size(), v.frameMs.front(), visitWorst, percentile(v.frameMs, 0.99),
+                    percentile(v.frameMs, 0.5), percentile(v.cpuMs, 0.99), percentile(v.cpuMs, 0.5),
+                    percentile(v.cpuWithoutUploadsMs, 0.99), v.maxDrawCalls, v.maxVisibleRuns, v.maxQuads,
+                    static_cast<double>(v.maxPictureBytes) / (1024.0 * 1024.0), v.aheadMiB, v.plannedMiB, v.residentMiB,
                     percentile(v.allocationsPerFrame, 0.5), v.latePictures);
     }
     std::printf("worst frame of the tour: %.2f ms\n", worst);

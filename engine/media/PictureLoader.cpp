@@ -117,7 +117,8 @@ void PictureLoader::fetch(const std::string& path, Need need) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         wanted_.insert(path);
-        if (done_.count(path) || inFlight_.count(path)) return;
+        // Handed out: the renderer has it on its way up, and gives it to the texture.
+        if (done_.count(path) || inFlight_.count(path) || handedOut_.count(path)) return;
         auto queued = queuedLocked(path);
         if (queued != queue_.end()) {
             if (need == Need::Needed) queued->need = need;
@@ -228,6 +229,7 @@ bool PictureLoader::takeReady(std::string& path, DecodedImage& image) {
         path = next;
         image = std::move(found->second->image);
         done_.erase(found);
+        handedOut_.insert(path);
         return true;
     }
     return false;
@@ -238,6 +240,7 @@ void PictureLoader::claimed(const std::string& path, std::size_t bytes) {
         std::lock_guard<std::mutex> lock(mutex_);
         aheadBytes_ -= std::min(bytes, aheadBytes_);
         forgetPlannedLocked(path);
+        handedOut_.erase(path);
     }
     workReady_.notify_all();
 }
@@ -287,6 +290,7 @@ void PictureLoader::clear() {
         plannedHeld_.clear();
         plannedBytes_ = 0;
         askedFor_.clear();
+        handedOut_.clear();
     }
     learnt_.clear();
     runningScene_.clear();

@@ -123,6 +123,7 @@ private:
     std::map<std::string, std::size_t> plannedHeld_;          // decoded for a plan, asked for by no texture
     std::size_t plannedBytes_ = 0;                            // their bytes
     std::set<std::string> askedFor_;                          // paths a held texture asked for
+    std::set<std::string> handedOut_;                         // given by takeReady, not claimed or dropped yet
     std::set<std::string> wanted_;                            // fetched for the current scene
     std::size_t aheadBytes_ = 0, aheadLimit_ = kDefaultAheadLimit;
     bool stopping_ = false;

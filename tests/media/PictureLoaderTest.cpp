@@ -104,9 +104,17 @@ TEST_F(PictureLoaderTest, ReadyPicturesComeOutForUploadAndStayCountedUntilClaime
     EXPECT_EQ(loader.aheadBytes(), 32u);
     EXPECT_EQ(loader.plannedBytes(), 32u);
     EXPECT_TRUE(loader.wanted(path));
+    // On its way up: a texture made for it now asks for it without a second decode.
+    loader.requested("c.png", path);
+    loader.waitUntilIdle();
+    EXPECT_EQ(decoder.calls.load(), 1);
+    EXPECT_EQ(loader.plannedBytes(), 0u);
     loader.claimed(path, 32);
     EXPECT_EQ(loader.aheadBytes(), 0u);
-    EXPECT_EQ(loader.plannedBytes(), 0u);
+    // Claimed: asked for again (a new texture), it is decoded again.
+    loader.fetch(path);
+    loader.waitUntilIdle();
+    EXPECT_EQ(decoder.calls.load(), 2);
 }
 
 TEST_F(PictureLoaderTest, PlannedPicturesWaitForRoomUnderTheLimitAndNeededOnesDoNot) {
