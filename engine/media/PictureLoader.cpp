@@ -245,6 +245,19 @@ void PictureLoader::claimed(const std::string& path, std::size_t bytes) {
     workReady_.notify_all();
 }
 
+void PictureLoader::fetchWantedAgain() {
+    if (!active()) return;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (const std::string& path : wanted_) {
+            if (done_.count(path) || inFlight_.count(path) || handedOut_.count(path)) continue;
+            if (queuedLocked(path) != queue_.end()) continue;
+            queue_.push_back({path, askedFor_.count(path) ? Need::Needed : Need::Planned});
+        }
+    }
+    workReady_.notify_all();
+}
+
 bool PictureLoader::wanted(const std::string& path) const {
     std::lock_guard<std::mutex> lock(mutex_);
     return wanted_.count(path) > 0;

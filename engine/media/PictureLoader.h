@@ -82,6 +82,9 @@ public:
     // claimed by a texture, or thrown away.
     void claimed(const std::string& path, std::size_t bytes);
     void dropped(const std::string& path, std::size_t bytes) { claimed(path, bytes); }
+    // The renderer lost every copy it held ahead (a new GL context): what is
+    // still wanted and no longer here is fetched again.
+    void fetchWantedAgain();
     // Whether pictures fetched for the scenes entered so far still want `path`.
     bool wanted(const std::string& path) const;
 

@@ -346,6 +346,20 @@ TEST_F(GlesRendererTest, NewContextAfterALostOneDrawsTheSameWithPicturesUploaded
     EXPECT_TRUE(near(pointPixel(80, 120), {0, 0, 255, 255}));
     EXPECT_EQ(backend_->renderer().textureUploads(), 4u);
     EXPECT_EQ(backend_->renderer().drawCallsLastFrame(), 2);
+
+    // A picture on its way up when the context goes is decoded again for the new one.
+    eng::PictureLoader& loader = eng::PictureLoader::instance();
+    std::string ahead = tempPath("ahead.png");
+    rendertest::writePng(ahead, 4, 4, [](int, int) { return kWhite; });
+    loader.fetch(ahead);
+    loader.waitUntilIdle();
+    draw();  // handed to the renderer and uploaded
+    EXPECT_EQ(loader.aheadBytes(), 64u);
+    renderer.contextRecreated();
+    loader.waitUntilIdle();
+    EXPECT_EQ(loader.aheadBytes(), 64u);
+    EXPECT_TRUE(loader.wanted(ahead));
+    loader.clear();
 }
 
 TEST_F(GlesRendererTest, ScreenshotIsTheLastFrameTopRowFirst) {

@@ -267,6 +267,8 @@ void GlesTextureStore::destroyAll() {
 void GlesTextureStore::contextLost() {
     entries_.clear();
     dropAhead();
+    // What was on its way up is decoded again, off the main thread, for the new context.
+    if (usesLoader_) PictureLoader::instance().fetchWantedAgain();
     residentBytes_ = 0;
     deleted_.clear();
     white_ = placeholder_ = 0;
