@@ -4,10 +4,10 @@
 // What to fetch comes from a plan the game gives per scene (the pictures the
 // scene will need while it plays and for the scenes it leads to) or, for a
 // scene the game has no plan for, what the loader saw the game ask for during
-// the scene's earlier visits. Entering a scene fetches that. A renderer takes decoded pictures as
-// they come (to upload them a slice a frame) or, when a texture needs one
-// that is not ready, has it finished then: queued work is done at once on
-// the caller's thread, work in flight is waited for.
+// the scene's earlier visits. Entering a scene fetches that. A renderer takes
+// decoded pictures as they come (to upload them a slice a frame) or, when a
+// texture needs one that is not ready, has it finished then: queued work is
+// done at once on the caller's thread, work in flight is waited for.
 //
 // A picture a texture was made for is decoded whatever the limit: the scene
 // will draw it, and it costs the same memory then. Planned pictures (none of
@@ -16,9 +16,10 @@
 // ahead limit: past it they wait in the queue, in order, until textures ask
 // for or claim enough of them to make room. Entering a scene drops what was
 // fetched for the scene before unless the new one plans it or a texture of
-// it is still held (its picture may not be drawn yet). The loader does nothing until a renderer that uploads
-// pictures activates it. Decoding never writes the trace: `texture NAME`
-// stays the game's first request of a picture.
+// it is still held (its picture may not be drawn yet). The loader does
+// nothing until a renderer that uploads pictures activates it. Decoding
+// never writes the trace: `texture NAME` stays the game's first request of a
+// picture.
 //
 // Everything but the decoding itself runs on the main thread.
 #pragma once
@@ -65,7 +66,8 @@ public:
     // `scene` is now running: fetch what it is planned to need.
     void sceneEntered(const std::string& scene);
 
-    // Queues `path` for decoding unless it is decoded, queued or in flight.
+    // Queues `path` for decoding unless it is decoded, queued, in flight or
+    // handed to the renderer and not claimed yet.
     // A needed picture (a texture waits for it) goes before planned ones and
     // past the ahead limit.
     enum class Need { Planned, Needed };
