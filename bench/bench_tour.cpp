@@ -3,17 +3,19 @@
 // per scene visit, the first frame (the scene's pictures not decoded yet on a
 // first visit), the worst, p99 and median frame time (update, drawing and
 // finishing), the p99 and median without the wait for the GPU ("cpu") and
-// that p99 over the frames that uploaded no picture ("steady"), the most draw calls and quads of a frame against the most runs
-// of visible quads of one texture and blend, the median allocations of a
-// frame (update and drawing) and the pictures a visit decoded for their
-// first draw ("late": not ahead); then the peak resident memory of the
-// process, the same without pages of files, and the time from start to the
-// first drawn frame. Times are
-// milliseconds; "cpu" leaves out the wait for the GPU (Mesa's software
+// that p99 over the frames that uploaded no picture ("steady"), the most
+// draw calls and quads of a frame against the most runs of visible quads of
+// one texture and blend, the picture memory (all, held ahead, and of that
+// for plans only), the median allocations of a frame (update and drawing)
+// and the pictures a visit decoded for their first draw ("late": not
+// ahead); then the peak resident memory of the process, the same without
+// pages of files, and the time from start to the first drawn frame. Times
+// are milliseconds; "cpu" leaves out the wait for the GPU (Mesa's software
 // rasteriser here, whose fill cost depends on the machine's load).
 //
 //   bench_tour [SCRIPT] [--seed N] [--frames] [--picture-ahead MIB]
-//   (--frames: one line per frame; --picture-ahead 0 decodes nothing ahead)
+//   (--frames: one line per frame; --picture-ahead 0 decodes no plan ahead, only
+//   pictures the scenes ask for)
 #include <sys/resource.h>
 #include <unistd.h>
 
