@@ -5,10 +5,9 @@
 //
 // Quads that cannot change a pixel never enter it: those wholly outside the
 // visible area (parked nodes), those of no area (scaled to nothing), and
-// those whose four corners are fully
-// transparent under a blend that then leaves the frame as it was. Dropping
-// them can only join runs that were split by nothing visible, so the drawn
-// result stays the same.
+// those whose four corners are fully transparent under a blend that then
+// leaves the frame as it was. Dropping them can only join runs that were
+// split by nothing visible, so the drawn result stays the same.
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -256,11 +256,11 @@ void GlesRenderer::drawChunk(std::size_t firstQuad, std::size_t endQuad, std::si
     bool first = true;
     for (; batch < batches.size() && batches[batch].firstQuad < endQuad; ++batch) {
         const QuadBatch& run = batches[batch];
-        GLuint texture = textures_.textureFor(run.texture);
+        bool opaque = false;
+        GLuint texture = textures_.textureFor(run.texture, &opaque);
         if (first || texture != boundTexture) glBindTexture(GL_TEXTURE_2D, texture);
         if (first || run.blend != blend) glBlendFunc(run.blend.src, run.blend.dst);
-        const bool blending = !(opaqueSourceReplaces(run.blend) && textures_.isOpaque(run.texture) &&
-                                everyVertexOpaque(vertices, run));
+        const bool blending = !(opaque && opaqueSourceReplaces(run.blend) && everyVertexOpaque(vertices, run));
         if (first || blending != blendingOn_) {
             if (blending) glEnable(GL_BLEND);
             else glDisable(GL_BLEND);

@@ -41,32 +41,21 @@ GlesTextureStore::~GlesTextureStore() {
     if (usesLoader_) PictureLoader::instance().deactivate();
 }
 
-GLuint GlesTextureStore::textureFor(const Texture* texture) {
-    if (!texture) return sharedTexture(&white_, kWhite, 1);
-    auto it = entries_.find(texture->id());
-    if (it != entries_.end()) return it->second.name;
-    GLuint name = 0;
-    bool shared = false, opaque = false;
-    std::size_t bytes = 0;
-    if (texture->kind() == Texture::Kind::Placeholder) {
-        name = sharedTexture(&placeholder_, kMagenta, Texture::kPlaceholderSize);
-        shared = true;
-    } else {
-        name = upload(*texture, &bytes, &opaque);
-        if (!name) {
-            name = sharedTexture(&placeholder_, kMagenta, Texture::kPlaceholderSize);
-            shared = true;
-        }
+GLuint GlesTextureStore::textureFor(const Texture* texture, bool* opaque) {
+    if (!texture) {
+        if (opaque) *opaque = true;
+        return sharedTexture(&white_, kWhite, 1);
     }
-    entries_[texture->id()] = {name, shared, bytes, opaque && !shared};
-    residentBytes_ += bytes;
-    return name;
-}
-
-bool GlesTextureStore::isOpaque(const Texture* texture) const {
-    if (!texture) return true;  // plain white
     auto it = entries_.find(texture->id());
-    return it != entries_.end() && it->second.opaque;
+    if (it == entries_.end()) {
+        Entry entry{0, false, 0, false};
+        if (texture->kind() != Texture::Kind::Placeholder) entry.name = upload(*texture, &entry.bytes, &entry.opaque);
+        if (!entry.name) entry = {sharedTexture(&placeholder_, kMagenta, Texture::kPlaceholderSize), true, 0, false};
+        it = entries_.emplace(texture->id(), entry).first;
+        residentBytes_ += entry.bytes;
+    }
+    if (opaque) *opaque = it->second.opaque;
+    return it->second.name;
 }
 
 GLuint GlesTextureStore::upload(const Texture& texture, std::size_t* bytes, bool* opaque) {

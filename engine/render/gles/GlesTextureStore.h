@@ -37,10 +37,10 @@ public:
     GlesTextureStore& operator=(const GlesTextureStore&) = delete;
 
     // The GL texture to draw `texture` with (context current); null is plain white.
-    GLuint textureFor(const Texture* texture);
-    // Whether the copy made by textureFor has alpha 255 at every pixel (a
-    // picture the decoder found opaque; labels and placeholders are not).
-    bool isOpaque(const Texture* texture) const;
+    // `opaque`, when given, says whether the copy has alpha 255 at every
+    // pixel (plain white, or a picture the decoder found opaque; labels and
+    // placeholders are not).
+    GLuint textureFor(const Texture* texture, bool* opaque = nullptr);
     // The texture is gone: its GPU copy is deleted at the next flush.
     void forget(uint64_t id);
     // Deletes the copies of forgotten textures (context current), for about
