@@ -3,6 +3,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +18,7 @@ namespace forge {
 namespace {
 
 constexpr int kMaxColumns = 12;
+constexpr int kMaxRows = 6;  // a sheet one can take in at a glance; more go on the next sheet
 constexpr int kMissingSide = 40;  // pixels: the grey square of a picture that is not there
 
 int usage() {
@@ -69,7 +71,7 @@ int runGallerySheet(int argc, char** argv) {
     }
     SheetLayout layout;
     layout.columns = columns;
-    layout.rows = int((thumbs.size() + columns - 1) / columns);
+    layout.rows = std::min(kMaxRows, int((thumbs.size() + columns - 1) / columns));
     layout.title = title;
     std::string error;
     bool ok = writeContactSheets(file, thumbs, error, layout);
