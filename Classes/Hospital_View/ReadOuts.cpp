@@ -68,7 +68,6 @@ void Hospital_View::Display_Hearbeat_Count(float) {
     Happy_Expression();
     Heartbeat_Particle = Read_Out_Burst("Heart_Beat_Check_Particals.plist", design(kHeartBurstAt));
     unschedule("Display_Hearbeat_Count");
-    Note_Tick_Mark(Tick_Heartbeat);
     Treatment_Mark(Done_Heartbeat);
 }
 
@@ -90,7 +89,6 @@ void Hospital_View::Thermometer_Display(float) {
         }));
     }
     Thermometer_Count = 0;
-    Note_Tick_Mark(Tick_Temperature);
     Treatment_Mark(Done_Temperature);
 }
 
@@ -103,7 +101,6 @@ void Hospital_View::TakeBlood_Complete(float) {
         eng::DelayTime::create(kSampleStays),
         eng::MoveTo::create(kLeaveTime, design(kSampleAwayAt)),
     }));
-    Note_Tick_Mark(Tick_BloodSample);
     Treatment_Mark(Done_BloodSample);
 }
 
@@ -116,6 +113,5 @@ void Hospital_View::Injection_Complete(float) {
     // parking, or it would carry the plunger back over the patient.
     for (const SyringePieceRow& row : kSyringePieces) (this->*(row.piece))->stopAllActions();
     Park_Syringe();
-    Note_Tick_Mark(Tick_Injection);
     Treatment_Mark(Done_Injection);
 }
