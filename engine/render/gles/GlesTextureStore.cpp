@@ -95,14 +95,20 @@ void GlesTextureStore::reportSize(const Texture& texture, int width, int height)
 void GlesTextureStore::uploadAhead(double budgetMs) {
     if (!usesLoader_) return;
     PictureLoader& loader = PictureLoader::instance();
-    for (auto it = ahead_.begin(); it != ahead_.end();) {
-        if (loader.wanted(it->first)) {
-            ++it;
-            continue;
+    // What the loader wanted when last asked it still wants, until a scene
+    // change lets pictures go: only then is each held one asked about.
+    const uint64_t generation = loader.unwantedGeneration();
+    if (generation != checkedGeneration_) {
+        checkedGeneration_ = generation;
+        for (auto it = ahead_.begin(); it != ahead_.end();) {
+            if (loader.wanted(it->first)) {
+                ++it;
+                continue;
+            }
+            deleted_.push_back(it->second.name);
+            loader.dropped(it->first, it->second.bytes);
+            it = ahead_.erase(it);
         }
-        deleted_.push_back(it->second.name);
-        loader.dropped(it->first, it->second.bytes);
-        it = ahead_.erase(it);
     }
     // Small bands, the clock read after each: the cost of a byte differs
     // from one GPU to the next. Making a texture (which some drivers clear)

@@ -91,6 +91,7 @@ private:
     void dropAhead();
     bool usesLoader_ = false;
     std::map<std::string, Ahead> ahead_;  // by path
+    uint64_t checkedGeneration_ = 0;       // the loader's unwanted generation ahead_ was checked at
     bool rasterise(const Texture& texture, DecodedImage& image);
 
     const ImageDecoder& decoder_;
