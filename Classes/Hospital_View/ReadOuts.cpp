@@ -50,6 +50,8 @@ int randomIn(int lowest, uint32_t spread) {
 
 eng::ParticleSystem* Hospital_View::Read_Out_Burst(const char* file, eng::Vec2 window) {
     eng::ParticleSystem* burst = eng::ParticleSystem::create(file);
+    // One burst per completion, as many as the child plays: each goes when done.
+    burst->setAutoRemoveOnFinish(true);
     burst->setScaleX(Scale_X);
     burst->setScaleY(Scale_Y);
     burst->setPosition(window);
