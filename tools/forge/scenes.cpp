@@ -176,19 +176,6 @@ void bg(Pic& p, const Args& a) {
         rect(cr, 0, H * 0.86, W, H * 0.14, hex(0x9FD1E8));
         toolIcon(cr, "tooth", 90, 150, 90);
         toolIcon(cr, "tooth", 680, 150, 90);
-    } else if (k == "stomach") {
-        paint(cr, hex(0xF6A5B0));
-        Rng r("stomach");
-        for (int row = 0; row < 9; ++row)
-            for (int i = 0; i < 5; ++i) {
-                double x = i * 180 + (row % 2) * 90 - 40 + r.range(-20, 20), y = row * 125 + r.range(-15, 15);
-                ellipse(cr, x, y, 95, 45, r.range(-0.3, 0.3));
-                fillStroke(cr, hex(0xF08B9C), 6, hex(0xD9677C));
-            }
-        for (int i = 0; i < 24; ++i) {
-            circle(cr, r.range(0, W), r.range(0, H), r.range(6, 16));
-            fillStroke(cr, hex(0xFCD2D8), 3, hex(0xE07F91));
-        }
     } else if (k == "colorsel") {
         paint(cr, hex(0xFFF3C4));
         Rng r("colorsel");
