@@ -51,10 +51,13 @@ void body(Pic& p, const Args& a) {
     drawBody(p.cr, w.name, w.torso, w.trx, w.try_, w.handL, w.handR, 6, false);
 }
 
+// The ward's normal face is the patient at rest between treatments, and the first face of a
+// patient that comes in without its sad face: calm, not grinning.
 void face(Pic& p, const Args& a) {
     const WardGeom& w = ward(arg(a, 0));
     designFrame(p.cr, p.w, p.h, w.face.x, w.face.y);
-    drawHead(p.cr, w.name, wardHead(w), exprOf(arg(a, 1)), false);
+    Expr e = exprOf(arg(a, 1));
+    drawHead(p.cr, w.name, wardHead(w), e == Expr::Normal ? Expr::Calm : e, false);
 }
 
 // The pupil, centred across and up so that a mirrored copy matches; see the manifest sizes.
@@ -148,12 +151,13 @@ void dentchar(Pic& p, const Args& a) {
     g.eyeL = dg.eyeL;
     g.eyeR = dg.eyeR;
     g.rw = dg.rw;
-    g.nose = {384, 582};
+    g.nose = dg.nose;
+    g.nrx = dg.noseW;
     g.mouth = {384, 460};
     g.mouthW = 0;
     g.muzzle = {384, 470};
     g.mrx = 240;
-    g.mry = 150;
+    g.mry = dg.muzzleRy;
     g.lw = 7;
     if (L.mane) {
         g.rx = 250;
@@ -177,23 +181,26 @@ void denteye(Pic& p, const Args& a) {
     }
 }
 
+// The picture stands at the red eye's place; the veins are drawn onto the eye white, which may
+// sit a little off that place (the right one is the mirror image of the left).
 void dentred(Pic& p, const Args& a) {
     cairo_t* cr = p.cr;
     const DentGeom& dg = dent(arg(a, 0));
-    double c = p.w / 2.0, r = dg.rw;
+    double r = dg.rw;
+    double cx = p.w / 2.0 + (dg.eyeL.x - dg.redL.x), cy = p.h / 2.0 - (dg.eyeL.y - dg.redL.y);
     cairo_save(cr);
-    circle(cr, c, c, r - 2);
+    circle(cr, cx, cy, r - 2);
     cairo_clip(cr);
-    circle(cr, c, c, r);
+    circle(cr, cx, cy, r);
     set(cr, hex(0xFF5A6E), 0.35);
     cairo_fill(cr);
     Rng rng(arg(a, 0) + "red");
     for (int i = 0; i < 9; ++i) {
         double an = rng.range(0, 2 * M_PI);
-        cairo_move_to(cr, c + r * std::cos(an), c + r * std::sin(an));
-        cairo_curve_to(cr, c + r * 0.7 * std::cos(an + 0.2), c + r * 0.7 * std::sin(an + 0.2),
-                       c + r * 0.55 * std::cos(an - 0.15), c + r * 0.55 * std::sin(an - 0.15),
-                       c + r * 0.4 * std::cos(an + 0.1), c + r * 0.4 * std::sin(an + 0.1));
+        cairo_move_to(cr, cx + r * std::cos(an), cy + r * std::sin(an));
+        cairo_curve_to(cr, cx + r * 0.7 * std::cos(an + 0.2), cy + r * 0.7 * std::sin(an + 0.2),
+                       cx + r * 0.55 * std::cos(an - 0.15), cy + r * 0.55 * std::sin(an - 0.15),
+                       cx + r * 0.4 * std::cos(an + 0.1), cy + r * 0.4 * std::sin(an + 0.1));
         strokeOnly(cr, 3, hex(0xD8203A), 0.9);
     }
     cairo_restore(cr);

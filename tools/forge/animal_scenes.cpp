@@ -12,10 +12,13 @@ namespace forge {
 
 namespace {
 
+// Word 2: pixels the figure stands left of the picture's middle (the one at the screen's right
+// edge keeps its waving hand on the screen).
 void homeanimal(Pic& p, const Args& a) {
     yUp(p.cr, p.h);
     std::string an = arg(a, 0);
     bool blink = argi(a, 1) == 2;
+    cairo_translate(p.cr, -argi(a, 2), 0);
     drawFigure(p.cr, an, p.w / 2.0, 6, p.h - 12, blink ? Expr::Blink : Expr::Happy, an == "giraffe" ? 0 : 1);
 }
 
