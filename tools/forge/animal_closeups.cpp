@@ -133,6 +133,10 @@ void eyeinjury(Pic& p, const Args&) {
 
 // ---- dentist close-ups -----------------------------------------------------------------------
 
+const Pt kDentMuzzle{384, 470};       // design units
+const double kDentMuzzleRx = 240;     // design units
+const double kDentOutline = 7;        // pixels
+
 void dentchar(Pic& p, const Args& a) {
     cairo_t* cr = p.cr;
     std::string an = arg(a, 0);
@@ -155,10 +159,10 @@ void dentchar(Pic& p, const Args& a) {
     g.nrx = dg.noseW;
     g.mouth = {384, 460};
     g.mouthW = 0;
-    g.muzzle = {384, 470};
-    g.mrx = 240;
+    g.muzzle = kDentMuzzle;
+    g.mrx = kDentMuzzleRx;
     g.mry = dg.muzzleRy;
-    g.lw = 7;
+    g.lw = kDentOutline;
     if (L.mane) {
         g.rx = 250;
         g.ry = 270;
@@ -225,10 +229,20 @@ void dentlidFrame(Pic& p, const std::string& an, double f, bool cry, int cryFram
     RGB lid = L.patches ? L.furDark : pale ? hex(0xE6DCD6) : L.fur;
     for (int s = -1; s <= 1; s += 2) {
         Pt e = s < 0 ? dg.eyeL : dg.eyeR;
-        circle(cr, e.x, e.y, dg.rw + 3);
+        circle(cr, e.x, e.y, dg.rw + 5);  // over the eye white's outline too
         fillStroke(cr, lid, 0);
+        // where the eye white lies over the muzzle, the muzzle shows again round the shut eye
+        cairo_save(cr);
+        circle(cr, e.x, e.y, dg.rw + 5);
+        cairo_clip(cr);
+        ellipse(cr, kDentMuzzle.x, kDentMuzzle.y, kDentMuzzleRx, dg.muzzleRy);
+        fillStroke(cr, L.muzzle, kDentOutline * 0.8);
+        cairo_restore(cr);
+        // eyes squeezed shut, > <: it hurts
         cairo_new_path(cr);
-        cairo_arc(cr, e.x, e.y - dg.rw * 0.2, dg.rw * 0.7, 0.15 * M_PI, 0.85 * M_PI);
+        cairo_move_to(cr, e.x + s * dg.rw * 0.45, e.y + dg.rw * 0.4);
+        cairo_line_to(cr, e.x - s * dg.rw * 0.4, e.y);
+        cairo_line_to(cr, e.x + s * dg.rw * 0.45, e.y - dg.rw * 0.4);
         strokeOnly(cr, 8, L.patches ? kWhite : kInk);
         for (int k = 0; k < 2; ++k) {
             double ty = e.y - dg.rw * (0.6 + 0.5 * ((k + cryFrame) % 2));

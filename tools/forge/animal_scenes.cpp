@@ -123,7 +123,7 @@ void bpchar(Pic& p, const Args& a) {
     drawBody(cr, an, torso, rx, ry, hand, {560, 330}, 6, false);
     HeadGeom g = standardHead(an, {384, 790}, 150);
     g.lw = 6;
-    drawHead(cr, an, g, Expr::Normal, true, 0.4, -0.3);
+    drawHead(cr, an, g, Expr::Calm, true, 0.4, -0.3);  // waiting for the check, not grinning
 }
 
 void bpbelt(Pic& p, const Args&) {

@@ -324,7 +324,9 @@ void drawHead(cairo_t* cr, const std::string& animal, const HeadGeom& g, Expr e,
     if (L.whiskers) {
         for (int s = -1; s <= 1; s += 2)
             for (int i = -1; i <= 1; ++i)
-                line(cr, g.muzzle.x + s * g.mrx * 0.7, g.muzzle.y + i * g.mry * 0.25, g.muzzle.x + s * g.mrx * 1.6,
+                // a close-up's wide muzzle keeps its whiskers on the face, not across the room
+                line(cr, g.muzzle.x + s * g.mrx * 0.7, g.muzzle.y + i * g.mry * 0.25,
+                     g.muzzle.x + s * (g.mrx * 0.7 + std::min(g.mrx * 0.9, g.rx * 0.45)),
                      g.muzzle.y + i * g.mry * 0.55, std::max(2.0, lw * 0.4), kInk);
     }
     if (e == Expr::Happy || e == Expr::Thermo || e == Expr::Cheer || e == Expr::Wink) {
