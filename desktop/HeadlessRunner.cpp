@@ -34,6 +34,14 @@ bool HeadlessRunner::runCommand(HeadlessSession& session, const ScriptCommand& c
         case Kind::HostVideoShown: session.hostVideoShown(); break;
         case Kind::Dump: session.dump(); break;
         case Kind::Screenshot: return session.screenshot(c.text, error);
+        case Kind::Press: {
+            std::string why;
+            if (session.press(c.text, &why)) break;
+            if (error) *error = why;
+            else std::fprintf(stderr, "%s\n", why.c_str());
+            return false;
+        }
+        case Kind::Lift: session.lift(); break;
     }
     return true;
 }

@@ -8,9 +8,10 @@
 
 class HeadlessRunner {
 public:
-    // 0 when every command ran; 1 when a screenshot could not be written.
+    // 0 when every command ran; 1 when a screenshot could not be written or
+    // a press found no target.
     static int run(HeadlessSession& session, const Script& script);
-    // False when the command failed (only a screenshot can): the reason goes
+    // False when the command failed (a screenshot or a press): the reason goes
     // to `error` when given, else to the log.
     static bool runCommand(HeadlessSession& session, const ScriptCommand& command, std::string* error = nullptr);
 };

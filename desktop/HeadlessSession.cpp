@@ -15,6 +15,7 @@
 #include "HostEntryPoints.h"
 #include "NodeDump.h"
 #include "OffscreenCanvas.h"
+#include "PlayTargetLookup.h"
 #include "StatsText.h"
 #include "TraceWriter.h"
 #include "core/Director.h"
@@ -42,6 +43,7 @@ struct HeadlessSession::Impl {
     std::string renderingError;
     bool canvasSettled = false;  // the canvas's context is made, or it is gone
     std::string tempSettingsFolder;
+    eng::Vec2 pressedAt;  // design units: where the last press left touch 0
 
     // Waits for the canvas's context (made while the game launches); without one, no canvas.
     void settleCanvas() {
@@ -170,6 +172,30 @@ void HeadlessSession::tap(float x, float y) {
 void HeadlessSession::down(float x, float y, int id) { impl_->touch(eng::TouchPhase::Began, x, y, id); }
 void HeadlessSession::move(float x, float y, int id) { impl_->touch(eng::TouchPhase::Moved, x, y, id); }
 void HeadlessSession::up(float x, float y, int id) { impl_->touch(eng::TouchPhase::Ended, x, y, id); }
+
+bool HeadlessSession::press(const std::string& name, std::string* error) {
+    constexpr int kMoves = 8;  // one a frame, from the target's start to its spot
+    PlayTargetLookup::Found t;
+    std::string offered;
+    if (!PlayTargetLookup::find(name, t, offered)) {
+        if (error) *error = "press " + name + ": the scene offers no such target (it offers: " + offered + ")";
+        return false;
+    }
+    down(t.from.x, t.from.y, 0);
+    for (int i = 1; i <= kMoves; ++i) {
+        frame();
+        const float f = static_cast<float>(i) / kMoves;
+        move(t.from.x + (t.to.x - t.from.x) * f, t.from.y + (t.to.y - t.from.y) * f, 0);
+    }
+    // One more move on the spot, as a resting finger makes: a tool that
+    // follows the finger is tested against its spot where the last move left it.
+    frame();
+    move(t.to.x, t.to.y, 0);
+    impl_->pressedAt = t.to;
+    return true;
+}
+
+void HeadlessSession::lift() { up(impl_->pressedAt.x, impl_->pressedAt.y, 0); }
 
 void HeadlessSession::drag(float x1, float y1, float x2, float y2, double seconds, int moves) {
     if (moves < 1) moves = 1;

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "DesignSpace.h"
+#include "PlayTargetLookup.h"
+#include "services/Log.h"
 
 void ScriptPlayer::touch(HostControls& controls, eng::TouchPhase phase, int id, float x, float y) {
     controls.touch(phase, id, DesignSpace::toFramePixels({x, y}));
@@ -67,6 +69,22 @@ void ScriptPlayer::runCommands(double now, HostControls& controls) {
             case Kind::HostVideoShown: controls.hostVideoShown(); break;
             case Kind::Dump: controls.dump(); break;
             case Kind::Screenshot: controls.screenshot(c.text); break;
+            case Kind::Press: {
+                // In the window the finger goes straight onto the spot.
+                PlayTargetLookup::Found t;
+                std::string offered;
+                if (!PlayTargetLookup::find(c.text, t, offered)) {
+                    eng::log("%s:%d: press %s: the scene offers no such target (it offers: %s)",
+                             script_.fileName().c_str(), c.line, c.text.c_str(), offered.c_str());
+                    break;
+                }
+                touch(controls, eng::TouchPhase::Began, 0, t.from.x, t.from.y);
+                touch(controls, eng::TouchPhase::Moved, 0, t.to.x, t.to.y);
+                touch(controls, eng::TouchPhase::Moved, 0, t.to.x, t.to.y);  // resting there
+                pressedAt_ = t.to;
+                break;
+            }
+            case Kind::Lift: touch(controls, eng::TouchPhase::Ended, 0, pressedAt_.x, pressedAt_.y); break;
         }
     }
 }

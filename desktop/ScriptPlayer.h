@@ -28,4 +28,5 @@ private:
     const ScriptCommand* current_ = nullptr;
     double dragStart_ = 0;  // seconds
     int movesDone_ = 0;
+    eng::Vec2 pressedAt_;  // design units: where the last press left touch 0
 };
