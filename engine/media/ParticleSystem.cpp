@@ -151,7 +151,12 @@ void ParticleSystem::addParticle() {
     const Settings& s = settings_;
     Particle p;
     p.timeToLive = std::max(0.0f, s.life + s.lifeVar * randomMinus1To1());
-    p.pos = Vec2(s.sourcePosVar.x * randomMinus1To1(), s.sourcePosVar.y * randomMinus1To1());
+    // One draw a statement where the order of a call's arguments would decide
+    // which draw goes where: the same seed gives the same particles under
+    // every compiler. (Braced lists are worked out in order.)
+    const float posX = s.sourcePosVar.x * randomMinus1To1();
+    const float posY = s.sourcePosVar.y * randomMinus1To1();
+    p.pos = Vec2(posX, posY);
     p.startPos = emitterWorld_;
 
     Color4F start{clamp01(s.startColor.r + s.startColorVar.r * randomMinus1To1()),
@@ -201,7 +206,10 @@ float ParticleSystem::effectiveEmissionRate() const {
 }
 
 void ParticleSystem::update(float dt) {
-    if (!valid_) return;
+    if (!valid_) {
+        if (autoRemoveOnFinish_) removeFromParent();
+        return;
+    }
     if (active_) {
         float rate = effectiveEmissionRate();
         if (rate > 0) {
@@ -247,6 +255,8 @@ void ParticleSystem::update(float dt) {
         p.rotation += p.deltaRotation * dt;
         ++i;
     }
+    // The scheduler keeps this system alive until the callback returns.
+    if (autoRemoveOnFinish_ && !active_ && particles_.empty()) removeFromParent();
 }
 
 void ParticleSystem::draw(RenderQueue& queue, const AffineTransform& toWorld) {
