@@ -12,10 +12,13 @@ namespace forge {
 
 namespace {
 
+// Word 2: pixels the figure stands left of the picture's middle (the one at the screen's right
+// edge keeps its waving hand on the screen).
 void homeanimal(Pic& p, const Args& a) {
     yUp(p.cr, p.h);
     std::string an = arg(a, 0);
     bool blink = argi(a, 1) == 2;
+    cairo_translate(p.cr, -argi(a, 2), 0);
     drawFigure(p.cr, an, p.w / 2.0, 6, p.h - 12, blink ? Expr::Blink : Expr::Happy, an == "giraffe" ? 0 : 1);
 }
 
@@ -120,7 +123,7 @@ void bpchar(Pic& p, const Args& a) {
     drawBody(cr, an, torso, rx, ry, hand, {560, 330}, 6, false);
     HeadGeom g = standardHead(an, {384, 790}, 150);
     g.lw = 6;
-    drawHead(cr, an, g, Expr::Normal, true, 0.4, -0.3);
+    drawHead(cr, an, g, Expr::Calm, true, 0.4, -0.3);  // waiting for the check, not grinning
 }
 
 void bpbelt(Pic& p, const Args&) {

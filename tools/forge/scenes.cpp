@@ -345,9 +345,17 @@ void button(Pic& p, const Args& a) {
             fillStroke(cr, hex(0xFFD8A8), 3);
         }
     } else if (k == "close") {
-        disc(hex(0xE8423F));
-        line(cr, cx - m * 0.2, cy - m * 0.2, cx + m * 0.2, cy + m * 0.2, m * 0.12, kWhite, m * 0.03);
-        line(cr, cx + m * 0.2, cy - m * 0.2, cx - m * 0.2, cy + m * 0.2, m * 0.12, kWhite, m * 0.03);
+        // The pickers put this button at y 35 and up to x 720, half off the screen's bottom right
+        // corner: the disc is drawn up and to the left inside its picture, so all of it shows
+        // (the whole picture still takes the touch).
+        double r = m * 0.33, x = cx - m * 0.09, y = r + m * 0.06;
+        circle(cr, x, y, r);
+        fillStroke(cr, hex(0xE8423F), std::max(4.0, m / 22));
+        circle(cr, x - r * 0.24, y - r * 0.32, r * 0.24);
+        set(cr, kWhite, 0.35);
+        cairo_fill(cr);
+        line(cr, x - r * 0.45, y - r * 0.45, x + r * 0.45, y + r * 0.45, r * 0.26, kWhite, r * 0.07);
+        line(cr, x + r * 0.45, y - r * 0.45, x - r * 0.45, y + r * 0.45, r * 0.26, kWhite, r * 0.07);
     } else if (k == "left_rotate" || k == "right_rotate") {
         disc(hex(0x8B6FE0));
         curvedArrow(cr, cx, cy + m * 0.05, m * 0.24, k == "right_rotate");
@@ -411,34 +419,37 @@ void siren(Pic& p, const Args& a) {
     (void)W;
 }
 
+// The card stands at (384, 512); the ticks are placed on it at design points, so the rows are
+// drawn at those points and the paper reaches below the last row.
 void notebg(Pic& p, const Args&) {
     cairo_t* cr = p.cr;
     double W = p.w, H = p.h;
-    rrect(cr, 8, 30, W - 16, H - 38, 40);
+    const double kCardY = 512;          // design units
+    double top = kCardY + H / 2;        // design y of the picture's top row
+    rrect(cr, 8, 24, W - 16, H - 30, 40);
     fillStroke(cr, hex(0xB77A45), 8);
-    rrect(cr, 40, 70, W - 80, H - 110, 20);
+    rrect(cr, 40, 64, W - 80, H - 92, 20);
     fillStroke(cr, hex(0xFFFDF4), 6);
-    rrectC(cr, W / 2, 50, 220, 70, 20);
+    rrectC(cr, W / 2, 44, 220, 70, 20);
     fillStroke(cr, hex(0xB9C3CC), 7);
     // centred: the home button stands over the card's top left corner
-    text(cr, W / 2, 140, 46, "PATIENT", hex(0x4FA8E8), 5);
+    text(cr, W / 2, top - 832, 46, "PATIENT", hex(0x4FA8E8), 5);
     // tick index -> picture of the treatment on the patient note
     const char* icon[14] = {"stethoscope", "bloodpressure", "thermometer", "shock", "injection", "plucker", "energy",
                             "bandages", "syrup", "plaster", "cotton", "eyedrop", "takeblood", "pills"};
     const double ty[14] = {749, 642, 541, 437, 336, 236, 126, 746, 641, 539, 433, 332, 124, 233};
     for (int k = 0; k < 14; ++k) {
         double tx = k < 7 ? 315 : 605;  // design
-        double px = tx - 24, py = 972 - ty[k];
+        double px = tx - 24, py = top - ty[k];
         set(cr, hex(0xD8E6F0));
         cairo_set_line_width(cr, 4);
-        cairo_move_to(cr, px - 220, py + 44);
-        cairo_line_to(cr, px + 40, py + 44);
+        cairo_move_to(cr, px - 220, py + 46);
+        cairo_line_to(cr, px + 40, py + 46);
         cairo_stroke(cr);
-        circle(cr, px - 140, py, 44);
+        circle(cr, px - 140, py, 42);
         fillStroke(cr, hex(0xEAF6FF), 4, hex(0xA8C8E0));
-        toolIcon(cr, icon[k], px - 140, py, 78);
+        toolIcon(cr, icon[k], px - 140, py, 74);
     }
-    (void)H;
 }
 
 void tick(Pic& p, const Args& a) {
