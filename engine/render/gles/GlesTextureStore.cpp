@@ -108,14 +108,16 @@ void GlesTextureStore::upload(const Texture& texture, Entry& entry) {
     if (!isText) {
         reportSize(texture, image.width, image.height);
         ++latePictures_;
-        if (placeOnPage(image.width, image.height, &entry.slot)) {
-            uploadToPage(entry.slot, image.rgba.data(), 0, image.height, image.opaque);
-            entry.place = placeOf(entry.slot, pageName(entry.slot.page), image.opaque);
-            ++uploads_;
-            return;
-        }
-        entry.place.opaque = image.opaque;
     }
+    // Labels too: a read-out's new text takes a little room, and its old
+    // text gives it back when the page next empties.
+    if (placeOnPage(image.width, image.height, &entry.slot)) {
+        uploadToPage(entry.slot, image.rgba.data(), 0, image.height, image.opaque);
+        entry.place = placeOf(entry.slot, pageName(entry.slot.page), image.opaque);
+        ++uploads_;
+        return;
+    }
+    entry.place.opaque = image.opaque;
     uploadImage(image, entry);
 }
 

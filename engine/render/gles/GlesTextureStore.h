@@ -11,7 +11,7 @@
 // Small and middle-sized pictures share a few large texture pages (placed by
 // the PagePacker when first drawn, their edges repeated around them, their
 // colours premultiplied by their alpha) so that runs of them draw in one
-// call; big ones and labels keep textures of their own. New pictures go on
+// call (labels too); big ones keep textures of their own. New pictures go on
 // the current page; when it is full, the pictures still on it (those the
 // scenes before kept: buttons, a shelf) are copied onto the other, empty,
 // page on the GPU, which becomes the current one. A page's texture is kept
