@@ -4,6 +4,7 @@
 #include "Globals.h"
 #include "Hospital_View.h"
 #include "Hospital_View/NoteData.h"
+#include "Hospital_View/WardTool.h"
 #include "MenuPanel.h"
 #include "core/Menu.h"
 #include "media/Audio.h"
@@ -100,14 +101,16 @@ void Hospital_View::Note_Tick_Mark(int tick) {
 
 uint64_t Hospital_View::doneFlags() const {
     uint64_t flags = 0;
-    for (int i = 0; i < kTreatments; ++i)
+    for (std::size_t i = 0; i < Treatment_Done.size(); ++i)
         if (Treatment_Done[i]) flags |= uint64_t{1} << i;
     return flags;
 }
 
 void Hospital_View::Treatment_Mark(int treatment) {
-    if (treatment < 0 || treatment >= kTreatments) return;
-    Note_Tick_Mark(ward::kTickOfTreatment[treatment]);
+    if (treatment < 0 || treatment >= static_cast<int>(Treatment_Done.size())) return;
+    for (const ward_tools::WardTool* tool : Tools) {
+        if (tool->treatment == treatment) Note_Tick_Mark(tool->noteTick);
+    }
     Treatment_Done[treatment] = true;
 }
 

@@ -216,7 +216,3 @@ void Hospital_View::ColorPicker_Ward_On() {
 bool Hospital_View::ColorPicker_Any_Open() const {
     return Energy_Picker.isOpen() || Bandage_Picker.isOpen() || Injection_Picker.isOpen() || Plaster_Picker.isOpen();
 }
-
-// --- the blood-pressure check ---
-
-void Hospital_View::Blood_Pressure_Open() { eng::Director::instance().pushScene(Blood_Pressure::scene()); }

@@ -1,10 +1,10 @@
 // Hospital_View: the ward's three touch callbacks. A touch that begins on a
-// tool button has already put the tool in the hand (Tools.cpp); its moves
-// drive that tool (ToolDrags.cpp, WoundCare.cpp) and its end puts every prop
-// away, in a fixed order, whatever was in the hand.
+// tool button has already put the tool in the hand (Tools.cpp); every begin
+// is offered to the tools that look at one, its moves drive the tool in the
+// hand and its end puts every tool away, in the table's order, whatever was
+// in the hand.
 #include "Hospital_View.h"
-#include "Hospital_View/NoteData.h"
-#include "Hospital_View/ToolData.h"
+#include "Hospital_View/WardTool.h"
 #include "SceneGeometry.h"
 #include "core/Action.h"
 #include "core/Menu.h"
@@ -13,12 +13,6 @@
 #include "media/Sprite.h"
 
 using namespace ward_tools;
-
-namespace {
-
-constexpr float kPlasterOffTime = 1.0f;   // seconds
-
-}  // namespace
 
 eng::Vec2 Hospital_View::Touch_Location(const eng::TouchSet& touches) const {
     eng::Vec2 window;
@@ -29,27 +23,15 @@ eng::Vec2 Hospital_View::Touch_Location(const eng::TouchSet& touches) const {
 void Hospital_View::xtTouchesBegan(const eng::TouchSet& touches, eng::Event*) {
     Touch_Point = Touch_Location(touches);
     Touch_Start_Y = Touch_Point.y;
-    if (Bandage_Touch_Began()) return;
-    Plaster_Touch_Began();
-}
-
-void Hospital_View::Plaster_Touch_Began() {
-    if (!scene_geometry::boxHolds(Hand_Plaster, Touch_Point)) return;
-    if (Plaster_Rub_Count < ward::kHandHealedCount) return;  // the hand has not healed yet
-    Happy_Expression();
-    Hand_Plaster->runAction(eng::MoveTo::create(kPlasterOffTime, parked()));
-    Plaster_Imoji->runAction(eng::MoveTo::create(kPlasterOffTime, parked()));
+    for (const WardTool* tool : Tools) {
+        if (tool->touchBegan && tool->touchBegan(*this)) return;
+    }
 }
 
 void Hospital_View::xtTouchesMoved(const eng::TouchSet& touches, eng::Event*) {
     Touch_Point = Touch_Location(touches);
     EyeMove_Animation_Start(Touch_Point);
-    for (const ToolDragRow& row : kToolDrags) {
-        if (Tool_Active[row.tool]) {
-            (this->*(row.drag))();
-            return;
-        }
-    }
+    Tools_Drag();
 }
 
 void Hospital_View::xtTouchesEnded(const eng::TouchSet& touches, eng::Event*) {
@@ -61,22 +43,7 @@ void Hospital_View::xtTouchesEnded(const eng::TouchSet& touches, eng::Event*) {
     Animation_Control_Rearm();
     EyeMove_Animation_Stop();
 
-    XRay_Put_Away();
-    Stethoscope_Put_Away();
-    BloodPressor_Put_Away();
-    Shock_Put_Away();
-    EnergyBottle_Put_Away();
-    Thermometer_Put_Away();
-    Plucker_Put_Away();
-    TakeBlood_Put_Away();
-    Cotton_Put_Away();
-    Bandage_Put_Away();
-    EyeDrop_Put_Away();
-    Injection_Put_Away();
-    Plaster_Put_Away();
-    Tisue_Put_Away();
-    Pills_Put_Away();
-    SirupBottle_Put_Away();
+    Tools_Put_Away();
 
     Stop_All_Button_Action();
     // A bandage piece laid on a wound has just opened its picker: the buttons stay off.
