@@ -165,7 +165,11 @@ public:
     void LVL_Complete_Close();
 
     // ---- Shelf (Hospital_View/Shelf.cpp) ----
+    // The dust plate and a button for each tool, then (Note.cpp) the note's
+    // button, then the six pills.
     void Create_All_Button();
+    void Note_Button_Create();
+    void Create_Pills();
     void Create_Page_Buttons();
     // Shows page 1..5; any other number only resets the page buttons and the shelf.
     void Button_Display(int page);

@@ -32,6 +32,8 @@ bool Hospital_View::init() {
     Department_Room();
     Shelf_Sprite = placeSprite(*this, "Hospital_Play_Shelf.png", kShelfBuiltAt, 1.0f, kShelfDepth);
     Create_All_Button();
+    Note_Button_Create();
+    Create_Pills();
     Department_Home_Button();
     Create_Page_Buttons();
     Create_Character();

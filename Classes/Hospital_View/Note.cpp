@@ -40,6 +40,20 @@ void Hospital_View::Note_Create() {
     }
 }
 
+void Hospital_View::Note_Button_Create() {
+    Btn_Note_Item = eng::MenuItemImage::create(ward::kNoteButtonPicture, ward::kNoteButtonPicture,
+                                               [this](eng::Ref*) { Btn_PatientDesiesNoteAction(); });
+    Btn_Note_Item->setScaleX(Scale_X);
+    Btn_Note_Item->setScaleY(Scale_Y);
+    Btn_Note_Menu = eng::Menu::create({Btn_Note_Item});
+    Btn_Note_Menu->setPosition(design(ward::kNoteButtonAwayAt));
+    addChild(Btn_Note_Menu, ward::kNoteButtonDepth);
+    Btn_Note_Menu->runAction(eng::Sequence::create({
+        eng::DelayTime::create(ward::kNoteButtonDelay),
+        eng::EaseBounceOut::create(eng::MoveTo::create(ward::kNoteDropTime, design(ward::kNoteButtonAt))),
+    }));
+}
+
 void Hospital_View::Btn_PatientDesiesNoteAction() {
     Stop_All_Button_Action();
     setTouchEnabled(false);

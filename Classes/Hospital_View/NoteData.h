@@ -51,6 +51,13 @@ constexpr int kNoteDepth = 60;
 constexpr eng::Vec2 kNoteButtonAwayAt{1000, 850};  // just outside the screen while the note is open
 constexpr eng::Vec2 kNoteButtonAt{670, 850};
 
+// The patient note's button stands apart from the tools' pages: made off the
+// right edge, it drops in once to its place and stays.
+constexpr const char* kNoteButtonPicture = "Note_Btn.png";
+constexpr float kNoteButtonDelay = 1.0f;  // seconds before it drops in
+constexpr int kNoteButtonDepth = 20;      // with the tools' buttons
+constexpr float kNoteDropTime = 1.0f;  // seconds, bounce-out from the right
+
 constexpr float kNoteGrowPeak = 1.2f;        // of the mean scale
 constexpr float kNoteCardGrowTime = 0.1f;    // seconds to the peak
 constexpr float kNoteCardSettleTime = 0.2f;  // seconds from the peak

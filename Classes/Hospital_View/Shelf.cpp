@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "Hospital_View.h"
-#include "Hospital_View/NoteData.h"
 #include "Hospital_View/ShelfData.h"
 #include "Hospital_View/WardTool.h"
 #include "Hospital_View/WardPictures.h"
@@ -59,18 +58,9 @@ void Hospital_View::Create_All_Button() {
         if (tool->menu) this->*(tool->menu) = menu;
     }
 
-    Btn_Note_Item = eng::MenuItemImage::create(ward::kNoteButtonPicture, ward::kNoteButtonPicture,
-                                               [this](eng::Ref*) { Btn_PatientDesiesNoteAction(); });
-    Btn_Note_Item->setScaleX(Scale_X);
-    Btn_Note_Item->setScaleY(Scale_Y);
-    Btn_Note_Menu = eng::Menu::create({Btn_Note_Item});
-    Btn_Note_Menu->setPosition(design(ward::kNoteButtonAwayAt));
-    addChild(Btn_Note_Menu, kButtonDepth);
-    Btn_Note_Menu->runAction(eng::Sequence::create({
-        eng::DelayTime::create(ward::kNoteButtonDelay),
-        eng::EaseBounceOut::create(eng::MoveTo::create(ward::kNoteDropTime, design(ward::kNoteButtonAt))),
-    }));
+}
 
+void Hospital_View::Create_Pills() {
     for (int i = 0; i < kPills; ++i) {
         Pill[i] = placeSprite(*this, ward::numbered(ward::kPillPicture, i + 1), ward::kPillStartAt, 1.0f, kPillDepth);
     }

@@ -1,6 +1,7 @@
-// The ward's tool shelf: the patient note's button, the six pills of page 5,
-// the page buttons and the sound requests in the order they are played. Points are design
-// units, times seconds.
+// The ward's tool shelf: the six pills of page 5, the page buttons and the
+// sound requests in the order they are played. The tools' buttons are in
+// their records (Hospital_View/Tools/), the note's with the note
+// (NoteData.h). Points are design units, times seconds.
 #pragma once
 #include "Hospital_View.h"
 #include "core/Geometry.h"
@@ -9,12 +10,6 @@ namespace ward {
 
 using H = Hospital_View;
 
-// The patient note's button stands apart from the tools' pages: made off the
-// right edge, it drops in once to its place (NoteData.h) and stays. The
-// tools' buttons are in their records (Hospital_View/Tools/).
-constexpr const char* kNoteButtonPicture = "Note_Btn.png";
-constexpr float kNoteButtonDelay = 1.0f;  // seconds before it drops in
-constexpr float kNoteDropTime = 1.0f;  // seconds, bounce-out from the right
 
 struct PillRow {
     eng::Vec2 shownAt;

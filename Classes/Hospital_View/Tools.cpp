@@ -8,6 +8,7 @@
 
 #include "Hospital_View.h"
 #include "Hospital_View/WardTool.h"
+#include "SceneGeometry.h"
 #include "core/Action.h"
 #include "core/Menu.h"
 #include "media/Sprite.h"
@@ -72,3 +73,19 @@ void Hospital_View::Show_Arrow_Hint(eng::Node* arrow) {
     arrow->setOpacity(255);
     arrow->runAction(eng::FadeOut::create(kArrowFadeTime));
 }
+
+// --- shared geometry of the tools ---
+
+bool Hospital_View::Hits(const eng::Node* a, const eng::Node* b) const {
+    return scene_geometry::boxesMeet(a, b);
+}
+
+eng::Vec2 Hospital_View::Offset_From(const eng::Node* node, float dx, float dy) const {
+    return Offset_From(node->getPosition(), dx, dy);
+}
+
+eng::Vec2 Hospital_View::Offset_From(eng::Vec2 at, float dx, float dy) const {
+    return {at.x + dx * Scale_X, at.y + dy * Scale_Y};
+}
+
+void Hospital_View::Show_Button(eng::Menu* Hospital_View::*menu) { (this->*menu)->setVisible(true); }

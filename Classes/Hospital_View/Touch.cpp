@@ -51,19 +51,3 @@ void Hospital_View::xtTouchesEnded(const eng::TouchSet& touches, eng::Event*) {
 }
 
 void Hospital_View::xtSwipeGesture(XTTouchDirection, float, float) {}
-
-// --- shared geometry of the tools ---
-
-bool Hospital_View::Hits(const eng::Node* a, const eng::Node* b) const {
-    return scene_geometry::boxesMeet(a, b);
-}
-
-eng::Vec2 Hospital_View::Offset_From(const eng::Node* node, float dx, float dy) const {
-    return Offset_From(node->getPosition(), dx, dy);
-}
-
-eng::Vec2 Hospital_View::Offset_From(eng::Vec2 at, float dx, float dy) const {
-    return {at.x + dx * Scale_X, at.y + dy * Scale_Y};
-}
-
-void Hospital_View::Show_Button(eng::Menu* Hospital_View::*menu) { (this->*menu)->setVisible(true); }

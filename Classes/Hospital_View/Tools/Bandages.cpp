@@ -8,6 +8,8 @@
 #include "Hospital_View/NoteData.h"
 #include "Hospital_View/PickerData.h"
 #include "Hospital_View/ToolData.h"
+#include "Hospital_View/PickerData.h"
+#include "Hospital_View/WardPictures.h"
 #include "Hospital_View/WardTool.h"
 #include "SceneGeometry.h"
 #include "core/Action.h"
@@ -15,6 +17,7 @@
 #include "media/Label.h"
 #include "media/Sprite.h"
 
+using namespace ward_pickers;
 using namespace ward_tools;
 
 namespace {
@@ -136,6 +139,40 @@ void Hospital_View::Bandage_Turn(float degrees) {
 void Hospital_View::RightRotateAction() { Bandage_Turn(kRotateStep); }
 
 void Hospital_View::LeftRotateAction() { Bandage_Turn(-kRotateStep); }
+
+// --- its colour picker ---
+
+void Hospital_View::BandageColorCreate() {
+    buildPicker(*this, Bandage_Picker, kBandageLayout, &Hospital_View::BandageColorAction,
+                &Hospital_View::BandageColorCloseAction);
+    Rotate_Left_Sprite = placeSprite(*this, "Left_Rotate.png", kRotateBuiltAt);
+    Rotate_Right_Sprite = placeSprite(*this, "Right_Rotate.png", kRotateBuiltAt);
+}
+
+void Hospital_View::BandageColorDisplay() {
+    Rotate_Buttons_Move(kRotateLeftOut, kRotateRightOut);
+    Bandage_Picker.Show();
+    ColorPicker_Ward_Off();
+}
+
+void Hospital_View::BandageColorAction(eng::Ref* sender) {
+    if (!Bandage_Picker.isOpen()) return;
+    const int k = choiceOf(sender, kBandageLayout);
+    // The piece just placed on its wound.
+    if (auto* piece = dynamic_cast<eng::Sprite*>(Bandage_Piece(Next_Bandage_Tag - 1)); piece && k) {
+        piece->setTexture(ward::numbered(kBandagePiece, k));
+    }
+    BandageColorCloseAction();
+}
+
+void Hospital_View::BandageColorCloseAction() {
+    if (!Bandage_Picker.isOpen()) return;
+    Sound_Request[Sound_Bandage] = true;
+    Sound_Effect_Play_Action();
+    Show_Button(&Hospital_View::Btn_Bandages_Menu);
+    Bandage_Picker.Hide();
+    ColorPicker_Ward_On();
+}
 
 namespace ward_tools {
 

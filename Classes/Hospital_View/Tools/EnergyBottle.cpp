@@ -2,12 +2,15 @@
 // and opens the drip's colour picker.
 #include "Hospital_View.h"
 #include "Hospital_View/ToolData.h"
+#include "Hospital_View/PickerData.h"
+#include "Hospital_View/WardPictures.h"
 #include "Hospital_View/WardTool.h"
 #include "core/Action.h"
 #include "core/Menu.h"
 #include "media/Label.h"
 #include "media/Sprite.h"
 
+using namespace ward_pickers;
 using namespace ward_tools;
 
 namespace {
@@ -99,6 +102,43 @@ void Hospital_View::EnergyBottle_Put_Away() {
         piece->stopAllActions();
         piece->runAction(eng::MoveTo::create(kEnergyAwayTime, design(kEnergyAwayX, row.shownAt.y)));
     }
+}
+
+// --- its colour picker ---
+
+void Hospital_View::EnergyBottleColorCreate() {
+    buildPicker(*this, Energy_Picker, kEnergyLayout, &Hospital_View::EnergyBottleColorSelectAction,
+                &Hospital_View::EnergyBottleColorCloseAction);
+}
+
+void Hospital_View::EnergyBottleColorDisplay() {
+    Energy_Picker.Show();
+    ColorPicker_Ward_Off();
+    for (eng::Sprite* drink : {Energy_Bottle_Fill, Energy_Pipe_Fix, Energy_Pipe_Move}) drink->setColor(kDrinkWaiting);
+}
+
+void Hospital_View::EnergyBottleColorSelectAction(eng::Ref* sender) {
+    if (!Energy_Picker.isOpen()) return;
+    if (const int k = choiceOf(sender, kEnergyLayout)) {
+        for (eng::Sprite* drink : {Energy_Bottle_Fill, Energy_Pipe_Fix, Energy_Pipe_Move}) {
+            drink->setColor(kLiquidColours[k - 1]);
+        }
+        Energy_Clipart->setTexture(ward::numbered(kEnergyClipart, k));
+    }
+    EnergyBottleColorCloseAction();
+}
+
+void Hospital_View::EnergyBottleColorCloseAction() {
+    if (!Energy_Picker.isOpen()) return;
+    Show_Button(&Hospital_View::Btn_EnergyBottle_Menu);
+    // Only the drink's own animation restarts: the bottle's wait-and-leave
+    // must go on, or the drink would stay behind when the bottle leaves.
+    Energy_Bottle_Fill->stopAction(Energy_Animate.get());
+    Energy_Bottle_Fill->runAction(Energy_Animate.get());
+    Sound_Effect_Play_Action();  // the ouch the energy button asked for
+    RemoveSplinters_Expression();
+    Energy_Picker.Hide();
+    ColorPicker_Ward_On();
 }
 
 namespace ward_tools {

@@ -3,12 +3,15 @@
 // 3 s later it is done.
 #include "Hospital_View.h"
 #include "Hospital_View/ToolData.h"
+#include "Hospital_View/PickerData.h"
+#include "Hospital_View/WardPictures.h"
 #include "Hospital_View/WardTool.h"
 #include "core/Action.h"
 #include "core/Menu.h"
 #include "media/Label.h"
 #include "media/Sprite.h"
 
+using namespace ward_pickers;
 using namespace ward_tools;
 
 namespace {
@@ -90,6 +93,44 @@ void Hospital_View::Injection_Complete(float) {
     for (const SyringePieceRow& row : kSyringePieces) (this->*(row.piece))->stopAllActions();
     Park_Syringe();
     Treatment_Mark(Done_Injection);
+}
+
+// --- its colour picker ---
+
+void Hospital_View::InjectionColorCreate() {
+    buildPicker(*this, Injection_Picker, kInjectionLayout, &Hospital_View::InjectionColorAction,
+                &Hospital_View::InjectionColorCloseAction);
+}
+
+void Hospital_View::InjectionColorDisplay() {
+    Injection_Picker.Show();
+    ColorPicker_Ward_Off();
+}
+
+void Hospital_View::InjectionColorAction(eng::Ref* sender) {
+    if (!Injection_Picker.isOpen()) return;
+    if (const int k = choiceOf(sender, kInjectionLayout)) {
+        Injection_Color->setColor(kLiquidColours[k - 1]);
+        Injection_Needle->setTexture(kInjectionNeedleChosen);
+        Injection_Imoji->setTexture(ward::numbered(kInjectionImoji, k));
+    }
+    InjectionColorCloseAction();
+}
+
+void Hospital_View::InjectionColorCloseAction() {
+    if (!Injection_Picker.isOpen()) return;
+    Sound_Request[Sound_ThirdOuch] = true;
+    Sound_Effect_Play_Action();
+    RemoveSplinters_Expression();
+    // The plunger goes down and the liquid empties.
+    Injection_Push->stopAllActions();
+    Injection_Push->runAction(eng::MoveTo::create(
+        kInjectionGiveTime, eng::Vec2(Injection_Push->getPositionX(), Injection_Target->getPositionY())));
+    Injection_Color->stopAllActions();
+    Injection_Color->runAction(eng::ScaleTo::create(kInjectionGiveTime, Scale_X, 0));
+    Injection_Picker.Hide();
+    ColorPicker_Ward_On();
+    scheduleOnce("Injection_Complete", [this](float dt) { Injection_Complete(dt); }, kInjectionCompleteAfter);
 }
 
 namespace ward_tools {

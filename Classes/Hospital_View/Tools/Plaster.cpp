@@ -3,6 +3,8 @@
 #include "Hospital_View.h"
 #include "Hospital_View/NoteData.h"
 #include "Hospital_View/ToolData.h"
+#include "Hospital_View/PickerData.h"
+#include "Hospital_View/WardPictures.h"
 #include "Hospital_View/WardTool.h"
 #include "SceneGeometry.h"
 #include "core/Action.h"
@@ -10,6 +12,7 @@
 #include "media/Label.h"
 #include "media/Sprite.h"
 
+using namespace ward_pickers;
 using namespace ward_tools;
 
 namespace {
@@ -42,6 +45,40 @@ void Hospital_View::Plaster_Touch_Began() {
     Happy_Expression();
     Hand_Plaster->runAction(eng::MoveTo::create(kPlasterOffTime, parked()));
     Plaster_Imoji->runAction(eng::MoveTo::create(kPlasterOffTime, parked()));
+}
+
+// --- its colour picker ---
+
+void Hospital_View::PlasterColorCreate() {
+    buildPicker(*this, Plaster_Picker, kPlasterLayout, &Hospital_View::PlasterColorAction,
+                &Hospital_View::PlasterColorCloseAction);
+}
+
+void Hospital_View::PlasterColorDisplay() {
+    Plaster_Picker.Show();
+    ColorPicker_Ward_Off();
+}
+
+void Hospital_View::PlasterColorAction(eng::Ref* sender) {
+    if (!Plaster_Picker.isOpen()) return;
+    // Only a plaster given a colour lies on the hand and heals it.
+    if (const int k = choiceOf(sender, kPlasterLayout)) {
+        Hand_Plaster->setVisible(true);
+        Hand_Plaster->setColor(kPlasterColours[k - 1]);
+        Plaster_Imoji->setPosition(Hand_Plaster->getPosition());
+        Plaster_Imoji->setTexture(ward::numbered(kPlasterImoji, k));
+    }
+    PlasterColorCloseAction();
+}
+
+void Hospital_View::PlasterColorCloseAction() {
+    if (!Plaster_Picker.isOpen()) return;
+    Sound_Request[Sound_Plaster] = true;
+    Sound_Effect_Play_Action();
+    Show_Button(&Hospital_View::Btn_Plaster_Menu);
+    Plaster_Move->setPosition(parked());
+    Plaster_Picker.Hide();
+    ColorPicker_Ward_On();
 }
 
 namespace ward_tools {
