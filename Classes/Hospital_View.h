@@ -235,6 +235,9 @@ public:
     void Level_Complete_Begin();
     void LVL_Complete_Create();
     bool All_Treatments_Done() const;
+    // What the ward reports of its progress, for tests and automated players.
+    bool Is_Done(int treatment) const;  // false for a number no tool has
+    int Done_Count() const;
 
     // ---- Members ----
     // Patient
@@ -426,6 +429,10 @@ public:
     // every tool's step at a touch end.
     void Tools_Drag();
     void Tools_Put_Away();
+    // Whether the tool in slot `slot` is in the hand (false for a slot no
+    // tool has), and how many tools are.
+    bool In_Hand(int slot) const;
+    int Tools_In_Hand() const;
     void Btn_XRayAction();
     void Btn_StethoscopeAction();
     void Btn_BloodPressorAction();

@@ -1,6 +1,8 @@
 // Hospital_View: the patient note with its ticks, the sixteen done flags, the
 // progress counter that judges the injuries once a second, and the
 // level-complete panel that leaves for patient selection 5 s later.
+#include <algorithm>
+
 #include "Globals.h"
 #include "Hospital_View.h"
 #include "Hospital_View/NoteData.h"
@@ -126,6 +128,14 @@ void Hospital_View::Treatment_Mark(int treatment) {
         if (tool->treatment == treatment) Note_Tick_Mark(tool->noteTick);
     }
     Treatment_Done[treatment] = true;
+}
+
+bool Hospital_View::Is_Done(int treatment) const {
+    return treatment >= 0 && treatment < static_cast<int>(Treatment_Done.size()) && Treatment_Done[treatment];
+}
+
+int Hospital_View::Done_Count() const {
+    return static_cast<int>(std::count(Treatment_Done.begin(), Treatment_Done.end(), true));
 }
 
 bool Hospital_View::All_Treatments_Done() const {

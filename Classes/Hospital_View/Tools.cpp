@@ -50,6 +50,14 @@ bool Hospital_View::Tool_Take(int slot) {
     return true;
 }
 
+bool Hospital_View::In_Hand(int slot) const {
+    return slot >= 0 && slot < static_cast<int>(Tool_Active.size()) && Tool_Active[slot];
+}
+
+int Hospital_View::Tools_In_Hand() const {
+    return static_cast<int>(std::count(Tool_Active.begin(), Tool_Active.end(), true));
+}
+
 void Hospital_View::Tools_Drag() {
     for (const WardTool* tool : Tools) {
         if (Tool_Active[tool->slot]) {

@@ -87,19 +87,19 @@ TEST_F(WardExtraTool, ItIsTakenDrivenAndPutAwayByTheWardsOwnSteps) {
     HeadlessSession& session = *session_;
     pressButton(session, magnifierMenu(*ward));
     EXPECT_EQ(presses, 1);
-    EXPECT_TRUE(ward->Tool_Active[kMagnifierSlot]);
+    EXPECT_TRUE(ward->In_Hand(kMagnifierSlot));
     EXPECT_FALSE(magnifierMenu(*ward)->isVisible());
     EXPECT_FALSE(ward->Btn_XRay_Menu->isEnabled()) << "the shelf is locked while it is in the hand";
 
     dragTo(session, kMagnifierAt, designAt(ward->Body_Sprite));
-    EXPECT_TRUE(ward->Treatment_Done[kMagnifierDone]);
-    EXPECT_FALSE(ward->Treatment_Done[H::Done_XRay]) << "only the tool in the hand is driven";
+    EXPECT_TRUE(ward->Is_Done(kMagnifierDone));
+    EXPECT_FALSE(ward->Is_Done(H::Done_XRay)) << "only the tool in the hand is driven";
 
     const eng::Vec2 body = designAt(ward->Body_Sprite);
     session.up(body.x, body.y);
     session.frame();
     EXPECT_EQ(putAways, 1);
-    EXPECT_FALSE(ward->Tool_Active[kMagnifierSlot]);
+    EXPECT_FALSE(ward->In_Hand(kMagnifierSlot));
     EXPECT_TRUE(magnifierMenu(*ward)->isVisible());
     EXPECT_TRUE(ward->Btn_XRay_Menu->isEnabled());
 }
