@@ -48,7 +48,7 @@ TEST(TourScript, EveryDepartmentIsVisitedAndTheDogsWholeWardVisitEndsInItsPanel)
     }
     ASSERT_TRUE(ward);
     EXPECT_EQ(Patient_Selection_Global, 4);
-    for (int done = 0; done < H::kTreatments; ++done) EXPECT_TRUE(ward->Treatment_Done[done]) << "done flag " << done;
+    for (int done = 0; done < H::kTreatments; ++done) EXPECT_TRUE(ward->Is_Done(done)) << "done flag " << done;
     EXPECT_NE(ward->LVL_GoodJob, nullptr);
     const std::vector<std::string> scenes = {
         "SplashActivity", "HelloWorld", "Character_Selection",

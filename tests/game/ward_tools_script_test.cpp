@@ -42,7 +42,7 @@ TEST(WardToolScript, EveryToolWithoutAPickerTreatsThePandaToItsDoneFlag) {
     bool expected[H::kTreatments] = {};
     for (int done : treated) expected[done] = true;
     for (int done = 0; done < H::kTreatments; ++done) {
-        EXPECT_EQ(view->Treatment_Done[done], expected[done]) << "done flag " << done;
+        EXPECT_EQ(view->Is_Done(done), expected[done]) << "done flag " << done;
     }
     EXPECT_EQ(view->Pills_Given, H::kPills);
     EXPECT_EQ(toolsInHand(*view), 0);
