@@ -97,7 +97,7 @@ void Hospital_View::Injury_Create_For_All_Button() {
 }
 
 void Hospital_View::Injury_Position_For_All_Character() {
-    const ward::InjuryRow* row = ward::injuryRow(Patient_Selection_Global);
+    const ward::InjuryRow* row = patientRow(ward::kInjuries, Patient_Selection_Global);
     if (!row) return;
 
     for (int i = 0; i < kSplinters; ++i) Splinter[i]->setPosition(design(row->splinterAt[i]));

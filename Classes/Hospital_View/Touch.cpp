@@ -4,6 +4,7 @@
 // away, in a fixed order, whatever was in the hand.
 #include "Hospital_View.h"
 #include "Hospital_View/ToolData.h"
+#include "SceneGeometry.h"
 #include "core/Action.h"
 #include "core/Menu.h"
 #include "core/Touch.h"
@@ -20,8 +21,9 @@ constexpr int kPlasterWorkedCount = 29;   // counts: above this the plaster has 
 }  // namespace
 
 eng::Vec2 Hospital_View::Touch_Location(const eng::TouchSet& touches) const {
-    if (touches.empty()) return Touch_Point;
-    return convertToNodeSpace(touches.front()->getLocation());
+    eng::Vec2 window;
+    if (!scene_geometry::firstTouch(touches, window)) return Touch_Point;
+    return convertToNodeSpace(window);
 }
 
 void Hospital_View::xtTouchesBegan(const eng::TouchSet& touches, eng::Event*) {
@@ -32,7 +34,7 @@ void Hospital_View::xtTouchesBegan(const eng::TouchSet& touches, eng::Event*) {
 }
 
 void Hospital_View::Plaster_Touch_Began() {
-    if (!Hand_Plaster->boundingBox().containsPoint(Touch_Point)) return;
+    if (!scene_geometry::boxHolds(Hand_Plaster, Touch_Point)) return;
     if (Plaster_Rub_Count <= kPlasterWorkedCount) return;
     Happy_Expression();
     Hand_Plaster->runAction(eng::MoveTo::create(kPlasterOffTime, parked()));
@@ -86,7 +88,7 @@ void Hospital_View::xtSwipeGesture(XTTouchDirection, float, float) {}
 // --- shared geometry of the tools ---
 
 bool Hospital_View::Hits(const eng::Node* a, const eng::Node* b) const {
-    return a && b && a->boundingBox().intersectsRect(b->boundingBox());
+    return scene_geometry::boxesMeet(a, b);
 }
 
 eng::Vec2 Hospital_View::Offset_From(const eng::Node* node, float dx, float dy) const {

@@ -9,6 +9,7 @@
 #include "Hospital_View.h"
 #include "Hospital_View/ToolData.h"
 #include "Hospital_View/ToolReachData.h"
+#include "SceneGeometry.h"
 #include "core/Action.h"
 #include "core/Menu.h"
 #include "media/Sprite.h"
@@ -203,7 +204,7 @@ void Hospital_View::Bandage_Put_Away() {
 bool Hospital_View::Bandage_Touch_Began() {
     for (int tag = Next_Bandage_Tag - 1; tag >= kFirstBandageTag; --tag) {
         eng::Node* piece = Bandage_Piece(tag);
-        if (!piece || !piece->boundingBox().containsPoint(Touch_Point)) continue;
+        if (!scene_geometry::boxHolds(piece, Touch_Point)) continue;
         Selected_Bandage_Tag = tag;
         Rotate_Buttons_Move(kRotateLeftIn, kRotateRightIn);
         for (int i = 0; i < kWounds; ++i) {
@@ -216,9 +217,9 @@ bool Hospital_View::Bandage_Touch_Began() {
         }
         break;
     }
-    if (Rotate_Left_Sprite && Rotate_Left_Sprite->boundingBox().containsPoint(Touch_Point)) {
+    if (scene_geometry::boxHolds(Rotate_Left_Sprite, Touch_Point)) {
         schedule("LeftRotateAction", [this](float) { LeftRotateAction(); }, 0);
-    } else if (Rotate_Right_Sprite && Rotate_Right_Sprite->boundingBox().containsPoint(Touch_Point)) {
+    } else if (scene_geometry::boxHolds(Rotate_Right_Sprite, Touch_Point)) {
         schedule("RightRotateAction", [this](float) { RightRotateAction(); }, 0);
     } else {
         Rotate_Buttons_Move(kRotateLeftOut, kRotateRightOut);
