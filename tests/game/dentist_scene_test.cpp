@@ -78,7 +78,7 @@ TEST(DentistScene, DepthsTrayAndViewer) {
     EXPECT_NEAR(designOf(v->Tool_Icon[5]).y, -130, 0.1);
     session.wait(3.2);
     for (int t = 1; t <= 8; ++t) {
-        EXPECT_NEAR(designOf(v->Tool_Icon[t]).x, dentist::kTools[t - 1].trayAt.x, 0.1) << t;
+        EXPECT_NEAR(designOf(v->Tool_Icon[t]).x, dentist::rowOf(t)->tray.at.x, 0.1) << t;
         EXPECT_NEAR(designOf(v->Tool_Icon[t]).y, 130, 0.1) << t;
     }
     EXPECT_NEAR(designOf(v->Tool_Icon[9]).x, -20, 0.1);

@@ -1,0 +1,197 @@
+// Dentist_View: the tools at work. At every move the tool in hand moves its
+// tip, makes the patient cry when its row says it hurts, and takes its own
+// step on the mouth: each tool's step below is named by its row of the tool
+// table. Also the three operations the steps schedule: the water in and out,
+// and the drilled cavity's fade.
+#include "Dentist_View.h"
+#include "Dentist_View/DentistToolTable.h"
+#include "Globals.h"
+#include "core/Action.h"
+#include "media/Audio.h"
+#include "media/ParticleSystem.h"
+#include "media/Sprite.h"
+#include "services/Random.h"
+
+namespace {
+
+uint8_t lowered(uint8_t opacity, int step) {
+    return opacity <= dentist::kGoneAtOrBelow ? 0 : static_cast<uint8_t>(opacity > step ? opacity - step : 0);
+}
+
+}  // namespace
+
+void Dentist_View::Work_Tool(const dentist::ToolRow& row) {
+    if (row.tip.moves) Move_Tip(row);
+    if (row.painful) Crying_Check();
+    (this->*row.step)();
+}
+
+void Dentist_View::Brush_Step() {
+    const eng::Sprite* tip = Tool_Tip[ToothBrush];
+    for (int i = 1; i <= kTeethPerRow; ++i) {
+        // One row a move: the upper tooth wins over the lower one at the same index.
+        eng::Sprite* tooth = Hits(tip, White_Tooth[Upper][i]) ? White_Tooth[Upper][i]
+                             : Hits(tip, White_Tooth[Lower][i]) ? White_Tooth[Lower][i]
+                                                                : nullptr;
+        if (tooth && tooth->getOpacity() < 255) {
+            const int brushed = tooth->getOpacity() + dentist::kBrushStep;
+            tooth->setOpacity(static_cast<uint8_t>(brushed > 255 ? 255 : brushed));
+        }
+    }
+}
+
+void Dentist_View::Germs_Step() {
+    for (int g = 1; g <= kGerms; ++g) {
+        if (Hits(Tool_Tip[GermsRemover], Germ[g])) Germ[g]->setOpacity(lowered(Germ[g]->getOpacity(), dentist::kGermStep));
+    }
+}
+
+void Dentist_View::Green_Step() {
+    for (int k = 1; k <= kGreenMarks; ++k) {
+        if (Hits(Tool_Tip[GreenMarkBrush], Green_Mark[k])) {
+            Green_Mark[k]->setOpacity(lowered(Green_Mark[k]->getOpacity(), dentist::kGreenStep));
+        }
+    }
+}
+
+void Dentist_View::Cutter_Step() {
+    Pending_Upper = 0;
+    Pending_Lower = 0;
+    eng::Sprite* cutter = Tool_InUse[ToothCutter];
+    for (int i = 1; i <= kTeethPerRow; ++i) {
+        const bool upper = Hits(Tool_Tip[ToothCutter], Tooth_Marker[Upper][i]);
+        if (upper || Hits(Tool_Tip[ToothCutter], Tooth_Marker[Lower][i])) {
+            const ToothRow row = upper ? Upper : Lower;
+            Cutter_Snapped = true;
+            Pending_Upper = row == Upper ? i : 0;
+            Pending_Lower = row == Lower ? i : 0;
+            const eng::Vec2 marker = Tooth_Marker[row][i]->getPosition();
+            cutter->setPosition(marker.x, marker.y - dentist::kCutterBelowMarker * Scale_Y);
+            cutter->stopAllActions();
+            cutter->setTexture(dentist::kCutterOpen);
+        } else if (Cutter_Snapped) {
+            cutter->stopAllActions();  // one loop at a time
+            cutter->runAction(Tool_Loop[ToothCutter].get());
+            Cutter_Snapped = false;
+        }
+    }
+}
+
+void Dentist_View::Yellow_Step() {
+    for (int k = 1; k <= kYellowMarks; ++k) {
+        eng::Sprite* mark = Yellow_Mark[k];
+        if (!Hits(Tool_Tip[YellowMarkRemover], mark)) continue;
+        if (mark->getOpacity() > dentist::kYellowBreaksAtOrBelow) {
+            mark->setOpacity(static_cast<uint8_t>(mark->getOpacity() - dentist::kYellowStep));
+        } else {
+            Break_Yellow_Mark(mark);
+        }
+    }
+}
+
+void Dentist_View::Break_Yellow_Mark(eng::Sprite* mark) {
+    for (int k = 1; k <= kYellowDebris; ++k) {
+        eng::Sprite* piece = Yellow_Debris[k];
+        piece->stopAllActions();  // a piece still flying from an earlier stain starts again
+        piece->setPosition(mark->getPosition());
+        const float landX = static_cast<float>(eng::Random::instance().next() % dentist::kDebrisXModulo);
+        const float height = static_cast<float>(eng::Random::instance().next() % dentist::kDebrisHeightModulo);
+        piece->runAction(eng::JumpTo::create(dentist::kDebrisFlightTime, design(landX, dentist::kDebrisLandY),
+                                             height * Scale_Y, 1));
+    }
+    mark->setPosition(parked());
+}
+
+void Dentist_View::Drill_Step() {
+    for (int j = 1; j <= kBlackMarks; ++j) {
+        if (!Hits(Tool_Tip[BlackMarkDrill], Black_Mark[j]) || !Drill_Ready) continue;
+        Drill_Ready = false;
+        Black_Mark_Index = j;
+        unschedule("Remove_Black_Mark");
+        schedule("Remove_Black_Mark", [this](float) { Remove_Black_Mark(); }, dentist::kDrillTickTime);
+    }
+}
+
+void Dentist_View::Joiner_Step() {
+    const int s = Join_Step;
+    if (s < 1 || s > kJoinPoints || !Hits(Tool_Tip[ToothJoiner], Join_Point[s])) return;
+    Join_Point[s]->setPosition(parked());
+    if (s < kJoinPoints) {
+        Join_Point[s + 1]->setVisible(true);
+        Join_Step = s + 1;
+    } else {
+        Repair_Broken_Tooth();
+    }
+}
+
+void Dentist_View::Eye_Drop_Step() {
+    Eyelash_Sprite->setTexture(Picture("Character%d_Eyelash.png", Patient_Selection_Global));
+    for (eng::Sprite* redEye : {Red_Eye_Left, Red_Eye_Right}) {
+        if (Hits(Tool_Tip[EyeDropBottle], redEye)) Drop_On_Red_Eye(redEye, Tool_Tip[EyeDropBottle]->getPosition());
+    }
+}
+
+void Dentist_View::Shower_Step() {
+    const eng::Vec2 at = Design_Touch();
+    if (at.x < dentist::kShowerMaxX && at.y < dentist::kShowerMaxY) {
+        Tool_InUse[WaterShower]->setPosition(Touch_Point);
+        if (dentist::kSprayRegion.contains(at)) {
+            Water_Spray->setVisible(true);
+            Water_Spray->setPosition(Touch_Point + design(dentist::kSprayOffset));
+        } else {
+            Water_Spray->setVisible(false);
+        }
+    }
+    Run_Water(dentist::kGetWater, dentist::kFillRegion.contains(at), &Dentist_View::Get_Water_In_Mouth);
+}
+
+void Dentist_View::Saver_Step() {
+    const eng::Vec2 at = Design_Touch();
+    if (at.x > dentist::kSaverMinX && at.y < dentist::kSaverMaxY) Tool_InUse[WaterSaver]->setPosition(Touch_Point);
+    Run_Water(dentist::kEmptyWater, dentist::kEmptyRegion.contains(at), &Dentist_View::Water_Out_From_Mouth);
+}
+
+void Dentist_View::Run_Water(const char* key, bool on, void (Dentist_View::*step)()) {
+    unschedule(key);
+    if (on) schedule(key, [this, step](float) { (this->*step)(); }, dentist::kWaterStepTime);
+}
+
+void Dentist_View::Crying_Check() {
+    if (Cry_State != 1 || !(Design_Touch().y > dentist::kCryLine)) return;
+    Eye_Animation_Cry();
+    unschedule("Eye_Animation_Normal");
+    Cry_State = 2;
+}
+
+void Dentist_View::Get_Water_In_Mouth() {
+    if (Water_Level >= kWaterLevels) {
+        unschedule(dentist::kGetWater);
+        return;
+    }
+    ++Water_Level;
+    Show_Water_Level();
+}
+
+void Dentist_View::Water_Out_From_Mouth() {
+    // At level 1 it keeps running, showing the empty mouth, until the touch
+    // ends or the saver leaves the mouth.
+    if (Water_Level > 1) --Water_Level;
+    Show_Water_Level();
+}
+
+void Dentist_View::Remove_Black_Mark() {
+    if (Black_Mark_Index < 1 || Black_Mark_Index > kBlackMarks) {
+        unschedule("Remove_Black_Mark");
+        return;
+    }
+    eng::Sprite* cavity = Black_Mark[Black_Mark_Index];
+    if (cavity->getOpacity() <= dentist::kGoneAtOrBelow) {
+        cavity->setOpacity(0);
+        cavity->setPosition(parked());
+        unschedule("Remove_Black_Mark");
+        eng::Audio::current().stopAllEffects();
+        Drill_Ready = true;
+        return;
+    }
+    cavity->setOpacity(lowered(cavity->getOpacity(), dentist::kDrillStep));
+}
