@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "StampedLine.h"
 
@@ -189,6 +191,53 @@ TEST(Runner, WindowPlaysTheScriptThenStaysOpenUntilClosed) {
     char sig[4] = {};
     ASSERT_TRUE(in.read(sig, 4)) << "no screenshot from the window";
     EXPECT_EQ(std::string(sig + 1, 3), "PNG");
+}
+
+// The trace lines the host verbs cause, without their time stamps.
+std::vector<std::string> verbLines(const std::string& trace) {
+    std::vector<std::string> kept;
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);) {
+        const std::string details = line.substr(line.find(' ') + 1);
+        for (const char* kind : {"log touch ", "log back key", "settings set ", "messagebox ", "sound effects-volume ",
+                                 "host "}) {
+            if (details.rfind(kind, 0) == 0) kept.push_back(details);
+        }
+    }
+    return kept;
+}
+
+TEST(Runner, TheSameVerbsReachTheGameAlikeThroughBothHosts) {
+    if (std::system("command -v xvfb-run > /dev/null") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    const std::string verbs =
+        "wait 0.2\ntap 384 512\ndrag 100 100 600 900 0.2 4\ndown 200 300 3\nup 200 300 3\nback\n"
+        "host scale-view 91\nhost ad-available\nwait 0.2\nhost video-shown\nwait 0.2\n"
+        "background\nwait 0.2\nforeground\nwait 0.2\n";
+    const std::string headlessScript = tempPath("verbs-headless.script"), windowScript = tempPath("verbs-window.script");
+    writeFile(headlessScript, verbs);
+    writeFile(windowScript, verbs + "screenshot verbs-done\n");  // tells the test the window is through
+
+    const std::string headlessTrace = tempPath("verbs-headless.txt");
+    Outcome headless = runner("--headless --frame 320x480 --trace-file " + headlessTrace + " --script " +
+                              headlessScript + kPack);
+    ASSERT_EQ(headless.status, 0) << headless.err;
+
+    const std::string dir = tempPath("verbs-shots"), png = dir + "/verbs-done.png";
+    const std::string windowTrace = tempPath("verbs-window.txt");
+    std::remove(png.c_str());
+    std::string inner = std::string(BW_TEST_RUNNER) + " --frame 320x480 --script " + windowScript +
+                        " --screenshot-dir " + dir + " --trace-file " + windowTrace + kPack +
+                        " & pid=$!; for i in $(seq 150); do [ -f " + png +
+                        " ] && break; sleep 0.2; done; sleep 0.5; kill -TERM $pid; wait $pid";
+    std::string command = "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a sh -c '" + inner +
+                          "' > /dev/null 2> " + tempPath("verbs-window.stderr");
+    int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    ASSERT_EQ(WEXITSTATUS(raw), 0) << readAll(tempPath("verbs-window.stderr"));
+
+    const std::vector<std::string> expected = verbLines(readAll(headlessTrace));
+    ASSERT_GE(expected.size(), 12u) << readAll(headlessTrace);
+    EXPECT_EQ(verbLines(readAll(windowTrace)), expected);
 }
 
 TEST(Runner, NoGlContextForScreenshotsExits1) {
