@@ -24,6 +24,7 @@
 #include "core/Geometry.h"
 #include "core/Scene.h"
 #include "media/Animate.h"
+#include "media/ParticleSystem.h"
 #include "services/Ref.h"
 
 namespace eng {
@@ -31,7 +32,6 @@ class LabelTTF;
 class Menu;
 class Node;
 class MenuItemImage;
-class ParticleSystem;
 class Sprite;
 }  // namespace eng
 namespace ward {
@@ -383,8 +383,9 @@ public:
     // Read-outs
     int Heartbeat_Count = 0;
     int Thermometer_Count = 0;
-    eng::ParticleSystem* Heartbeat_Particle = nullptr;
-    eng::ParticleSystem* Result_Particle = nullptr;
+    // The latest bursts; each leaves the ward when it is done, these keep it.
+    eng::RefPtr<eng::ParticleSystem> Heartbeat_Particle;
+    eng::RefPtr<eng::ParticleSystem> Result_Particle;
     eng::LabelTTF* Heartbeat_Label = nullptr;
     eng::LabelTTF* Thermometer_Label = nullptr;
 

@@ -41,6 +41,7 @@ struct HeadlessSession::Impl {
     std::string renderingError;
     bool canvasSettled = false;  // the canvas's context is made, or it is gone
     std::string tempSettingsFolder;
+    eng::Vec2 pressedAt;  // design units: where the last press left touch 0
 
     // Waits for the canvas's context (made while the game launches); without one, no canvas.
     void settleCanvas() {
@@ -159,14 +160,17 @@ double HeadlessSession::now() const { return impl_->clock->now(); }
 
 namespace {
 
-// Frames run until the player is done: one tick a frame.
-void playOut(HeadlessSession& session, ScriptPlayer& player) {
+// Frames run until the player is done: one tick a frame. Where the last press
+// left touch 0 goes from one player to the next.
+void playOut(HeadlessSession& session, ScriptPlayer& player, eng::Vec2& pressedAt) {
+    player.setPressedAt(pressedAt);
     long long tick = 0;
     player.update(tick, session);
     while (!player.finished()) {
         session.frame();
         player.update(++tick, session);
     }
+    pressedAt = player.pressedAt();
 }
 
 bool reportFailure(const std::string& why, std::string* error) {
@@ -181,7 +185,7 @@ bool HeadlessSession::play(const Script& script, std::string* error) {
     launch();
     if (script.commands().empty()) frame();  // at least the first scene starts
     ScriptPlayer player(script.commands(), impl_->options.fps);
-    playOut(*this, player);
+    playOut(*this, player, impl_->pressedAt);
     const ScriptCommand* failed = player.failedCommand();
     if (!failed) return true;
     return reportFailure(script.fileName() + ":" + std::to_string(failed->line) + ": " + player.error(), error);
@@ -189,7 +193,7 @@ bool HeadlessSession::play(const Script& script, std::string* error) {
 
 bool HeadlessSession::play(const ScriptCommand& command, std::string* error) {
     ScriptPlayer player({command}, impl_->options.fps);
-    playOut(*this, player);
+    playOut(*this, player, impl_->pressedAt);
     return player.failedCommand() ? reportFailure(player.error(), error) : true;
 }
 
@@ -210,6 +214,22 @@ void HeadlessSession::tap(float x, float y) { play(touchCommand(ScriptCommand::K
 void HeadlessSession::down(float x, float y, int id) { play(touchCommand(ScriptCommand::Kind::Down, x, y, id)); }
 void HeadlessSession::move(float x, float y, int id) { play(touchCommand(ScriptCommand::Kind::Move, x, y, id)); }
 void HeadlessSession::up(float x, float y, int id) { play(touchCommand(ScriptCommand::Kind::Up, x, y, id)); }
+
+bool HeadlessSession::press(const std::string& name, std::string* error) {
+    ScriptCommand c;
+    c.kind = ScriptCommand::Kind::Press;
+    c.text = name;
+    std::string why;
+    if (play(c, &why)) return true;
+    if (error) *error = why;
+    return false;
+}
+
+void HeadlessSession::lift() {
+    ScriptCommand c;
+    c.kind = ScriptCommand::Kind::Lift;
+    play(c);
+}
 
 void HeadlessSession::drag(float x1, float y1, float x2, float y2, double seconds, int moves) {
     ScriptCommand c = touchCommand(ScriptCommand::Kind::Drag, x1, y1, 0);

@@ -65,6 +65,12 @@ public:
     void move(float x, float y, int id = 0);
     void up(float x, float y, int id = 0);
     void drag(float x1, float y1, float x2, float y2, double seconds = 0.5, int moves = 10);
+    // Touch 0 down on the running scene's play target `name` and over to its
+    // spot, a frame between moves; it stays down. False, with the reason in
+    // `error`, when the scene offers no such target.
+    bool press(const std::string& name, std::string* error);
+    // Touch 0 up where the last press left it.
+    void lift();
 
     // The host verbs are HostVerbs'; these are the headless session's own.
     void surfaceLost() override;

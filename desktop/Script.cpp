@@ -199,6 +199,15 @@ ScriptCommand parseLine(const std::vector<std::string>& w) {
         bare(Kind::SurfaceLost, "surface-lost");
     } else if (verb == "dump") {
         bare(Kind::Dump, "dump");
+    } else if (verb == "press") {
+        if (w.size() < 2) throw LineError{"missing argument: usage is 'press TARGET' (quote a name with spaces)"};
+        if (w.size() > 2) throw LineError{"too many arguments: usage is 'press TARGET' (quote a name with spaces)"};
+        c.kind = Kind::Press;
+        c.text = unquote(w[1]);
+        if (c.text.empty() || c.text.size() > Script::kMaxNameLength)
+            throw LineError{"press TARGET needs a name of 1.." + std::to_string(Script::kMaxNameLength) + " characters"};
+    } else if (verb == "lift") {
+        bare(Kind::Lift, "lift");
     } else if (verb == "screenshot") {
         checkArgs(w, 1, 1, "screenshot NAME");
         c.kind = Kind::Screenshot;

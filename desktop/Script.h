@@ -8,7 +8,7 @@
 struct ScriptCommand {
     enum class Kind {
         Wait, Tap, Down, Move, Up, Drag, Back, Background, Foreground, SurfaceLost,
-        HostScaleView, HostAdAvailable, HostVideoShown, Dump, Screenshot
+        HostScaleView, HostAdAvailable, HostVideoShown, Dump, Screenshot, Press, Lift
     };
     Kind kind = Kind::Wait;
     int line = 0;              // 1-based line in the script file
@@ -17,7 +17,7 @@ struct ScriptCommand {
     float x2 = 0, y2 = 0;      // design units: drag end
     int id = 0;                // touch id: down/move/up
     int moves = 10;            // drag N
-    std::string text;          // host scale-view TEXT, screenshot NAME
+    std::string text;          // host scale-view TEXT, screenshot NAME, press TARGET
 };
 
 class Script {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "DesignSpace.h"
+#include "PlayTargetLookup.h"
 
 namespace {
 
@@ -37,6 +38,9 @@ void ScriptPlayer::update(long long tick, HostControls& controls) {
             if (moveDragOn(tick, controls)) pending_ = Pending::DragUp;  // rests one frame, then lifts
             return;
         case Pending::DragUp: touch(controls, eng::TouchPhase::Ended, 0, current_->x2, current_->y2); break;
+        case Pending::Press:
+            if (!movePressOn(controls)) return;
+            break;
     }
     pending_ = Pending::None;
     runCommands(tick, controls);
@@ -51,6 +55,16 @@ bool ScriptPlayer::moveDragOn(long long tick, HostControls& controls) {
         const float f = static_cast<float>(movesDone_ + 1) / static_cast<float>(dragMoves_);
         touch(controls, eng::TouchPhase::Moved, 0, c.x + (c.x2 - c.x) * f, c.y + (c.y2 - c.y) * f);
     }
+    return true;
+}
+
+bool ScriptPlayer::movePressOn(HostControls& controls) {
+    ++movesDone_;
+    const float f = static_cast<float>(movesDone_) / kPressMoves;
+    touch(controls, eng::TouchPhase::Moved, 0, pressFrom_.x + (pressTo_.x - pressFrom_.x) * f,
+          pressFrom_.y + (pressTo_.y - pressFrom_.y) * f);
+    if (movesDone_ < kPressMoves) return false;
+    pressedAt_ = pressTo_;
     return true;
 }
 
@@ -97,6 +111,22 @@ void ScriptPlayer::runCommands(long long tick, HostControls& controls) {
                     return;
                 }
                 break;
+            case Kind::Press: {
+                PlayTargetLookup::Found t;
+                std::string offered;
+                if (!PlayTargetLookup::find(c.text, t, offered)) {
+                    error_ = "press " + c.text + ": the scene offers no such target (it offers: " + offered + ")";
+                    failed_ = &c;
+                    return;
+                }
+                pressFrom_ = t.from;
+                pressTo_ = t.to;
+                touch(controls, eng::TouchPhase::Began, 0, t.from.x, t.from.y);
+                movesDone_ = 0;
+                pending_ = Pending::Press;
+                return;
+            }
+            case Kind::Lift: touch(controls, eng::TouchPhase::Ended, 0, pressedAt_.x, pressedAt_.y); break;
         }
     }
 }

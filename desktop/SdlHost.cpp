@@ -197,7 +197,14 @@ void SdlHost::loop() {
             s.input->handle(e);
         }
         // The script's ticks are frames of 1/fps on the real clock.
-        if (s.player) s.player->update(static_cast<long long>(std::floor(s.clock->now() * s.options.fps)), *this);
+        if (s.player) {
+            s.player->update(static_cast<long long>(std::floor(s.clock->now() * s.options.fps)), *this);
+            if (const ScriptCommand* failed = s.player->failedCommand()) {
+                // The script stops there; the window stays open.
+                eng::log("%s:%d: %s", s.script.fileName().c_str(), failed->line, s.player->error().c_str());
+                s.player.reset();
+            }
+        }
         eng::Director& director = eng::Director::instance();
         bool drawing = director.isAnimating() && !s.input->inBackground();
         director.mainLoop();

@@ -3,6 +3,7 @@
 // drive that tool (ToolDrags.cpp, WoundCare.cpp) and its end puts every prop
 // away, in a fixed order, whatever was in the hand.
 #include "Hospital_View.h"
+#include "Hospital_View/NoteData.h"
 #include "Hospital_View/ToolData.h"
 #include "SceneGeometry.h"
 #include "core/Action.h"
@@ -16,7 +17,6 @@ using namespace ward_tools;
 namespace {
 
 constexpr float kPlasterOffTime = 1.0f;   // seconds
-constexpr int kPlasterWorkedCount = 29;   // counts: above this the plaster has healed the hand
 
 }  // namespace
 
@@ -35,7 +35,7 @@ void Hospital_View::xtTouchesBegan(const eng::TouchSet& touches, eng::Event*) {
 
 void Hospital_View::Plaster_Touch_Began() {
     if (!scene_geometry::boxHolds(Hand_Plaster, Touch_Point)) return;
-    if (Plaster_Rub_Count <= kPlasterWorkedCount) return;
+    if (Plaster_Rub_Count < ward::kHandHealedCount) return;  // the hand has not healed yet
     Happy_Expression();
     Hand_Plaster->runAction(eng::MoveTo::create(kPlasterOffTime, parked()));
     Plaster_Imoji->runAction(eng::MoveTo::create(kPlasterOffTime, parked()));

@@ -8,6 +8,8 @@
 
 #include "Hospital_View.h"
 #include "Hospital_View/ToolData.h"
+#include "Hospital_View/NoteData.h"
+#include "Hospital_View/PickerData.h"
 #include "Hospital_View/ToolReachData.h"
 #include "SceneGeometry.h"
 #include "core/Action.h"
@@ -36,12 +38,11 @@ constexpr uint8_t kWoundCleanPerRub = 3;   // opacity
 
 // Bandages.
 constexpr float kBandageFollowsAboveY = 200;         // design units: the piece stays off the shelf
-constexpr int kHealedRubCount = 19;                  // counts: above this the wound under a piece has healed
 constexpr float kPieceAwayTime = 1.0f;               // seconds
 constexpr eng::Vec2 kRotateLeftIn{730, 400};         // design units
 constexpr eng::Vec2 kRotateRightIn{730, 300};        // design units
-constexpr eng::Vec2 kRotateLeftOut{1000, 400};       // design units
-constexpr eng::Vec2 kRotateRightOut{1000, 300};      // design units
+using ward_pickers::kRotateLeftOut;
+using ward_pickers::kRotateRightOut;
 constexpr float kRotateSlideTime = 0.5f;             // seconds
 constexpr float kRotateStep = 2.0f;                  // degrees per frame
 
@@ -141,7 +142,6 @@ void Hospital_View::Cotton_Drag() {
             Cotton_Cleaner1->setOpacity(static_cast<uint8_t>(clean - wear));
             const uint8_t dirt = Cotton_Cleaner2->getOpacity();
             Cotton_Cleaner2->setOpacity(static_cast<uint8_t>(std::min(255, dirt + wear)));
-            Note_Tick_Mark(Tick_Cotton);
             Treatment_Mark(Done_Cotton);
         }
         const uint8_t wound = Wound[i]->getOpacity();
@@ -209,7 +209,7 @@ bool Hospital_View::Bandage_Touch_Began() {
         Rotate_Buttons_Move(kRotateLeftIn, kRotateRightIn);
         for (int i = 0; i < kWounds; ++i) {
             if (!Hits(piece, Wound[i])) continue;
-            if (Wound_Rub_Count[i] > kHealedRubCount) {
+            if (Wound_Rub_Count[i] >= ward::kWoundHealedCount) {
                 piece->runAction(eng::MoveTo::create(kPieceAwayTime, parked()));
                 Rotate_Buttons_Move(kRotateLeftOut, kRotateRightOut);
             }

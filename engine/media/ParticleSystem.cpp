@@ -201,7 +201,10 @@ float ParticleSystem::effectiveEmissionRate() const {
 }
 
 void ParticleSystem::update(float dt) {
-    if (!valid_) return;
+    if (!valid_) {
+        if (autoRemoveOnFinish_) removeFromParent();
+        return;
+    }
     if (active_) {
         float rate = effectiveEmissionRate();
         if (rate > 0) {
@@ -247,6 +250,8 @@ void ParticleSystem::update(float dt) {
         p.rotation += p.deltaRotation * dt;
         ++i;
     }
+    // The scheduler keeps this system alive until the callback returns.
+    if (autoRemoveOnFinish_ && !active_ && particles_.empty()) removeFromParent();
 }
 
 void ParticleSystem::draw(RenderQueue& queue, const AffineTransform& toWorld) {

@@ -117,4 +117,27 @@ TEST_F(ScriptPlayerTest, AFailedScreenshotStopsTheScriptThere) {
     EXPECT_EQ(controls.calls, (std::vector<std::string>{"back", "screenshot fail"}));
 }
 
+TEST_F(ScriptPlayerTest, APressWithoutItsTargetStopsTheScriptThere) {
+    Script s = parsed("back\npress Cotton\nlift\n");
+    ScriptPlayer player(s.commands(), kFps);
+    player.update(0, controls);
+    EXPECT_TRUE(player.finished());
+    ASSERT_NE(player.failedCommand(), nullptr);
+    EXPECT_EQ(player.failedCommand()->line, 2);
+    EXPECT_EQ(player.error(), "press Cotton: the scene offers no such target (it offers: none)");
+    EXPECT_EQ(controls.calls, (std::vector<std::string>{"back"}));
+}
+
+TEST_F(ScriptPlayerTest, LiftTakesTouchZeroUpWhereTheLastPressLeftIt) {
+    Script s = parsed("lift\n");
+    ScriptPlayer player(s.commands(), kFps);
+    player.setPressedAt({768, 0});  // carried over from an earlier player
+    player.update(0, controls);
+    ASSERT_EQ(controls.touches.size(), 1u);
+    EXPECT_EQ(controls.touches[0].phase, eng::TouchPhase::Ended);
+    EXPECT_EQ(controls.touches[0].id, 0);
+    EXPECT_FLOAT_EQ(controls.touches[0].pixels.x, 640);
+    EXPECT_FLOAT_EQ(controls.touches[0].pixels.y, 960);
+}
+
 }  // namespace

@@ -19,6 +19,7 @@
 
 #include "../common/manifest.h"
 #include "contact_sheet.h"
+#include "gallery_sheet.h"
 #include "pack.h"
 #include "recipes.h"
 
@@ -49,7 +50,9 @@ void usage() {
                  "Draws every picture of the manifest into DIR (default: assets/ next to this program, as\n"
                  "the build does), copies the particle descriptions and writes the sounds as WAV.\n"
                  "--contact-sheet also lays every picture out on labelled sheets FILE-1.png, FILE-2.png, ...\n"
-                 "--clean removes generated-looking files in DIR that the manifest no longer names.\n";
+                 "--clean removes generated-looking files in DIR that the manifest no longer names.\n"
+                 "asset-forge --sheet FILE.png --columns N [--title TEXT] PICTURE.png... lays screenshots\n"
+                 "out side by side, labelled (scripts/gallery).\n";
 }
 
 // The build writes the pack next to the programs: <build>/assets.
@@ -193,6 +196,7 @@ void report(const std::vector<const Entry*>& entries, const std::string& out, do
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "--sheet") return forge::runGallerySheet(argc, argv);
     Options options;
     if (std::optional<int> status = parseOptions(argc, argv, options)) return *status;
     auto start = std::chrono::steady_clock::now();
