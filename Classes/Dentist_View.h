@@ -154,8 +154,7 @@ public:
     eng::Sprite* Tool_Icon[kTools + 1] = {};
     eng::Sprite* Tool_InUse[kTools + 1] = {};
     eng::Sprite* Tool_Tip[kTools + 1] = {};
-    // The hidden touch areas of the tools picked up by one (the shower and the saver).
-    eng::Sprite* Tool_Area[kTools + 1] = {};
+    // The hidden touch areas that pick the shower and the saver (entries of Tool_Area).
     eng::Sprite*& Shower_Area = Tool_Area[WaterShower];
     eng::Sprite*& Saver_Area = Tool_Area[WaterSaver];
 
@@ -172,6 +171,9 @@ protected:
 private:
     // The tool rows name the build steps and the tool steps below.
     friend struct dentist::ToolTable;
+
+    // The hidden touch areas of the tools a touch picks up by one.
+    eng::Sprite* Tool_Area[kTools + 1] = {};
 
     // --- building (Dentist_View.cpp) ---
     void Build_Face();
@@ -237,7 +239,6 @@ private:
     // A sprite at window point `at` (parked by default) with the uniform scale mean(k).
     eng::Sprite* Mean_Sprite(const std::string& file, float k, int depth, eng::Vec2 at = parked());
     eng::Vec2 Design_Touch() const;
-    bool Hits(const eng::Node* a, const eng::Node* b) const;
 
     // The in-use loops of the tools that have one (the cutter's jaws).
     eng::RefPtr<eng::Action> Tool_Loop[kTools + 1];

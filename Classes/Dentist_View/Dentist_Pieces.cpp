@@ -1,10 +1,9 @@
 // Dentist_View: the small pieces every part of the scene uses: picture names
-// with a number in them, sprites at the mean scale, the touch in design
-// units, and whether two pictures meet.
+// with a number in them, sprites at the mean scale and the touch in design
+// units.
 #include <cstdio>
 
 #include "Dentist_View.h"
-#include "SceneGeometry.h"
 #include "media/Sprite.h"
 
 std::string Dentist_View::Picture(const char* format, int n) {
@@ -21,5 +20,3 @@ eng::Sprite* Dentist_View::Mean_Sprite(const std::string& file, float k, int dep
 }
 
 eng::Vec2 Dentist_View::Design_Touch() const { return {Touch_Point.x / Scale_X, Touch_Point.y / Scale_Y}; }
-
-bool Dentist_View::Hits(const eng::Node* a, const eng::Node* b) const { return scene_geometry::boxesMeet(a, b); }

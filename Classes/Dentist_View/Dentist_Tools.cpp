@@ -6,6 +6,7 @@
 #include "Dentist_View.h"
 #include "Dentist_View/DentistToolTable.h"
 #include "Globals.h"
+#include "SceneGeometry.h"
 #include "core/Action.h"
 #include "media/Audio.h"
 #include "media/ParticleSystem.h"
@@ -13,6 +14,8 @@
 #include "services/Random.h"
 
 namespace {
+
+using scene_geometry::boxesMeet;
 
 uint8_t lowered(uint8_t opacity, int step) {
     return opacity <= dentist::kGoneAtOrBelow ? 0 : static_cast<uint8_t>(opacity > step ? opacity - step : 0);
@@ -30,8 +33,8 @@ void Dentist_View::Brush_Step() {
     const eng::Sprite* tip = Tool_Tip[ToothBrush];
     for (int i = 1; i <= kTeethPerRow; ++i) {
         // One row a move: the upper tooth wins over the lower one at the same index.
-        eng::Sprite* tooth = Hits(tip, White_Tooth[Upper][i]) ? White_Tooth[Upper][i]
-                             : Hits(tip, White_Tooth[Lower][i]) ? White_Tooth[Lower][i]
+        eng::Sprite* tooth = boxesMeet(tip, White_Tooth[Upper][i]) ? White_Tooth[Upper][i]
+                             : boxesMeet(tip, White_Tooth[Lower][i]) ? White_Tooth[Lower][i]
                                                                 : nullptr;
         if (tooth && tooth->getOpacity() < 255) {
             const int brushed = tooth->getOpacity() + dentist::kBrushStep;
@@ -42,13 +45,15 @@ void Dentist_View::Brush_Step() {
 
 void Dentist_View::Germs_Step() {
     for (int g = 1; g <= kGerms; ++g) {
-        if (Hits(Tool_Tip[GermsRemover], Germ[g])) Germ[g]->setOpacity(lowered(Germ[g]->getOpacity(), dentist::kGermStep));
+        if (boxesMeet(Tool_Tip[GermsRemover], Germ[g])) {
+            Germ[g]->setOpacity(lowered(Germ[g]->getOpacity(), dentist::kGermStep));
+        }
     }
 }
 
 void Dentist_View::Green_Step() {
     for (int k = 1; k <= kGreenMarks; ++k) {
-        if (Hits(Tool_Tip[GreenMarkBrush], Green_Mark[k])) {
+        if (boxesMeet(Tool_Tip[GreenMarkBrush], Green_Mark[k])) {
             Green_Mark[k]->setOpacity(lowered(Green_Mark[k]->getOpacity(), dentist::kGreenStep));
         }
     }
@@ -59,8 +64,8 @@ void Dentist_View::Cutter_Step() {
     Pending_Lower = 0;
     eng::Sprite* cutter = Tool_InUse[ToothCutter];
     for (int i = 1; i <= kTeethPerRow; ++i) {
-        const bool upper = Hits(Tool_Tip[ToothCutter], Tooth_Marker[Upper][i]);
-        if (upper || Hits(Tool_Tip[ToothCutter], Tooth_Marker[Lower][i])) {
+        const bool upper = boxesMeet(Tool_Tip[ToothCutter], Tooth_Marker[Upper][i]);
+        if (upper || boxesMeet(Tool_Tip[ToothCutter], Tooth_Marker[Lower][i])) {
             const ToothRow row = upper ? Upper : Lower;
             Cutter_Snapped = true;
             Pending_Upper = row == Upper ? i : 0;
@@ -80,7 +85,7 @@ void Dentist_View::Cutter_Step() {
 void Dentist_View::Yellow_Step() {
     for (int k = 1; k <= kYellowMarks; ++k) {
         eng::Sprite* mark = Yellow_Mark[k];
-        if (!Hits(Tool_Tip[YellowMarkRemover], mark)) continue;
+        if (!boxesMeet(Tool_Tip[YellowMarkRemover], mark)) continue;
         if (mark->getOpacity() > dentist::kYellowBreaksAtOrBelow) {
             mark->setOpacity(static_cast<uint8_t>(mark->getOpacity() - dentist::kYellowStep));
         } else {
@@ -104,7 +109,7 @@ void Dentist_View::Break_Yellow_Mark(eng::Sprite* mark) {
 
 void Dentist_View::Drill_Step() {
     for (int j = 1; j <= kBlackMarks; ++j) {
-        if (!Hits(Tool_Tip[BlackMarkDrill], Black_Mark[j]) || !Drill_Ready) continue;
+        if (!boxesMeet(Tool_Tip[BlackMarkDrill], Black_Mark[j]) || !Drill_Ready) continue;
         Drill_Ready = false;
         Black_Mark_Index = j;
         unschedule("Remove_Black_Mark");
@@ -114,7 +119,7 @@ void Dentist_View::Drill_Step() {
 
 void Dentist_View::Joiner_Step() {
     const int s = Join_Step;
-    if (s < 1 || s > kJoinPoints || !Hits(Tool_Tip[ToothJoiner], Join_Point[s])) return;
+    if (s < 1 || s > kJoinPoints || !boxesMeet(Tool_Tip[ToothJoiner], Join_Point[s])) return;
     Join_Point[s]->setPosition(parked());
     if (s < kJoinPoints) {
         Join_Point[s + 1]->setVisible(true);
@@ -127,7 +132,8 @@ void Dentist_View::Joiner_Step() {
 void Dentist_View::Eye_Drop_Step() {
     Eyelash_Sprite->setTexture(Picture("Character%d_Eyelash.png", Patient_Selection_Global));
     for (eng::Sprite* redEye : {Red_Eye_Left, Red_Eye_Right}) {
-        if (Hits(Tool_Tip[EyeDropBottle], redEye)) Drop_On_Red_Eye(redEye, Tool_Tip[EyeDropBottle]->getPosition());
+        const eng::Sprite* tip = Tool_Tip[EyeDropBottle];
+        if (boxesMeet(tip, redEye)) Drop_On_Red_Eye(redEye, tip->getPosition());
     }
 }
 

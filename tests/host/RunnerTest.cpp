@@ -213,7 +213,8 @@ TEST(Runner, TheSameVerbsReachTheGameAlikeThroughBothHosts) {
         "wait 0.2\ntap 384 512\ndrag 100 100 600 900 0.2 4\ndown 200 300 3\nup 200 300 3\nback\n"
         "host scale-view 91\nhost ad-available\nwait 0.2\nhost video-shown\nwait 0.2\n"
         "background\nwait 0.2\nforeground\nwait 0.2\n";
-    const std::string headlessScript = tempPath("verbs-headless.script"), windowScript = tempPath("verbs-window.script");
+    const std::string headlessScript = tempPath("verbs-headless.script");
+    const std::string windowScript = tempPath("verbs-window.script");
     writeFile(headlessScript, verbs);
     writeFile(windowScript, verbs + "screenshot verbs-done\n");  // tells the test the window is through
 
