@@ -163,26 +163,40 @@ TEST(Runner, AnalyticsOptionsReachTheGame) {
 }
 
 #ifdef BW_HAVE_GLES
+// Runs the runner in a window on a virtual X server with `script` until the
+// screenshot `png` is written, then closes it (SDL turns SIGTERM into a quit).
+//
+// Under AddressSanitizer, leak checking is off for these runs: the X11 and GL
+// driver libraries SDL unloads at exit leave allocations no stack can name.
+// The headless runs check our own code for leaks.
+Outcome runWindow(const std::string& script, const std::string& dir, const std::string& png,
+                  const std::string& trace) {
+    std::remove(png.c_str());
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string err = tempPath(test + ".window.stderr");
+    const std::string inner = std::string(BW_TEST_RUNNER) + " --frame 320x480 --script " + script +
+                              " --screenshot-dir " + dir + " --trace-file " + trace + kPack +
+                              " & pid=$!; for i in $(seq 150); do [ -f " + png +
+                              " ] && break; sleep 0.2; done; sleep 0.5; kill -TERM $pid; wait $pid";
+    const std::string command =
+        "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a sh -c '" + inner + "' > /dev/null 2> " + err;
+    Outcome r;
+    const int raw = std::system(command.c_str());
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.err = readAll(err);
+    return r;
+}
+
 // The window on a virtual X server: the script plays in real time, the window
-// then stays open until it is closed (SDL turns SIGTERM into a quit).
+// then stays open until it is closed.
 TEST(Runner, WindowPlaysTheScriptThenStaysOpenUntilClosed) {
     if (std::system("command -v xvfb-run > /dev/null") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     std::string script = tempPath("window.script");
     writeFile(script, "wait 0.2\ntap 384 512\nback\nscreenshot window-shot\n");
     std::string dir = tempPath("window-shots");
     std::string png = dir + "/window-shot.png", trace = tempPath("window-trace.txt");
-    std::remove(png.c_str());
-    std::string inner = std::string(BW_TEST_RUNNER) + " --frame 320x480 --script " + script + " --screenshot-dir " +
-                        dir + " --trace-file " + trace + kPack + " & pid=$!; for i in $(seq 150); do [ -f " + png +
-                        " ] && break; sleep 0.2; done; sleep 0.5; kill -TERM $pid; wait $pid";
-    // Under AddressSanitizer, leak checking is off for this one run: the X11
-    // and GL driver libraries SDL unloads at exit leave allocations no stack
-    // can name. The headless runs check our own code for leaks.
-    std::string command = "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a sh -c '" + inner +
-                          "' > /dev/null 2> " + tempPath("window.stderr");
-    int raw = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(raw));
-    EXPECT_EQ(WEXITSTATUS(raw), 0) << readAll(tempPath("window.stderr"));
+    const Outcome window = runWindow(script, dir, png, trace);
+    EXPECT_EQ(window.status, 0) << window.err;
     std::string lines = readAll(trace);
     EXPECT_NE(lines.find(" log touch began 0 160.0,240.0\n"), std::string::npos) << lines;
     EXPECT_NE(lines.find(" log back key\n"), std::string::npos) << lines;
@@ -225,16 +239,8 @@ TEST(Runner, TheSameVerbsReachTheGameAlikeThroughBothHosts) {
 
     const std::string dir = tempPath("verbs-shots"), png = dir + "/verbs-done.png";
     const std::string windowTrace = tempPath("verbs-window.txt");
-    std::remove(png.c_str());
-    std::string inner = std::string(BW_TEST_RUNNER) + " --frame 320x480 --script " + windowScript +
-                        " --screenshot-dir " + dir + " --trace-file " + windowTrace + kPack +
-                        " & pid=$!; for i in $(seq 150); do [ -f " + png +
-                        " ] && break; sleep 0.2; done; sleep 0.5; kill -TERM $pid; wait $pid";
-    std::string command = "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a sh -c '" + inner +
-                          "' > /dev/null 2> " + tempPath("verbs-window.stderr");
-    int raw = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(raw));
-    ASSERT_EQ(WEXITSTATUS(raw), 0) << readAll(tempPath("verbs-window.stderr"));
+    const Outcome window = runWindow(windowScript, dir, png, windowTrace);
+    ASSERT_EQ(window.status, 0) << window.err;
 
     const std::vector<std::string> expected = verbLines(readAll(headlessTrace));
     ASSERT_GE(expected.size(), 12u) << readAll(headlessTrace);

@@ -105,27 +105,29 @@ TEST_F(ScriptPlayerTest, DragWithoutTimeMovesAtOnceThenRestsAFrame) {
     EXPECT_EQ(controls.calls.back(), "back");
 }
 
-TEST_F(ScriptPlayerTest, AFailedScreenshotStopsTheScriptThere) {
-    Script s = parsed("back\nscreenshot fail\nbackground\n");
-    ScriptPlayer player(s.commands(), kFps);
-    player.update(0, controls);
-    EXPECT_TRUE(player.finished());
-    ASSERT_NE(player.failedCommand(), nullptr);
-    EXPECT_EQ(player.failedCommand()->line, 2);
-    EXPECT_EQ(player.error(), "screenshot fail: cannot write");
-    player.update(1, controls);
-    EXPECT_EQ(controls.calls, (std::vector<std::string>{"back", "screenshot fail"}));
-}
-
-TEST_F(ScriptPlayerTest, APressWithoutItsTargetStopsTheScriptThere) {
-    Script s = parsed("back\npress Cotton\nlift\n");
-    ScriptPlayer player(s.commands(), kFps);
-    player.update(0, controls);
-    EXPECT_TRUE(player.finished());
-    ASSERT_NE(player.failedCommand(), nullptr);
-    EXPECT_EQ(player.failedCommand()->line, 2);
-    EXPECT_EQ(player.error(), "press Cotton: the scene offers no such target (it offers: none)");
-    EXPECT_EQ(controls.calls, (std::vector<std::string>{"back"}));
+TEST_F(ScriptPlayerTest, AFailedCommandStopsTheScriptThere) {
+    struct Case {
+        const char* script;
+        const char* error;
+        std::vector<std::string> calls;  // what ran before the script stopped
+    };
+    const Case cases[] = {
+        {"back\nscreenshot fail\nbackground\n", "screenshot fail: cannot write", {"back", "screenshot fail"}},
+        {"back\npress Cotton\nlift\n", "press Cotton: the scene offers no such target (it offers: none)", {"back"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        RecordingControls recorded;
+        Script s = parsed(c.script);
+        ScriptPlayer player(s.commands(), kFps);
+        player.update(0, recorded);
+        player.update(1, recorded);
+        EXPECT_TRUE(player.finished());
+        ASSERT_NE(player.failedCommand(), nullptr);
+        EXPECT_EQ(player.failedCommand()->line, 2);
+        EXPECT_EQ(player.error(), c.error);
+        EXPECT_EQ(recorded.calls, c.calls);
+    }
 }
 
 TEST_F(ScriptPlayerTest, LiftTakesTouchZeroUpWhereTheLastPressLeftIt) {
