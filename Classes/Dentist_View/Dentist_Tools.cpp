@@ -33,9 +33,9 @@ void Dentist_View::Brush_Step() {
     const eng::Sprite* tip = Tool_Tip[ToothBrush];
     for (int i = 1; i <= kTeethPerRow; ++i) {
         // One row a move: the upper tooth wins over the lower one at the same index.
-        eng::Sprite* tooth = boxesMeet(tip, White_Tooth[Upper][i]) ? White_Tooth[Upper][i]
+        eng::Sprite* tooth = boxesMeet(tip, White_Tooth[Upper][i])   ? White_Tooth[Upper][i]
                              : boxesMeet(tip, White_Tooth[Lower][i]) ? White_Tooth[Lower][i]
-                                                                : nullptr;
+                                                                     : nullptr;
         if (tooth && tooth->getOpacity() < 255) {
             const int brushed = tooth->getOpacity() + dentist::kBrushStep;
             tooth->setOpacity(static_cast<uint8_t>(brushed > 255 ? 255 : brushed));
@@ -131,8 +131,8 @@ void Dentist_View::Joiner_Step() {
 
 void Dentist_View::Eye_Drop_Step() {
     Eyelash_Sprite->setTexture(Picture("Character%d_Eyelash.png", Patient_Selection_Global));
+    const eng::Sprite* tip = Tool_Tip[EyeDropBottle];
     for (eng::Sprite* redEye : {Red_Eye_Left, Red_Eye_Right}) {
-        const eng::Sprite* tip = Tool_Tip[EyeDropBottle];
         if (boxesMeet(tip, redEye)) Drop_On_Red_Eye(redEye, tip->getPosition());
     }
 }
