@@ -25,23 +25,19 @@
 #include <string>
 
 #include "Dentist_View/DentistMouth.h"
+#include "Dentist_View/DentistToolTable.h"
 #include "Department_View.h"
 #include "core/Action.h"
 #include "core/Scene.h"
 #include "media/ParticleSystem.h"
 #include "services/Ref.h"
 
-namespace dentist {
-struct ToolRow;
-struct ToolTable;
-}  // namespace dentist
-
 class Dentist_View : public Department_View {
 public:
     static constexpr int kTeethPerRow = 9;
     static constexpr int kRows = 2;  // index Upper or Lower
     enum ToothRow { Upper = 0, Lower = 1 };
-    static constexpr int kTools = 10;
+    static constexpr int kTools = dentist::kToolCount;
     static constexpr int kGreenMarks = 5;
     static constexpr int kYellowMarks = 4;
     static constexpr int kYellowDebris = 5;
@@ -169,7 +165,7 @@ protected:
     Dentist_View() : Department_View(DepartmentKind::Dentist) {}
 
 private:
-    // The tool rows name the build steps and the tool steps below.
+    // The tool rows (Dentist_Tools.cpp) name the build steps and the tool steps below.
     friend struct dentist::ToolTable;
 
     // The hidden touch areas of the tools a touch picks up by one.

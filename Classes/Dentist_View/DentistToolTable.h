@@ -2,13 +2,16 @@
 // touch picks it up, the picture that works in the mouth and how it follows
 // the finger, the working point (the tip), whether the patient cries at it,
 // what its work leaves running, its hint, what is built with it, and the
-// step it takes on the mouth at every move (its own function in
-// Dentist_Tools.cpp). Places and offsets are design units.
+// step it takes on the mouth at every move. This header gives the record's
+// shape and the numbers all tools share; the rows stand in Dentist_Tools.cpp
+// next to the steps they name. Places and offsets are design units.
 //
-// Adding a tool: a Tool number in Dentist_View.h, a row here, and its step.
+// Adding a tool: a Tool number in Dentist_View.h, and in Dentist_Tools.cpp
+// its row and its step.
 #pragma once
-#include "Dentist_View.h"
 #include "core/Geometry.h"
+
+class Dentist_View;
 
 namespace dentist {
 
@@ -77,74 +80,23 @@ constexpr const char* kGetWater = "Get_Water_In_Mouth";
 constexpr const char* kEmptyWater = "Water_Out_From_Mouth";
 
 // The rows name the scene's private steps, so the table is a friend of it.
+constexpr int kToolCount = 10;
+
+// The rows, kept with the steps they name in Dentist_Tools.cpp; they name
+// the scene's private steps, so the table is a friend of it.
 struct ToolTable {
-    using V = Dentist_View;
-    static constexpr ToolRow kRows[V::kTools] = {
-        {V::ToothBrush,
-         {"Tooth Brush1.png", {85, 130}, 0.5f, 0, nullptr, Grip::TrayPicture, {}},
-         {"Tooth Brush2.png", 0, {0, 0}, Carry::Finger, {}},
-         {TipSize::Layout, 1, {30, 200}, true},
-         false, true, nullptr, "hint8.png", nullptr, &V::Brush_Step},
-        {V::GermsRemover,
-         {"Germs Remover.png", {160, 130}, 1.0f, 0, nullptr, Grip::TrayPicture, {}},
-         {"Germs Remover.png", -45, {0, 0}, Carry::Finger, {}},
-         {TipSize::Layout, 1, {-125, 150}, true},
-         false, true, nullptr, "Hint_Image7.png", nullptr, &V::Germs_Step},
-        {V::GreenMarkBrush,
-         {"Green Mark Brush.png", {220, 130}, 1.5f, 0, nullptr, Grip::TrayPicture, {}},
-         {"Green Mark Brush1.png", 0, {0, 0}, Carry::Finger, {}},
-         {TipSize::Mean, 0.5f, {15, 180}, true},
-         false, false, nullptr, "Hint_Image5.png", &V::Build_Green_Marks, &V::Green_Step},
-        {V::ToothCutter,
-         {"Tooth_Cutter1.png", {320, 130}, 2.0f, 0, nullptr, Grip::TrayPicture, {}},
-         {"Tooth_Cutter2.png", 0, {0.5f, 0}, Carry::Finger, {kCutterOpen, kCutterShut}},
-         {TipSize::Cutter, 1, {0, 130}, true},
-         true, false, nullptr, "Hint_Image2.png", &V::Build_Markers_And_Choices, &V::Cutter_Step},
-        {V::YellowMarkRemover,
-         {"Yellow_Mark_Remover.png", {400, 130}, 2.5f, 0, nullptr, Grip::TrayPicture, {}},
-         {"Yellow_Mark_Remover.png", 0, {0.5f, 0}, Carry::FingerTilted, {}},
-         {TipSize::Mean, 0.3f, {-148, 120}, true},
-         false, false, nullptr, "Hint_Image3.png", &V::Build_Yellow_Marks, &V::Yellow_Step},
-        {V::BlackMarkDrill,
-         {"Black Mark Drill.png", {500, 130}, 3.0f, 0, nullptr, Grip::TrayPicture, {}},
-         {"Black Mark Drill.png", 0, {0.5f, 0}, Carry::FingerTilted, {}},
-         {TipSize::Mean, 0.3f, {-148, 120}, true},
-         true, false, nullptr, "Hint_Image6.png", &V::Build_Black_Marks, &V::Drill_Step},
-        {V::ToothJoiner,
-         {"Tooth Joiner.png", {600, 130}, 3.5f, 0, nullptr, Grip::TrayPicture, {}},
-         {"Tooth Joiner.png", 0, {0.5f, 0}, Carry::FingerTilted, {}},
-         {TipSize::Mean, 0.2f, {-148, 145}, true},
-         true, true, nullptr, "Hint_Image8.png", &V::Build_Join_And_Broken_Tooth, &V::Joiner_Step},
-        {V::EyeDropBottle,
-         {"Blood_Bottle1.png", {700, 130}, 4.0f, 0, "Blood_Bottle2.png", Grip::TrayPicture, {}},
-         {"Blood Brush.png", 0, {1, 1}, Carry::Finger, {}},
-         {TipSize::Mean, 0.5f, {-80, -80}, true},
-         false, false, nullptr, "hint7.png", nullptr, &V::Eye_Drop_Step},
-        {V::WaterShower,
-         {"Water_Shower.png", {-20, 118}, kFixed, 25, nullptr, Grip::TouchArea, {32, 387}},
-         {"Water_Shower.png", 0, {0.3f, 0.85f}, Carry::OwnStep, {}},
-         {TipSize::Mean, 0.5f, {0, 0}, false},
-         false, true, kGetWater, nullptr, &V::Add_Spray, &V::Shower_Step},
-        {V::WaterSaver,
-         {"Water_Saver.png", {762, 82}, kFixed, 0, nullptr, Grip::TouchArea, {705, 332}},
-         {"Water_Saver.png", 0, {0.3f, 0.95f}, Carry::OwnStep, {}},
-         {TipSize::Mean, 0.5f, {0, 0}, false},
-         false, true, kEmptyWater, nullptr, nullptr, &V::Saver_Step},
-    };
+    static const ToolRow kRows[kToolCount];
 };
 
-inline constexpr const ToolRow (&kTools)[Dentist_View::kTools] = ToolTable::kRows;
+inline constexpr const ToolRow (&kTools)[kToolCount] = ToolTable::kRows;
 
-constexpr bool keyedInToolOrder() {
-    for (int i = 0; i < Dentist_View::kTools; ++i) {
-        if (kTools[i].tool != i + 1) return false;
+// The row whose key is `t`, or nullptr for NoTool and any number that names no tool.
+inline const ToolRow* rowOf(int t) {
+    for (const ToolRow& row : kTools) {
+        if (row.tool == t) return &row;
     }
-    return true;
+    return nullptr;
 }
-static_assert(keyedInToolOrder(), "tool rows are keyed 1, 2, ... in order");
-
-// The row of tool `t`, or nullptr for NoTool and any number that names no tool.
-constexpr const ToolRow* rowOf(int t) { return t >= 1 && t <= Dentist_View::kTools ? &kTools[t - 1] : nullptr; }
 
 constexpr const char* kTipPicture = "black-dot.png";
 constexpr float kTrayStartY = -130;    // design units: below the screen
