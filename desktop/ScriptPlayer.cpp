@@ -60,10 +60,17 @@ bool ScriptPlayer::moveDragOn(long long tick, HostControls& controls) {
 
 bool ScriptPlayer::movePressOn(HostControls& controls) {
     ++movesDone_;
-    const float f = static_cast<float>(movesDone_) / kPressMoves;
-    touch(controls, eng::TouchPhase::Moved, 0, pressFrom_.x + (pressTo_.x - pressFrom_.x) * f,
-          pressFrom_.y + (pressTo_.y - pressFrom_.y) * f);
-    if (movesDone_ < kPressMoves) return false;
+    // kPressMoves moves glide onto the spot; one more rests there, as a resting
+    // finger makes: a tool that follows the finger is tested against its spot
+    // where the last move left it.
+    const bool resting = movesDone_ > kPressMoves;
+    eng::Vec2 at = pressTo_;
+    if (!resting) {
+        const float f = static_cast<float>(movesDone_) / kPressMoves;
+        at = {pressFrom_.x + (pressTo_.x - pressFrom_.x) * f, pressFrom_.y + (pressTo_.y - pressFrom_.y) * f};
+    }
+    touch(controls, eng::TouchPhase::Moved, 0, at.x, at.y);
+    if (!resting) return false;
     pressedAt_ = pressTo_;
     return true;
 }

@@ -5,8 +5,8 @@
 // `wait` holds the script, not the game; a tap lifts at the next frame; a
 // drag's moves are shared out over its ticks and the finger rests one frame
 // at the end before it lifts; a press takes touch 0 from the running scene's
-// play target to its spot in kPressMoves moves, one a frame, and leaves it
-// down until `lift`. Commands that need no frame run back to back.
+// play target to its spot in kPressMoves moves and one more on the spot, one
+// a frame, and leaves it down until `lift`. Commands that need no frame run back to back.
 #pragma once
 #include <cstddef>
 #include <string>

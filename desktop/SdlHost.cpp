@@ -48,6 +48,11 @@ struct SdlHost::Impl {
     std::shared_ptr<eng::RealClock> clock;  // starts at launch, so the trace counts from there
     std::unique_ptr<TraceWriter> trace;
     SDL_Window* window = nullptr;
+    // Full screen is a borderless window over the whole display, so it works
+    // the same with or without a window manager; `windowed` is the window as
+    // it was before, given back exactly on the way out.
+    bool fullscreen = false;
+    SDL_Rect windowed{0, 0, 0, 0};
     SDL_GLContext gl = nullptr;
     bool sdlStarted = false;
 #ifdef BW_HAVE_GLES
@@ -87,6 +92,27 @@ int SdlHost::run(const DesktopOptions& options, const Script& script, const Appl
     return 0;
 }
 
+namespace {
+
+const char* envOrEmpty(const char* name) {
+    const char* value = SDL_getenv(name);
+    return value ? value : "";
+}
+
+// The drivers that show a window: Wayland or X11 where their display is
+// named, else the console. Left to itself SDL ends its list with an
+// off-screen driver, and a game nobody can see would play on.
+std::string windowDrivers() {
+    std::string drivers;
+    if (*envOrEmpty("WAYLAND_DISPLAY")) drivers += "wayland,";
+    if (*envOrEmpty("DISPLAY")) drivers += "x11,";
+    if (drivers.empty()) drivers = "KMSDRM,";
+    drivers.pop_back();
+    return drivers;
+}
+
+}  // namespace
+
 bool SdlHost::open(std::string& error) {
 #ifndef BW_HAVE_GLES
     error = "this build has no OpenGL ES renderer, so it cannot open a window";
@@ -99,8 +125,11 @@ bool SdlHost::open(std::string& error) {
     // The renderer calls libGLESv2 directly: have SDL make the context through EGL.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    // A driver the caller names in SDL_VIDEODRIVER wins over this hint.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, windowDrivers().c_str());
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error = std::string("cannot open a window (no display?): ") + SDL_GetError();
+        error = std::string("cannot open a window: no display answers (DISPLAY=") + envOrEmpty("DISPLAY") +
+                ", WAYLAND_DISPLAY=" + envOrEmpty("WAYLAND_DISPLAY") + "; " + SDL_GetError() + ")";
         return false;
     }
     s.sdlStarted = true;
@@ -275,9 +304,30 @@ bool SdlHost::screenshot(const std::string& name, std::string*) {
     return true;
 }
 
+// SDL's own desktop full screen asks the window manager for it; with none
+// (a bare X server) the window stays as it is while SDL reports it screen
+// sized, so touches land where nothing is drawn, and leaving it does not give
+// the old size back. Moving and sizing the window ourselves needs no manager.
 void SdlHost::toggleFullscreen() {
     Impl& s = *impl_;
-    bool full = (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(s.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (!s.fullscreen) {
+        SDL_Rect display;
+        const int index = SDL_GetWindowDisplayIndex(s.window);
+        if (index < 0 || SDL_GetDisplayBounds(index, &display) != 0) {
+            eng::log("Window: no full screen (%s)", SDL_GetError());
+            return;
+        }
+        SDL_GetWindowPosition(s.window, &s.windowed.x, &s.windowed.y);
+        SDL_GetWindowSize(s.window, &s.windowed.w, &s.windowed.h);
+        SDL_SetWindowBordered(s.window, SDL_FALSE);
+        SDL_SetWindowPosition(s.window, display.x, display.y);
+        SDL_SetWindowSize(s.window, display.w, display.h);
+        SDL_RaiseWindow(s.window);
+    } else {
+        SDL_SetWindowBordered(s.window, SDL_TRUE);
+        SDL_SetWindowSize(s.window, s.windowed.w, s.windowed.h);
+        SDL_SetWindowPosition(s.window, s.windowed.x, s.windowed.y);
+    }
+    s.fullscreen = !s.fullscreen;
     updateSizes();
 }

@@ -2,6 +2,13 @@
 // tool button has already put the tool in the hand (Tools.cpp); its moves
 // drive that tool (ToolDrags.cpp, WoundCare.cpp) and its end puts every prop
 // away, in a fixed order, whatever was in the hand.
+//
+// The end of a touch that began while the ward took no touches (on a colour
+// picker's choice, or in the blood-pressure check) still puts the tools away:
+// the drag that opened the picker lost its own end when the ward went off.
+// It stops no sound: the picker's closing sound has only just begun.
+#include <algorithm>
+
 #include "Hospital_View.h"
 #include "Hospital_View/NoteData.h"
 #include "Hospital_View/ToolData.h"
@@ -26,7 +33,27 @@ eng::Vec2 Hospital_View::Touch_Location(const eng::TouchSet& touches) const {
     return convertToNodeSpace(window);
 }
 
+void Hospital_View::Note_Ward_Touches(const eng::TouchSet& touches) {
+    // Held by nobody else: ended or cancelled while the ward was off or covered.
+    Ward_Touches.erase(std::remove_if(Ward_Touches.begin(), Ward_Touches.end(),
+                                      [](const eng::RefPtr<eng::Touch>& t) { return t->referenceCount() == 1; }),
+                       Ward_Touches.end());
+    for (eng::Touch* touch : touches) Ward_Touches.emplace_back(touch);
+}
+
+bool Hospital_View::Forget_Ward_Touches(const eng::TouchSet& touches) {
+    bool seen = false;
+    for (eng::Touch* touch : touches) {
+        auto it = std::find(Ward_Touches.begin(), Ward_Touches.end(), eng::RefPtr<eng::Touch>(touch));
+        if (it == Ward_Touches.end()) continue;
+        Ward_Touches.erase(it);
+        seen = true;
+    }
+    return seen;
+}
+
 void Hospital_View::xtTouchesBegan(const eng::TouchSet& touches, eng::Event*) {
+    Note_Ward_Touches(touches);
     Touch_Point = Touch_Location(touches);
     Touch_Start_Y = Touch_Point.y;
     if (Bandage_Touch_Began()) return;
@@ -54,7 +81,7 @@ void Hospital_View::xtTouchesMoved(const eng::TouchSet& touches, eng::Event*) {
 
 void Hospital_View::xtTouchesEnded(const eng::TouchSet& touches, eng::Event*) {
     Touch_Point = Touch_Location(touches);
-    eng::Audio::current().stopAllEffects();
+    if (Forget_Ward_Touches(touches)) eng::Audio::current().stopAllEffects();
 
     unschedule("LeftRotateAction");
     unschedule("RightRotateAction");
