@@ -49,6 +49,11 @@ struct SdlHost::Impl {
     std::shared_ptr<eng::RealClock> clock;  // starts at launch, so the trace counts from there
     std::unique_ptr<TraceWriter> trace;
     SDL_Window* window = nullptr;
+    // Full screen is a borderless window over the whole display, so it works
+    // the same with or without a window manager; `windowed` is the window as
+    // it was before, given back exactly on the way out.
+    bool fullscreen = false;
+    SDL_Rect windowed{0, 0, 0, 0};
     SDL_GLContext gl = nullptr;
     bool sdlStarted = false;
 #ifdef BW_HAVE_GLES
@@ -320,9 +325,30 @@ void SdlHost::screenshot(const std::string& name) {
     impl_->screenshotName = name;
 }
 
+// SDL's own desktop full screen asks the window manager for it; with none
+// (a bare X server) the window stays as it is while SDL reports it screen
+// sized, so touches land where nothing is drawn, and leaving it does not give
+// the old size back. Moving and sizing the window ourselves needs no manager.
 void SdlHost::toggleFullscreen() {
     Impl& s = *impl_;
-    bool full = (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(s.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (!s.fullscreen) {
+        SDL_Rect display;
+        const int index = SDL_GetWindowDisplayIndex(s.window);
+        if (index < 0 || SDL_GetDisplayBounds(index, &display) != 0) {
+            eng::log("Window: no full screen (%s)", SDL_GetError());
+            return;
+        }
+        SDL_GetWindowPosition(s.window, &s.windowed.x, &s.windowed.y);
+        SDL_GetWindowSize(s.window, &s.windowed.w, &s.windowed.h);
+        SDL_SetWindowBordered(s.window, SDL_FALSE);
+        SDL_SetWindowPosition(s.window, display.x, display.y);
+        SDL_SetWindowSize(s.window, display.w, display.h);
+        SDL_RaiseWindow(s.window);
+    } else {
+        SDL_SetWindowBordered(s.window, SDL_TRUE);
+        SDL_SetWindowSize(s.window, s.windowed.w, s.windowed.h);
+        SDL_SetWindowPosition(s.window, s.windowed.x, s.windowed.y);
+    }
+    s.fullscreen = !s.fullscreen;
     updateSizes();
 }

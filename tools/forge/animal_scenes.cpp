@@ -103,7 +103,9 @@ void lvlchar(Pic& p, const Args& a) {
     yUp(p.cr, p.h);
     int f = argi(a, 1, 1);
     Expr e = f == 1 ? Expr::Happy : f == 2 ? Expr::Cheer : Expr::Wink;
-    drawFigure(p.cr, arg(a, 0), p.w / 2.0, 8 + (f == 2 ? 14 : 0), p.h - 30, e, f == 1 ? 0 : f == 2 ? 2 : 1);
+    // the cheering frame jumps: it stands higher, and is as much shorter, so that its top stays in
+    const double jump = f == 2 ? 14 : 0;  // pixels
+    drawFigure(p.cr, arg(a, 0), p.w / 2.0, 8 + jump, p.h - 30 - jump, e, f == 1 ? 0 : f == 2 ? 2 : 1);
 }
 
 // ---- blood pressure --------------------------------------------------------------------------

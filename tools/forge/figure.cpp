@@ -423,9 +423,10 @@ void drawFigure(cairo_t* cr, const std::string& animal, double cx, double base, 
     double lw = std::max(3.0, h / 60);
     bool giraffe = animal == "giraffe";
     double hr = giraffe ? h * 0.14 : L.mane ? h * 0.16 : h * 0.22;
-    // the head's top stays inside the picture: the mane, and the giraffe's ossicones (their knobs
-    // reach 1.64 head radii above its centre)
-    double headY = base + h - hr * (L.mane ? 1.75 : giraffe ? 1.72 : 1.05);
+    // the head's top stays inside the picture: the mane, the giraffe's ossicones (their knobs
+    // reach 1.64 head radii above its centre), the cat's pointed ears and the cow's horns
+    double top = L.mane ? 1.75 : giraffe ? 1.72 : L.ears == 1 ? 1.2 : L.ears == 2 ? 1.12 : 1.05;
+    double headY = base + h - hr * top;
     Pt torso{cx, base + (giraffe ? h * 0.22 : h * 0.33)};
     double trx = giraffe ? h * 0.2 : h * 0.2, try_ = giraffe ? h * 0.16 : h * 0.22;
     RGB limbC = L.patches ? L.furDark : L.fur;

@@ -387,16 +387,33 @@ void siren(Pic& p, const Args& a) {
     double cx = p.w / 2.0, W = p.w, H = p.h;
     double ang = 2 * M_PI * (i - 1) / n;
     bool red = (i % 2) == 1;
-    // beams
+    // light: a soft glow round the lamp and two cones of light turning with the frames, fading out
+    // before the picture's edge (nothing of them is cut flat)
+    double lx = cx, ly = H - 60, reach = std::min(cx, ly) - 4;
+    RGB lit = red ? hex(0xFF5A4E) : hex(0x4EA8FF);
+    auto glowFill = [&](RGB c, double a0, double r0, double r1) {
+        cairo_pattern_t* g = cairo_pattern_create_radial(lx, ly, r0, lx, ly, r1);
+        cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, a0);
+        cairo_pattern_add_color_stop_rgba(g, 0.6, c.r, c.g, c.b, a0 * 0.75);
+        cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
+        cairo_set_source(cr, g);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+    };
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, W, ly);  // the base hides the light turned downwards
+    cairo_clip(cr);
     for (int k = 0; k < 2; ++k) {
         double b = ang + k * M_PI;
-        cairo_move_to(cr, cx, 80);
-        cairo_line_to(cr, cx + 160 * std::cos(b - 0.28), 80 + 160 * std::sin(b - 0.28));
-        cairo_line_to(cr, cx + 160 * std::cos(b + 0.28), 80 + 160 * std::sin(b + 0.28));
+        cairo_new_path(cr);
+        cairo_move_to(cr, lx, ly);
+        cairo_arc(cr, lx, ly, reach, b - 0.3, b + 0.3);
         cairo_close_path(cr);
-        set(cr, k == 0 ? hex(0xFF5A4E) : hex(0x4EA8FF), 0.45);
-        cairo_fill(cr);
+        glowFill(k == 0 ? hex(0xFF5A4E) : hex(0x4EA8FF), 0.9, 50, reach);
     }
+    circle(cr, lx, ly - 20, reach * 0.75);
+    glowFill(lit, 0.6, 40, reach * 0.75);
+    cairo_restore(cr);
     rrect(cr, cx - 70, H - 60, 140, 50, 12);
     fillStroke(cr, hex(0x8A96A3), 6);
     cairo_new_path(cr);
@@ -416,7 +433,6 @@ void siren(Pic& p, const Args& a) {
     ellipse(cr, cx - 20, H - 92, 12, 18, 0.5);
     set(cr, kWhite, 0.7);
     cairo_fill(cr);
-    (void)W;
 }
 
 // The card stands at (384, 512); the ticks are placed on it at design points, so the rows are
