@@ -23,7 +23,9 @@
 #include "core/Action.h"
 #include "core/Geometry.h"
 #include "core/Scene.h"
+#include "core/Touch.h"
 #include "media/Animate.h"
+#include "media/ParticleSystem.h"
 #include "services/Ref.h"
 
 namespace eng {
@@ -31,7 +33,6 @@ class LabelTTF;
 class Menu;
 class Node;
 class MenuItemImage;
-class ParticleSystem;
 class Sprite;
 }  // namespace eng
 namespace ward {
@@ -289,6 +290,9 @@ public:
     eng::Vec2 Touch_Point;     // window points, origin bottom left
     float Touch_Start_Y = 0;   // window points
     bool Tool_Active[kToolSlots] = {};
+    // The touches the ward saw begin and has not seen end (held, so a new
+    // touch never takes the address of an old one).
+    std::vector<eng::RefPtr<eng::Touch>> Ward_Touches;
 
     // Injuries
     eng::Sprite* Splinter[kSplinters] = {};
@@ -383,8 +387,9 @@ public:
     // Read-outs
     int Heartbeat_Count = 0;
     int Thermometer_Count = 0;
-    eng::ParticleSystem* Heartbeat_Particle = nullptr;
-    eng::ParticleSystem* Result_Particle = nullptr;
+    // The latest bursts; each leaves the ward when it is done, these keep it.
+    eng::RefPtr<eng::ParticleSystem> Heartbeat_Particle;
+    eng::RefPtr<eng::ParticleSystem> Result_Particle;
     eng::LabelTTF* Heartbeat_Label = nullptr;
     eng::LabelTTF* Thermometer_Label = nullptr;
 
@@ -435,6 +440,11 @@ public:
     // Where the first touch of the set lies in the ward's space; the last
     // touch point when the set is empty.
     eng::Vec2 Touch_Location(const eng::TouchSet& touches) const;
+    // Notes the touches that begin here; forgets those the dispatcher has
+    // let go of without the ward seeing their end.
+    void Note_Ward_Touches(const eng::TouchSet& touches);
+    // Forgets the touches of an end; true when the ward saw one of them begin.
+    bool Forget_Ward_Touches(const eng::TouchSet& touches);
     // A touch on a hand plaster that has done its work takes it off.
     void Plaster_Touch_Began();
     // Two nodes' bounding boxes meet; false when either is missing.

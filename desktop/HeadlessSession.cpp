@@ -187,6 +187,10 @@ bool HeadlessSession::press(const std::string& name, std::string* error) {
         const float f = static_cast<float>(i) / kMoves;
         move(t.from.x + (t.to.x - t.from.x) * f, t.from.y + (t.to.y - t.from.y) * f, 0);
     }
+    // One more move on the spot, as a resting finger makes: a tool that
+    // follows the finger is tested against its spot where the last move left it.
+    frame();
+    move(t.to.x, t.to.y, 0);
     impl_->pressedAt = t.to;
     return true;
 }

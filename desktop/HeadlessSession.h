@@ -53,7 +53,8 @@ public:
     void up(float x, float y, int id = 0);
     void drag(float x1, float y1, float x2, float y2, double seconds = 0.5, int moves = 10);
     // Touch 0 down on the running scene's play target `name` and over to its
-    // spot, a frame between moves; it stays down. False, with the reason in
+    // spot in eight moves, then one more on the spot, a frame before each
+    // move; it stays down. False, with the reason in
     // `error`, when the scene offers no such target.
     bool press(const std::string& name, std::string* error);
     // Touch 0 up where the last press left it.

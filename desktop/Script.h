@@ -25,8 +25,6 @@ public:
     static constexpr double kMaxSeconds = 3600;    // seconds: longest wait or drag
     static constexpr int kMaxMoves = 1000;         // moves of one drag
     static constexpr int kMaxTouchId = 31;         // touch ids 0..31
-    static constexpr float kDesignWidth = 768;     // design units
-    static constexpr float kDesignHeight = 1024;   // design units
     static constexpr std::size_t kMaxNameLength = 128;  // characters of a screenshot name
     static constexpr std::size_t kMaxFileBytes = 4u << 20;  // bytes of a script file
 

@@ -80,6 +80,7 @@ void ScriptPlayer::runCommands(double now, HostControls& controls) {
                 }
                 touch(controls, eng::TouchPhase::Began, 0, t.from.x, t.from.y);
                 touch(controls, eng::TouchPhase::Moved, 0, t.to.x, t.to.y);
+                touch(controls, eng::TouchPhase::Moved, 0, t.to.x, t.to.y);  // resting there
                 pressedAt_ = t.to;
                 break;
             }

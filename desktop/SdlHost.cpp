@@ -88,6 +88,27 @@ int SdlHost::run(const DesktopOptions& options, const Script& script, const Appl
     return 0;
 }
 
+namespace {
+
+const char* envOrEmpty(const char* name) {
+    const char* value = SDL_getenv(name);
+    return value ? value : "";
+}
+
+// The drivers that show a window: Wayland or X11 where their display is
+// named, else the console. Left to itself SDL ends its list with an
+// off-screen driver, and a game nobody can see would play on.
+std::string windowDrivers() {
+    std::string drivers;
+    if (*envOrEmpty("WAYLAND_DISPLAY")) drivers += "wayland,";
+    if (*envOrEmpty("DISPLAY")) drivers += "x11,";
+    if (drivers.empty()) drivers = "KMSDRM,";
+    drivers.pop_back();
+    return drivers;
+}
+
+}  // namespace
+
 bool SdlHost::open(std::string& error) {
 #ifndef BW_HAVE_GLES
     error = "this build has no OpenGL ES renderer, so it cannot open a window";
@@ -100,8 +121,11 @@ bool SdlHost::open(std::string& error) {
     // The renderer calls libGLESv2 directly: have SDL make the context through EGL.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    // A driver the caller names in SDL_VIDEODRIVER wins over this hint.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, windowDrivers().c_str());
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error = std::string("cannot open a window (no display?): ") + SDL_GetError();
+        error = std::string("cannot open a window: no display answers (DISPLAY=") + envOrEmpty("DISPLAY") +
+                ", WAYLAND_DISPLAY=" + envOrEmpty("WAYLAND_DISPLAY") + "; " + SDL_GetError() + ")";
         return false;
     }
     s.sdlStarted = true;

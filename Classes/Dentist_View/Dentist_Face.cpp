@@ -2,13 +2,13 @@
 // blink and the cry; the eyeballs turn towards the finger round a point of
 // their own; the tongue twitches; red eyes clear two seconds after a drop;
 // the hint names the tool in hand once per touch.
-#include <cmath>
 #include <cstdio>
 
 #include "Dentist_View.h"
 #include "Dentist_View/DentistPatientTable.h"
 #include "Dentist_View/DentistToolTable.h"
 #include "Globals.h"
+#include "SceneGeometry.h"
 #include "core/Action.h"
 #include "media/Animate.h"
 #include "media/Sprite.h"
@@ -68,10 +68,7 @@ void Dentist_View::End_Crying() {
 }
 
 float Dentist_View::changingAngleAccordingToCoordinateSystem(eng::Vec2, eng::Vec2, float angle) {
-    if (angle >= 0 && angle <= 180) return angle;
-    if (angle >= -90 && angle < 0) return angle + 90 + 270;
-    if (angle >= -180 && angle < -90) return angle + 180 + 180;
-    return angle;
+    return scene_geometry::fullCircle(angle);
 }
 
 void Dentist_View::EyeMove_Animation_Start(eng::Vec2 point) {
@@ -79,10 +76,7 @@ void Dentist_View::EyeMove_Animation_Start(eng::Vec2 point) {
     if (!face) return;
     for (eng::Sprite* eyeball : {Eyeball_Left, Eyeball_Right}) {
         eyeball->setAnchorPoint({face->eyeballAnchor, face->eyeballAnchor});
-        const eng::Vec2 d = point - eyeball->getPosition();
-        const float angle = std::atan2(d.y, d.x) * dentist::kDegreesPerRadian;
-        const float mapped = changingAngleAccordingToCoordinateSystem(point, eyeball->getPosition(), angle);
-        eyeball->setRotation(dentist::kEyeballTurn - mapped);
+        eyeball->setRotation(dentist::kEyeballTurn - scene_geometry::lookAngle(eyeball->getPosition(), point));
     }
 }
 

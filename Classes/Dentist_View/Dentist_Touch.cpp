@@ -6,6 +6,7 @@
 // drilled cavity's fade.
 #include "Dentist_View.h"
 #include "Globals.h"
+#include "SceneGeometry.h"
 #include "Dentist_View/DentistMouthTable.h"
 #include "Dentist_View/DentistToolTable.h"
 #include "core/Action.h"
@@ -15,13 +16,6 @@
 #include "services/Random.h"
 
 namespace {
-
-// The window point of any one touch of the set.
-bool touchLocation(const eng::TouchSet& touches, eng::Vec2& point) {
-    if (touches.empty()) return false;
-    point = touches.front()->getLocation();
-    return true;
-}
 
 uint8_t lowered(uint8_t opacity, int step) {
     return opacity <= dentist::kGoneAtOrBelow ? 0 : static_cast<uint8_t>(opacity > step ? opacity - step : 0);
@@ -34,11 +28,11 @@ const dentist::ToolRow& rowOf(int t) { return dentist::kTools[t - 1]; }
 eng::Vec2 Dentist_View::Design_Touch() const { return {Touch_Point.x / Scale_X, Touch_Point.y / Scale_Y}; }
 
 bool Dentist_View::Hits(const eng::Node* a, const eng::Node* b) const {
-    return a->boundingBox().intersectsRect(b->boundingBox());
+    return scene_geometry::boxesMeet(a, b);
 }
 
 void Dentist_View::xtTouchesBegan(const eng::TouchSet& touches, eng::Event*) {
-    if (!touchLocation(touches, Touch_Point)) return;
+    if (!scene_geometry::firstTouch(touches, Touch_Point)) return;
 
     bool onTray = false;
     const int picked = Tool_Under(Touch_Point, onTray);
@@ -64,7 +58,7 @@ void Dentist_View::xtTouchesBegan(const eng::TouchSet& touches, eng::Event*) {
 }
 
 void Dentist_View::xtTouchesMoved(const eng::TouchSet& touches, eng::Event*) {
-    if (!touchLocation(touches, Touch_Point)) return;
+    if (!scene_geometry::firstTouch(touches, Touch_Point)) return;
     hint();
     Play_My_All_Sounds();
     EyeMove_Animation_Start(Touch_Point);
@@ -89,7 +83,7 @@ void Dentist_View::xtTouchesMoved(const eng::TouchSet& touches, eng::Event*) {
 }
 
 void Dentist_View::xtTouchesEnded(const eng::TouchSet& touches, eng::Event*) {
-    touchLocation(touches, Touch_Point);
+    scene_geometry::firstTouch(touches, Touch_Point);
 
     for (eng::Sprite* piece : {Xray_Lens, Xray_Frame}) {
         piece->stopAllActions();

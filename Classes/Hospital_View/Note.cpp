@@ -149,7 +149,7 @@ void Hospital_View::Count_Bandages_On_Wounds() {
         eng::Sprite* wound = Wound[i];
         for (int tag = Next_Bandage_Tag - 1; tag >= kFirstBandageTag; --tag) {
             eng::Node* piece = getChildByTag(tag);
-            if (!piece || !piece->boundingBox().intersectsRect(wound->boundingBox())) continue;
+            if (!Hits(piece, wound)) continue;
             ++Wound_Rub_Count[i];
             if (Wound_Rub_Count[i] == ward::kWoundHealedCount) {
                 wound->setOpacity(0);
@@ -161,7 +161,7 @@ void Hospital_View::Count_Bandages_On_Wounds() {
 }
 
 void Hospital_View::Count_Plaster_On_Hand() {
-    if (!Hand_Plaster->isVisible() || !Plaster_Problem->boundingBox().intersectsRect(Hand_Plaster->boundingBox())) {
+    if (!Hand_Plaster->isVisible() || !Hits(Plaster_Problem, Hand_Plaster)) {
         return;
     }
     ++Plaster_Rub_Count;

@@ -2,6 +2,7 @@
 // card, which tick each treatment turns, and the steps by which a healing
 // wound and the hurt hand fade. Design units, seconds, opacity of 255.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "Hospital_View.h"
@@ -34,6 +35,14 @@ constexpr FadeStep kHandFade[] = {
     {3, 225}, {6, 200}, {9, 175}, {12, 150}, {15, 125}, {18, 100}, {21, 75}, {24, 50}, {27, 25}, {30, 0},
 };
 constexpr int kHandHealedCount = 30;  // seconds of the plaster lying on the hand
+
+// A spot has healed when its fade reaches nothing; the counts above say when.
+template <std::size_t N>
+constexpr bool fadesOutAt(const FadeStep (&steps)[N], int healedCount) {
+    return steps[N - 1].count == healedCount && steps[N - 1].opacity == 0;
+}
+static_assert(fadesOutAt(kWoundFade, kWoundHealedCount), "a wound fades out as it heals");
+static_assert(fadesOutAt(kHandFade, kHandHealedCount), "the hand fades out as it heals");
 
 // What pulses once healed: the bandage piece on a wound, the plaster on the hand.
 constexpr float kWoundPulsePeak = 1.2f;  // of the mean scale

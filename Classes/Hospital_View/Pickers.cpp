@@ -9,6 +9,7 @@
 #include "Blood_Pressure.h"
 #include "Hospital_View.h"
 #include "Hospital_View/PickerData.h"
+#include "Hospital_View/WardPictures.h"
 #include "core/Action.h"
 #include "core/Director.h"
 #include "core/Menu.h"
@@ -25,12 +26,6 @@ int choiceOf(eng::Ref* sender, const ColorPickerLayout& shape) {
     if (!item) return 0;
     const int k = item->getTag() - shape.tagBase + 1;
     return k >= 1 && k <= shape.choices ? k : 0;
-}
-
-std::string numbered(const char* format, int k) {
-    char name[64];
-    std::snprintf(name, sizeof name, format, k);
-    return name;
 }
 
 void switchTouch(eng::Layer* layer, bool on) {
@@ -119,7 +114,7 @@ void Hospital_View::EnergyBottleColorSelectAction(eng::Ref* sender) {
         for (eng::Sprite* drink : {Energy_Bottle_Fill, Energy_Pipe_Fix, Energy_Pipe_Move}) {
             drink->setColor(kLiquidColours[k - 1]);
         }
-        Energy_Clipart->setTexture(numbered(kEnergyClipart, k));
+        Energy_Clipart->setTexture(ward::numbered(kEnergyClipart, k));
     }
     EnergyBottleColorCloseAction();
 }
@@ -129,7 +124,7 @@ void Hospital_View::InjectionColorAction(eng::Ref* sender) {
     if (const int k = choiceOf(sender, kInjectionLayout)) {
         Injection_Color->setColor(kLiquidColours[k - 1]);
         Injection_Needle->setTexture(kInjectionNeedleChosen);
-        Injection_Imoji->setTexture(numbered(kInjectionImoji, k));
+        Injection_Imoji->setTexture(ward::numbered(kInjectionImoji, k));
     }
     InjectionColorCloseAction();
 }
@@ -139,7 +134,7 @@ void Hospital_View::BandageColorAction(eng::Ref* sender) {
     const int k = choiceOf(sender, kBandageLayout);
     // The piece just placed on its wound.
     if (auto* piece = dynamic_cast<eng::Sprite*>(Bandage_Piece(Next_Bandage_Tag - 1)); piece && k) {
-        piece->setTexture(numbered(kBandagePiece, k));
+        piece->setTexture(ward::numbered(kBandagePiece, k));
     }
     BandageColorCloseAction();
 }
@@ -151,7 +146,7 @@ void Hospital_View::PlasterColorAction(eng::Ref* sender) {
         Hand_Plaster->setVisible(true);
         Hand_Plaster->setColor(kPlasterColours[k - 1]);
         Plaster_Imoji->setPosition(Hand_Plaster->getPosition());
-        Plaster_Imoji->setTexture(numbered(kPlasterImoji, k));
+        Plaster_Imoji->setTexture(ward::numbered(kPlasterImoji, k));
     }
     PlasterColorCloseAction();
 }

@@ -50,6 +50,8 @@ int randomIn(int lowest, uint32_t spread) {
 
 eng::ParticleSystem* Hospital_View::Read_Out_Burst(const char* file, eng::Vec2 window) {
     eng::ParticleSystem* burst = eng::ParticleSystem::create(file);
+    // One burst per completion, as many as the child plays: each goes when done.
+    burst->setAutoRemoveOnFinish(true);
     burst->setScaleX(Scale_X);
     burst->setScaleY(Scale_Y);
     burst->setPosition(window);
@@ -66,7 +68,6 @@ void Hospital_View::Display_Hearbeat_Count(float) {
     Happy_Expression();
     Heartbeat_Particle = Read_Out_Burst("Heart_Beat_Check_Particals.plist", design(kHeartBurstAt));
     unschedule("Display_Hearbeat_Count");
-    Note_Tick_Mark(Tick_Heartbeat);
     Treatment_Mark(Done_Heartbeat);
 }
 
@@ -88,7 +89,6 @@ void Hospital_View::Thermometer_Display(float) {
         }));
     }
     Thermometer_Count = 0;
-    Note_Tick_Mark(Tick_Temperature);
     Treatment_Mark(Done_Temperature);
 }
 
@@ -101,7 +101,6 @@ void Hospital_View::TakeBlood_Complete(float) {
         eng::DelayTime::create(kSampleStays),
         eng::MoveTo::create(kLeaveTime, design(kSampleAwayAt)),
     }));
-    Note_Tick_Mark(Tick_BloodSample);
     Treatment_Mark(Done_BloodSample);
 }
 
@@ -114,6 +113,5 @@ void Hospital_View::Injection_Complete(float) {
     // parking, or it would carry the plunger back over the patient.
     for (const SyringePieceRow& row : kSyringePieces) (this->*(row.piece))->stopAllActions();
     Park_Syringe();
-    Note_Tick_Mark(Tick_Injection);
     Treatment_Mark(Done_Injection);
 }

@@ -6,6 +6,7 @@
 
 #include "Hospital_View.h"
 #include "Hospital_View/ShelfData.h"
+#include "Hospital_View/WardPictures.h"
 #include "MenuPanel.h"
 #include "core/Menu.h"
 #include "media/Audio.h"
@@ -59,9 +60,7 @@ void Hospital_View::Create_All_Button() {
     }));
 
     for (int i = 0; i < kPills; ++i) {
-        char file[24];
-        std::snprintf(file, sizeof file, "Pills_%d.png", i + 1);
-        Pill[i] = placeSprite(*this, file, ward::kPillStartAt, 1.0f, kPillDepth);
+        Pill[i] = placeSprite(*this, ward::numbered(ward::kPillPicture, i + 1), ward::kPillStartAt, 1.0f, kPillDepth);
     }
 }
 

@@ -50,6 +50,7 @@ struct PillRow {
     eng::Vec2 hiddenAt;
 };
 constexpr int kPillPage = 5;
+constexpr const char* kPillPicture = "Pills_%d.png";  // pill 1..6
 constexpr float kPillJumpDelay = 1.3f;       // seconds
 constexpr eng::Vec2 kPillStartAt{500, -200};
 constexpr PillRow kPills[Hospital_View::kPills] = {

@@ -10,20 +10,6 @@ namespace ward_tools {
 using H = Hospital_View;
 using Tool = Hospital_View::Tool;
 
-// The note line each tool's treatment ticks (the X-ray and the tissue have none).
-enum NoteTick : int {
-    Tick_Heartbeat = 0,
-    Tick_BloodPressure = 1,
-    Tick_Temperature = 2,
-    Tick_Shock = 3,
-    Tick_Injection = 4,
-    Tick_EnergyBottle = 6,
-    Tick_Syrup = 8,
-    Tick_Cotton = 10,
-    Tick_BloodSample = 12,
-    Tick_Pills = 13,
-};
-
 // What a button checks once the hand is empty, before it takes its tool.
 enum class ToolGuard {
     None,
@@ -32,6 +18,9 @@ enum class ToolGuard {
 };
 
 constexpr int kNoSound = -1;
+
+// The syringe's liquid before a colour is picked.
+constexpr eng::Color3B kInjectionLiquid{70, 195, 205};
 
 // Per tool button: the shared steps of taking a tool in the hand.
 struct ToolButtonRow {

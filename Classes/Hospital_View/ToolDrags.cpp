@@ -27,7 +27,6 @@ constexpr eng::Vec2 kThermometerDocked{25, -10};
 constexpr eng::Vec2 kThermoLabelFromDocked{95, -95};
 constexpr eng::Vec2 kThermoLabelFromFinger{103, -103};
 constexpr eng::Vec2 kSampleDocked{130, -175};
-constexpr eng::Color3B kInjectionLiquid{70, 195, 205};
 constexpr float kWipeTime = 0.1f;            // seconds per stroke of the tissue
 constexpr float kWipeReach = 25;             // window points either side of the nose
 constexpr unsigned kWipeStrokes = 5;
@@ -98,7 +97,6 @@ void Hospital_View::BloodPressor_Drag() {
     Show_Button(&Hospital_View::Btn_BloodPressor_Menu);
     Stop_All_Button_Action();
     Enable_Disable_Button(true);
-    Note_Tick_Mark(Tick_BloodPressure);
     Treatment_Mark(Done_BloodPressure);
     Blood_Pressure_Open();
 }
@@ -128,7 +126,6 @@ void Hospital_View::Shock_Drag() {
     Shock_Light->stopAllActions();
     Shock_Light->runAction(Shock_Animate.get());
     runAction(eng::Sequence::create({eng::ScaleTo::create(0.1f, 1.2f), eng::ScaleTo::create(0.1f, 1.0f)}));
-    Note_Tick_Mark(Tick_Shock);
     Treatment_Mark(Done_Shock);
 }
 
@@ -169,7 +166,6 @@ void Hospital_View::EnergyBottle_Drag() {
             eng::MoveTo::create(kDripLeaveTime, kFarLowerLeft),
         }));
     }
-    Note_Tick_Mark(Tick_EnergyBottle);
     Treatment_Mark(Done_EnergyBottle);
     EnergyBottleColorDisplay();
 }
@@ -334,7 +330,6 @@ void Hospital_View::Pills_Put_Away() {
     Sound_Request[Sound_Medicine] = true;
     Sound_Effect_Play_Action();
     if (Pills_Given == kLastPill) {
-        Note_Tick_Mark(Tick_Pills);
         Treatment_Mark(Done_Pills);
     }
     pill->stopAllActions();
@@ -353,7 +348,6 @@ void Hospital_View::SirupBottle_Drag() {
     Sound_Effect_Play_Action();
     Sad_Expression();
     Sirup_Spoon->setTexture("Sirup_Spoon_Empty.png");
-    Note_Tick_Mark(Tick_Syrup);
     Treatment_Mark(Done_Syrup);
 }
 

@@ -22,7 +22,6 @@ constexpr eng::Vec2 kHeartbeatLabelAt{535, 325};  // design units: the number on
 constexpr eng::Vec2 kMonitorAt{620, 325};         // design units: the monitor, on screen
 constexpr float kEnergySlideTime = 0.5f;     // seconds
 constexpr eng::Color3B kWhite{255, 255, 255};
-constexpr eng::Color3B kInjectionLiquid{70, 195, 205};
 
 }  // namespace
 
@@ -171,7 +170,6 @@ void Hospital_View::Btn_InjectionAction() {
 void Hospital_View::Btn_PillsAction() {
     if (!Tool_Take(Tool_Pills)) return;
     if (Pills_Given >= kPills) {
-        Note_Tick_Mark(Tick_Pills);
         Treatment_Mark(Done_Pills);
         return;
     }

@@ -8,7 +8,10 @@
 
 #include "Hospital_View.h"
 #include "Hospital_View/ToolData.h"
+#include "Hospital_View/NoteData.h"
+#include "Hospital_View/PickerData.h"
 #include "Hospital_View/ToolReachData.h"
+#include "SceneGeometry.h"
 #include "core/Action.h"
 #include "core/Menu.h"
 #include "media/Sprite.h"
@@ -35,12 +38,11 @@ constexpr uint8_t kWoundCleanPerRub = 3;   // opacity
 
 // Bandages.
 constexpr float kBandageFollowsAboveY = 200;         // design units: the piece stays off the shelf
-constexpr int kHealedRubCount = 19;                  // counts: above this the wound under a piece has healed
 constexpr float kPieceAwayTime = 1.0f;               // seconds
 constexpr eng::Vec2 kRotateLeftIn{730, 400};         // design units
 constexpr eng::Vec2 kRotateRightIn{730, 300};        // design units
-constexpr eng::Vec2 kRotateLeftOut{1000, 400};       // design units
-constexpr eng::Vec2 kRotateRightOut{1000, 300};      // design units
+using ward_pickers::kRotateLeftOut;
+using ward_pickers::kRotateRightOut;
 constexpr float kRotateSlideTime = 0.5f;             // seconds
 constexpr float kRotateStep = 2.0f;                  // degrees per frame
 
@@ -140,7 +142,6 @@ void Hospital_View::Cotton_Drag() {
             Cotton_Cleaner1->setOpacity(static_cast<uint8_t>(clean - wear));
             const uint8_t dirt = Cotton_Cleaner2->getOpacity();
             Cotton_Cleaner2->setOpacity(static_cast<uint8_t>(std::min(255, dirt + wear)));
-            Note_Tick_Mark(Tick_Cotton);
             Treatment_Mark(Done_Cotton);
         }
         const uint8_t wound = Wound[i]->getOpacity();
@@ -203,12 +204,12 @@ void Hospital_View::Bandage_Put_Away() {
 bool Hospital_View::Bandage_Touch_Began() {
     for (int tag = Next_Bandage_Tag - 1; tag >= kFirstBandageTag; --tag) {
         eng::Node* piece = Bandage_Piece(tag);
-        if (!piece || !piece->boundingBox().containsPoint(Touch_Point)) continue;
+        if (!scene_geometry::boxHolds(piece, Touch_Point)) continue;
         Selected_Bandage_Tag = tag;
         Rotate_Buttons_Move(kRotateLeftIn, kRotateRightIn);
         for (int i = 0; i < kWounds; ++i) {
             if (!Hits(piece, Wound[i])) continue;
-            if (Wound_Rub_Count[i] > kHealedRubCount) {
+            if (Wound_Rub_Count[i] >= ward::kWoundHealedCount) {
                 piece->runAction(eng::MoveTo::create(kPieceAwayTime, parked()));
                 Rotate_Buttons_Move(kRotateLeftOut, kRotateRightOut);
             }
@@ -216,9 +217,9 @@ bool Hospital_View::Bandage_Touch_Began() {
         }
         break;
     }
-    if (Rotate_Left_Sprite && Rotate_Left_Sprite->boundingBox().containsPoint(Touch_Point)) {
+    if (scene_geometry::boxHolds(Rotate_Left_Sprite, Touch_Point)) {
         schedule("LeftRotateAction", [this](float) { LeftRotateAction(); }, 0);
-    } else if (Rotate_Right_Sprite && Rotate_Right_Sprite->boundingBox().containsPoint(Touch_Point)) {
+    } else if (scene_geometry::boxHolds(Rotate_Right_Sprite, Touch_Point)) {
         schedule("RightRotateAction", [this](float) { RightRotateAction(); }, 0);
     } else {
         Rotate_Buttons_Move(kRotateLeftOut, kRotateRightOut);

@@ -321,3 +321,45 @@ TEST(BloodPressure, TheCuffOnItsSpotPushesTheCheckAndTheBackButtonGivesTheWardBa
     session->wait(1.1);
     EXPECT_TRUE(view->Treatment_Done[H::Done_Splinters]) << "the counter runs again";
 }
+
+// The check's back button lies over the ward's home button: a double tap
+// there gives the ward back and keeps the visit. A touch that began in the
+// check ends in the ward without leaving it, and the home button works again
+// once the moment after the pop is over.
+TEST(BloodPressure, ADoubleTapOnTheBackButtonKeepsTheWardVisit) {
+    struct Case {
+        const char* name;
+        double firstHeld;  // seconds the first finger stays down after the pop
+        double gap;        // seconds from the first lift to the second tap
+        bool leaves;       // the second tap works the ward's home button
+    };
+    const Case cases[] = {
+        {"quick double tap", 0.05, 0.1, false},
+        {"taps 0.2 s apart", 0.0, 0.2, false},
+        {"first finger held and lifted on the home button", 1.0, 0.0, true},
+        {"second tap after the guard", 0.0, 0.6, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto session = shell::launchSession(3);
+        Patient_Selection_Global = 1;
+        shell::show(*session, Hospital_View::scene());
+        session->wait(1.0);
+        eng::Director::instance().pushScene(Blood_Pressure::scene());
+        session->frame();
+        ASSERT_EQ(shell::runningName(), "Blood_Pressure");
+
+        session->down(120, 850);
+        session->frame();
+        ASSERT_EQ(shell::runningName(), "Hospital_View");
+        session->wait(c.firstHeld);
+        session->move(140, 875);
+        session->up(140, 875);
+        session->frame();
+        EXPECT_EQ(shell::runningName(), "Hospital_View") << "the touch begun in the check";
+        session->wait(c.gap);
+        session->tap(140, 875);
+        session->frame();
+        EXPECT_EQ(shell::runningName(), c.leaves ? "Character_Selection" : "Hospital_View");
+    }
+}

@@ -104,6 +104,36 @@ TEST(WardPickers, OpenPickerTakesTheWardsTouchesAndButtonsUntilItCloses) {
     }
 }
 
+// The closing sound plays to its end: the finger that chose began while the
+// ward took no touches, so its lift stops no sound; it still puts the tool
+// away. A touch begun in the ward stops the sounds on its lift as before.
+TEST(WardPickers, TheClosingSoundIsNotCutWhenTheFingerLifts) {
+    auto session = shell::launchSession();
+    for (const PickerCase& c : kCases) {
+        for (const bool choose : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (choose ? " choice" : " close"));
+            H* view = openWard(*session);
+            ASSERT_NE(view, nullptr);
+            c.open(*session, *view);
+            ASSERT_TRUE((view->*(c.picker)).isOpen());
+            const size_t mark = session->trace().size();
+            const eng::Vec2 at = choose ? choiceAt(*c.shape, 2) : c.shape->closeAt;
+            session->down(at.x, at.y);
+            session->frame();
+            session->up(at.x, at.y);
+            session->frame();
+            EXPECT_TRUE(played(*session, c.sound, mark)) << c.sound;
+            EXPECT_FALSE(shell::hasEvent(*session, "sound stop-all", mark));
+            EXPECT_EQ(toolsInHand(*view), 0);
+
+            const size_t tapped = session->trace().size();
+            session->tap(385, 600);
+            session->frame();
+            EXPECT_TRUE(shell::hasEvent(*session, "sound stop-all", tapped));
+        }
+    }
+}
+
 TEST(WardPickers, TheDrinkTakesItsColourOrStaysBlueAndRunsEitherWay) {
     auto session = shell::launchSession();
     struct Row {

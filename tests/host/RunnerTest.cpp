@@ -4,6 +4,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -93,10 +94,22 @@ TEST(Runner, UnusablePathsAreRefusedAtStart) {
     }
 }
 
-TEST(Runner, NoDisplayForTheWindowExits1) {
-    Outcome r = runner("", "DISPLAY= WAYLAND_DISPLAY= SDL_VIDEODRIVER=x11");
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err.rfind("brindlewup: cannot open a window", 0), 0u) << r.err;
+// No display server behind DISPLAY (or none named at all): one line and exit
+// status 1, never a game played on SDL's off-screen driver that nobody sees.
+TEST(Runner, NoDisplayForTheWindowExits1WithOneLine) {
+    // Each run is bounded by timeout(1), should a game start playing after all.
+    const char* envs[] = {
+        "DISPLAY= WAYLAND_DISPLAY= SDL_VIDEODRIVER=x11 timeout 30",
+        "-u SDL_VIDEODRIVER DISPLAY=:4242 WAYLAND_DISPLAY= timeout 30",  // a display no server has here
+        "-u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY timeout 30",
+    };
+    for (const char* env : envs) {
+        Outcome r = runner("", env);
+        EXPECT_EQ(r.status, 1) << env;
+        EXPECT_EQ(r.err.rfind("brindlewup: cannot open a window", 0), 0u) << env << "\n" << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << env << "\n" << r.err;
+        EXPECT_EQ(r.out, "") << env;
+    }
 }
 
 TEST(Runner, HelpGoesToStandardOutput) {

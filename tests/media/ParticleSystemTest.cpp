@@ -1,10 +1,12 @@
-// Particle systems: bad files stay silent, bursts finish and stay, endless
-// emitters keep rate x time particles, motion in both modes, world space.
+// Particle systems: bad files stay silent, bursts finish and stay (or go when
+// asked to), endless emitters keep rate x time particles, motion in both
+// modes, world space.
 #include "media/ParticleSystem.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "MediaTestSupport.h"
 #include "PlistText.h"
@@ -124,6 +126,38 @@ TEST_F(ParticleSystemTest, FinishedBurstStopsStaysAndDiesOut) {
     EXPECT_GT(system->particleCount(), 0u);
 }
 
+// Asked to go when done, a burst leaves its parent once its last particle
+// has died, not when it stops emitting; an endless emitter never goes, and
+// one that emits nothing (a bad file) goes at its first update.
+TEST_F(ParticleSystemTest, BurstAskedToGoLeavesItsParentWhenDone) {
+    mediatest::PlistRows endless = mediatest::radiusSwirlRows();
+    endless.emplace_back("emissionRate", real(100));
+    struct Case {
+        const char* name;
+        std::string text;
+        float stillThereAt, goneBy;  // seconds; goneBy 0: never goes
+    };
+    const Case cases[] = {
+        {"burst.plist", plistText(mediatest::gravityBurstRows()), 0.6f, 2.0f},  // lives up to 1.25 s past 0.5 s
+        {"swirl.plist", plistText(endless), 20.0f, 0},
+        {"broken.plist", "<plist><dict>", 0, kStep},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mediatest::Capture quiet;
+        eng::RefPtr<ParticleSystem> system(load(c.name, c.text));
+        system->setAutoRemoveOnFinish(true);
+        run(system.get(), c.stillThereAt);
+        EXPECT_EQ(system->getParent(), parent.get());
+        if (c.goneBy > 0) {
+            run(system.get(), c.goneBy - c.stillThereAt);
+            EXPECT_EQ(system->getParent(), nullptr);
+            EXPECT_EQ(system->particleCount(), 0u);
+        }
+        parent->removeAllChildren();
+    }
+}
+
 TEST_F(ParticleSystemTest, EndlessEmitterKeepsRateTimesTime) {
     // Room for 300, 100 per second, each lives 2 s: rate x time, then rate x life.
     mediatest::PlistRows rows = mediatest::radiusSwirlRows();
@@ -162,6 +196,32 @@ TEST_F(ParticleSystemTest, GravityModeMotion) {
     EXPECT_NEAR(c.x, 50 + x, 1e-2);
     EXPECT_NEAR(c.y, 80 + y, 1e-2);
     EXPECT_NEAR(queue.quads()[0].v[3].x - queue.quads()[0].v[0].x, 10, 1e-4);  // size
+}
+
+// A seeded run places its particles alike on every processor: the draws
+// are taken in one order (lifespan, vertical offset, horizontal offset),
+// whatever order the compiler evaluates a call's arguments in.
+TEST_F(ParticleSystemTest, SeededEmitterDrawsItsOffsetsInOneOrder) {
+    mediatest::PlistRows rows = singleParticleRows(0);
+    rows.insert(rows.end(), {{"sourcePositionVariancex", real(10)}, {"sourcePositionVariancey", real(40)}});
+    ParticleSystem* system = load("spread.plist", plistText(rows));
+    system->setPosition(100, 200);
+    eng::Random::instance().seed(11);
+    system->update(0);
+    system->update(0.002f);
+    ASSERT_EQ(system->particleCount(), 1u);
+
+    std::mt19937 same(11);
+    auto draw = [&same] { return static_cast<float>(same() / 4294967296.0 * 2.0 - 1.0); };
+    draw();  // lifespan (no variance)
+    const float dy = 40 * draw();
+    const float dx = 10 * draw();
+    eng::RenderQueue queue;
+    system->draw(queue, system->nodeToWorldTransform());
+    ASSERT_EQ(queue.size(), 1u);
+    Vec2 c = quadCentre(queue.quads()[0]);
+    EXPECT_NEAR(c.x, 100 + dx, 1e-3);
+    EXPECT_NEAR(c.y, 200 + dy, 1e-3);
 }
 
 TEST_F(ParticleSystemTest, RadiusModeMotion) {

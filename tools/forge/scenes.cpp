@@ -176,19 +176,6 @@ void bg(Pic& p, const Args& a) {
         rect(cr, 0, H * 0.86, W, H * 0.14, hex(0x9FD1E8));
         toolIcon(cr, "tooth", 90, 150, 90);
         toolIcon(cr, "tooth", 680, 150, 90);
-    } else if (k == "stomach") {
-        paint(cr, hex(0xF6A5B0));
-        Rng r("stomach");
-        for (int row = 0; row < 9; ++row)
-            for (int i = 0; i < 5; ++i) {
-                double x = i * 180 + (row % 2) * 90 - 40 + r.range(-20, 20), y = row * 125 + r.range(-15, 15);
-                ellipse(cr, x, y, 95, 45, r.range(-0.3, 0.3));
-                fillStroke(cr, hex(0xF08B9C), 6, hex(0xD9677C));
-            }
-        for (int i = 0; i < 24; ++i) {
-            circle(cr, r.range(0, W), r.range(0, H), r.range(6, 16));
-            fillStroke(cr, hex(0xFCD2D8), 3, hex(0xE07F91));
-        }
     } else if (k == "colorsel") {
         paint(cr, hex(0xFFF3C4));
         Rng r("colorsel");
@@ -504,41 +491,12 @@ void lvlstar(Pic& p, const Args&) {
     cairo_fill(cr);
 }
 
-void bpmeter(Pic& p, const Args&) {
-    cairo_t* cr = p.cr;
-    double W = p.w, H = p.h;
-    rrect(cr, 10, 10, W - 20, H - 20, 40);
-    fillStroke(cr, hex(0x5B8DEF), 7);
-    rrectC(cr, W / 2, 100, 220, 80, 16);
-    fillStroke(cr, hex(0xD9F5C8), 6);
-    rrectC(cr, W / 2, 200, 220, 70, 16);
-    fillStroke(cr, hex(0xFFF6D6), 6);
-    circle(cr, W / 2, 290, 52);
-    fillStroke(cr, hex(0x3F6FCF), 6);
-    heart(cr, 44, 36, 30);
-    fillStroke(cr, hex(0xFF5A6E), 3);
-    (void)H;
-}
-
 void bpplay(Pic& p, const Args&) {
     cairo_t* cr = p.cr;
     rrect(cr, 6, 6, p.w - 12, p.h - 12, 30);
     fillStroke(cr, hex(0x46C35B), 6);
     poly(cr, {{p.w / 2.0 - 16, 24}, {p.w / 2.0 - 16, p.h - 24.0}, {p.w / 2.0 + 24, p.h / 2.0}});
     fillStroke(cr, kWhite, 4);
-}
-
-void bpnotify(Pic& p, const Args&) {
-    cairo_t* cr = p.cr;
-    rrect(cr, 6, 6, p.w - 12, p.h - 30, 30);
-    fillStroke(cr, kWhite, 6);
-    poly(cr, {{p.w * 0.45, p.h - 26.0}, {p.w * 0.55, p.h - 26.0}, {p.w * 0.5, p.h - 4.0}});
-    fillStroke(cr, kWhite, 5);
-    text(cr, p.w * 0.42, 45, 40, "HOLD", hex(0x3F6FCF), 0);
-    rrectC(cr, p.w * 0.8, 45, 70, 50, 14);
-    fillStroke(cr, hex(0x46C35B), 4);
-    poly(cr, {{p.w * 0.8 - 12, 30}, {p.w * 0.8 - 12, 60}, {p.w * 0.8 + 16, 45}});
-    fillStroke(cr, kWhite, 3);
 }
 
 void bptube(Pic& p, const Args&) {
@@ -566,9 +524,7 @@ void registerScenes(std::map<std::string, Recipe>& m) {
     m["notebg"] = notebg;
     m["tick"] = tick;
     m["lvlstar"] = lvlstar;
-    m["bpmeter"] = bpmeter;
     m["bpplay"] = bpplay;
-    m["bpnotify"] = bpnotify;
     m["bptube"] = bptube;
 }
 
