@@ -182,15 +182,20 @@ TEST_P(WardPoints, InjuriesAndMarkersSitOnThePatient) {
         EXPECT_TRUE(onPatient(marker->getPosition())) << animal() << ": the " << name << " marker";
 }
 
-// The hurt hand lies on a hand on either side the visit draws.
+// The hurt hand and its plaster lie on a hand on either side the visit draws.
 TEST_P(WardPoints, TheHurtHandLiesOnAHandOnBothSides) {
-    for (uint32_t seed : {2u, 3u}) {  // one draws each side
+    int sides = 0;  // bit per side seen
+    for (uint32_t seed = 1; seed <= 16 && sides != 3; ++seed) {  // until both sides have come
         view_ = ward_test::openWard(session_, GetParam(), seed);
         ASSERT_NE(view_, nullptr);
         session_.wait(0.1);
         EXPECT_TRUE(under(view_->Body_Sprite, view_->Plaster_Problem->getPosition()).opaque())
-            << animal() << ": side " << view_->Plaster_Side;
+            << animal() << ": the hurt hand, side " << view_->Plaster_Side;
+        EXPECT_TRUE(under(view_->Body_Sprite, view_->Hand_Plaster->getPosition()).opaque())
+            << animal() << ": its plaster, side " << view_->Plaster_Side;
+        sides |= 1 << view_->Plaster_Side;
     }
+    EXPECT_EQ(sides, 3) << "the seeds drew one side only";
 }
 
 // The pulse number stands on the monitor's dark window, not beside it.
