@@ -1,7 +1,8 @@
 // Hospital_View: the ward's three touch callbacks. A touch that begins on a
-// tool button has already put the tool in the hand (Tools.cpp); its moves
-// drive that tool (ToolDrags.cpp, WoundCare.cpp) and its end puts every prop
-// away, in a fixed order, whatever was in the hand.
+// tool button has already put the tool in the hand (Tools.cpp); every begin
+// is offered to the tools that look at one, its moves drive the tool in the
+// hand and its end puts every tool away, in the table's order, whatever was
+// in the hand.
 //
 // The end of a touch that began while the ward took no touches (on a colour
 // picker's choice, or in the blood-pressure check) still puts the tools away:
@@ -10,8 +11,7 @@
 #include <algorithm>
 
 #include "Hospital_View.h"
-#include "Hospital_View/NoteData.h"
-#include "Hospital_View/ToolData.h"
+#include "Hospital_View/WardTool.h"
 #include "SceneGeometry.h"
 #include "core/Action.h"
 #include "core/Menu.h"
@@ -20,12 +20,6 @@
 #include "media/Sprite.h"
 
 using namespace ward_tools;
-
-namespace {
-
-constexpr float kPlasterOffTime = 1.0f;   // seconds
-
-}  // namespace
 
 eng::Vec2 Hospital_View::Touch_Location(const eng::TouchSet& touches) const {
     eng::Vec2 window;
@@ -56,27 +50,15 @@ void Hospital_View::xtTouchesBegan(const eng::TouchSet& touches, eng::Event*) {
     Note_Ward_Touches(touches);
     Touch_Point = Touch_Location(touches);
     Touch_Start_Y = Touch_Point.y;
-    if (Bandage_Touch_Began()) return;
-    Plaster_Touch_Began();
-}
-
-void Hospital_View::Plaster_Touch_Began() {
-    if (!scene_geometry::boxHolds(Hand_Plaster, Touch_Point)) return;
-    if (Plaster_Rub_Count < ward::kHandHealedCount) return;  // the hand has not healed yet
-    Happy_Expression();
-    Hand_Plaster->runAction(eng::MoveTo::create(kPlasterOffTime, parked()));
-    Plaster_Imoji->runAction(eng::MoveTo::create(kPlasterOffTime, parked()));
+    for (const WardTool* tool : Tools) {
+        if (tool->touchBegan && tool->touchBegan(*this)) return;
+    }
 }
 
 void Hospital_View::xtTouchesMoved(const eng::TouchSet& touches, eng::Event*) {
     Touch_Point = Touch_Location(touches);
     EyeMove_Animation_Start(Touch_Point);
-    for (const ToolDragRow& row : kToolDrags) {
-        if (Tool_Active[row.tool]) {
-            (this->*(row.drag))();
-            return;
-        }
-    }
+    Tools_Drag();
 }
 
 void Hospital_View::xtTouchesEnded(const eng::TouchSet& touches, eng::Event*) {
@@ -88,22 +70,7 @@ void Hospital_View::xtTouchesEnded(const eng::TouchSet& touches, eng::Event*) {
     Animation_Control_Rearm();
     EyeMove_Animation_Stop();
 
-    XRay_Put_Away();
-    Stethoscope_Put_Away();
-    BloodPressor_Put_Away();
-    Shock_Put_Away();
-    EnergyBottle_Put_Away();
-    Thermometer_Put_Away();
-    Plucker_Put_Away();
-    TakeBlood_Put_Away();
-    Cotton_Put_Away();
-    Bandage_Put_Away();
-    EyeDrop_Put_Away();
-    Injection_Put_Away();
-    Plaster_Put_Away();
-    Tisue_Put_Away();
-    Pills_Put_Away();
-    SirupBottle_Put_Away();
+    Tools_Put_Away();
 
     Stop_All_Button_Action();
     // A bandage piece laid on a wound has just opened its picker: the buttons stay off.
@@ -111,19 +78,3 @@ void Hospital_View::xtTouchesEnded(const eng::TouchSet& touches, eng::Event*) {
 }
 
 void Hospital_View::xtSwipeGesture(XTTouchDirection, float, float) {}
-
-// --- shared geometry of the tools ---
-
-bool Hospital_View::Hits(const eng::Node* a, const eng::Node* b) const {
-    return scene_geometry::boxesMeet(a, b);
-}
-
-eng::Vec2 Hospital_View::Offset_From(const eng::Node* node, float dx, float dy) const {
-    return Offset_From(node->getPosition(), dx, dy);
-}
-
-eng::Vec2 Hospital_View::Offset_From(eng::Vec2 at, float dx, float dy) const {
-    return {at.x + dx * Scale_X, at.y + dy * Scale_Y};
-}
-
-void Hospital_View::Show_Button(eng::Menu* Hospital_View::*menu) { (this->*menu)->setVisible(true); }

@@ -1,4 +1,4 @@
-// The ward's picture names, worked out from its shelf and props tables.
+// The ward's picture names, worked out from its tools, shelf and props tables.
 #include "Hospital_View/WardPictures.h"
 
 #include <algorithm>
@@ -8,6 +8,8 @@
 #include "Hospital_View/NoteData.h"
 #include "Hospital_View/PropData.h"
 #include "Hospital_View/ShelfData.h"
+#include "Hospital_View/WardTool.h"
+#include "Hospital_View/WardTools.h"
 
 namespace ward {
 
@@ -67,7 +69,8 @@ std::vector<std::string> framesOf(const FrameRun& run) {
 
 std::vector<std::string> picturesOnArrival() {
     std::vector<std::string> names = {"Hospital_Play_Bg.png", "Hospital_Play_Shelf.png", "Dustcontainer_Plate.png"};
-    for (const ShelfButtonRow& row : kShelfButtons) names.push_back(row.picture);
+    for (const ward_tools::WardTool* tool : ward_tools::wardTools()) names.push_back(tool->button.picture);
+    names.push_back(kNoteButtonPicture);
     for (int i = 1; i <= Hospital_View::kPills; ++i) names.push_back(numbered(kPillPicture, i));
     addAll(names, {"Menu_Back.png", "Menu_Previous.png", "Menu_Next.png", "%s_Body.png", "%s_Eyeball.png",
                    "%s_Eye0_Close.png", "%s_Sad_Fcae.png"});

@@ -301,16 +301,16 @@ TEST(BloodPressure, TheCuffOnItsSpotPushesTheCheckAndTheBackButtonGivesTheWardBa
     EXPECT_EQ(shell::running<Blood_Pressure>()->Character_Sprite->dumpName(), "Dog_BloodPressor_Character.png");
 
     // Under the check the ward's counter does not run: a flag set now is not judged.
-    view->Treatment_Done[H::Done_Splinters] = false;
+    ASSERT_FALSE(view->Is_Done(H::Done_Splinters));
     for (bool& removed : view->Splinter_Removed) removed = true;
     session->wait(3.0);
-    EXPECT_FALSE(view->Treatment_Done[H::Done_Splinters]);
+    EXPECT_FALSE(view->Is_Done(H::Done_Splinters));
 
     session->tap(120, 850);
     session->frame();
     ASSERT_EQ(shell::runningName(), "Hospital_View");
     EXPECT_EQ(shell::running<H>(), view.get());
-    EXPECT_TRUE(view->Treatment_Done[H::Done_BloodPressure]);
+    EXPECT_TRUE(view->Is_Done(H::Done_BloodPressure));
     EXPECT_TRUE(noteTicked(*view, 1));
     EXPECT_TRUE(isParked(view->BloodPressor_Move));
     EXPECT_TRUE(view->Btn_BloodPressor_Menu->isVisible());
@@ -319,7 +319,7 @@ TEST(BloodPressure, TheCuffOnItsSpotPushesTheCheckAndTheBackButtonGivesTheWardBa
     EXPECT_EQ(view->Shelf_Page, 1);
     EXPECT_EQ(toolsInHand(*view), 0);
     session->wait(1.1);
-    EXPECT_TRUE(view->Treatment_Done[H::Done_Splinters]) << "the counter runs again";
+    EXPECT_TRUE(view->Is_Done(H::Done_Splinters)) << "the counter runs again";
 }
 
 // The check's back button lies over the ward's home button: a double tap

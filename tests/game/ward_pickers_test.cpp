@@ -198,9 +198,9 @@ TEST(WardPickers, TheInjectionTakesItsColourOrKeepsItsOwnAndIsGivenEitherWay) {
         EXPECT_NEAR(view->Injection_Push->getPositionY(), (plunger.y + view->Injection_Target->getPositionY()) / 2, 0.2);
         EXPECT_NEAR(view->Injection_Color->getScaleY(), kWinH / 1024 / 2, 0.01);
         session->wait(1.4);
-        EXPECT_FALSE(view->Treatment_Done[H::Done_Injection]);
+        EXPECT_FALSE(view->Is_Done(H::Done_Injection));
         session->wait(closed + 3.05 - session->now());
-        EXPECT_TRUE(view->Treatment_Done[H::Done_Injection]);
+        EXPECT_TRUE(view->Is_Done(H::Done_Injection));
         EXPECT_TRUE(noteTicked(*view, 4));
         EXPECT_TRUE(isParked(view->Injection_Push));
     }
@@ -241,11 +241,11 @@ TEST(WardPickers, OnlyAColouredPlasterLiesOnTheHandAndHealsIt) {
             EXPECT_EQ(view->Plaster_Imoji->getPosition(), view->Hand_Plaster->getPosition());
         }
         session->wait(31.0);
-        EXPECT_EQ(view->Treatment_Done[H::Done_Hand], choice != 0);
+        EXPECT_EQ(view->Is_Done(H::Done_Hand), choice != 0);
         if (!choice) {
             // With no plaster on the hand its button takes the plaster again.
             pressButton(*session, view->Btn_Plaster_Menu);
-            EXPECT_TRUE(view->Tool_Active[H::Tool_Plaster]);
+            EXPECT_TRUE(view->In_Hand(H::Tool_Plaster));
             session->up(100, 900);
             session->frame();
         }

@@ -404,7 +404,10 @@ TEST_F(GlesRendererTest, NewContextAfterALostOneDrawsTheSameWithPicturesUploaded
     EXPECT_TRUE(near(pointPixel(240, 360), {0, 255, 0, 255}));
     EXPECT_TRUE(near(pointPixel(80, 120), {0, 0, 255, 255}));
     EXPECT_EQ(backend_->renderer().textureUploads(), 4u);
-    EXPECT_EQ(backend_->renderer().drawCallsLastFrame(), 2);
+    // The picture and the label share a page again, made in the new context.
+    EXPECT_EQ(backend_->renderer().drawCallsLastFrame(), 1);
+    EXPECT_EQ(backend_->renderer().textures().pages(), 1);
+    EXPECT_EQ(backend_->renderer().textures().pagedPictures(), 2);
 
     // A picture on its way up when the context goes is decoded again for the new one.
     eng::PictureLoader& loader = eng::PictureLoader::instance();
@@ -544,3 +547,36 @@ TEST(GlesBackend, ContextMadeInTheBackgroundDrawsOnceReady) {
 }
 
 }  // namespace
+
+// A renderer with pages of 64 texels: a picture the scenes keep (a button)
+// moves to the other page when the current one fills with pictures that
+// came and went, and still draws as itself; so do the new ones.
+TEST_F(GlesRendererTest, PictureKeptOnAFullPageMovesToTheOtherAndStillDraws) {
+    open(320, 480);
+    eng::gles::GlesRenderer renderer(64);
+    Texture* kept = image("button.png", 10, 10, [](int x, int) {
+        return x < 5 ? Color4B{255, 0, 0, 255} : Color4B{0, 0, 255, 255};
+    });
+    eng::RenderQueue queue;
+    for (int round = 0; round < 8; ++round) {
+        const Color4B colour{0, uint8_t(30 * round + 30), 0, 255};
+        std::string name = "scene" + std::to_string(round) + ".png";
+        rendertest::writePng(tempPath(name), 28, 28, [&](int, int) { return colour; });
+        eng::RefPtr<Texture> passing(Texture::createImage(name, tempPath(name), 28, 28));
+        eng::AutoreleasePool::drain();
+        queue.clear();
+        queue.add(rendertest::makeQuad(kept, Rect(0, 0, 100, 100)));
+        queue.add(rendertest::makeQuad(passing.get(), Rect(100, 0, 100, 100)));
+        renderer.drawFrame(queue, rendertest::kDesign, 320, 480);
+        EXPECT_TRUE(near(pointPixel(20, 50), {255, 0, 0, 255})) << round;
+        EXPECT_TRUE(near(pointPixel(80, 50), {0, 0, 255, 255})) << round;
+        EXPECT_TRUE(near(pointPixel(150, 50), {0, colour.g, 0, 255})) << round;
+        // Its edge is the picture's own on the new page too.
+        EXPECT_EQ(pointPixel(0, 0).r, 255) << round;
+        EXPECT_EQ(pointPixel(99, 99).b, 255) << round;
+        EXPECT_EQ(renderer.drawCallsLastFrame(), 1) << round;
+    }
+    EXPECT_GE(renderer.textures().pageMoves(), 2u);  // there and back
+    EXPECT_EQ(renderer.textures().pages(), 2);
+    EXPECT_EQ(renderer.textures().pagedPictures(), 1);
+}

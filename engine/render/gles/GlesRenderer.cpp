@@ -51,7 +51,7 @@ std::vector<GLushort> quadIndices(std::size_t quads) {
 
 }  // namespace
 
-GlesRenderer::GlesRenderer() {
+GlesRenderer::GlesRenderer(int pageSize) : textures_(ImageDecoder::standard(), pageSize) {
     installFontMetrics();
     std::vector<GlesRenderer*>& renderers = liveRenderers();
     renderers.push_back(this);
@@ -190,7 +190,12 @@ void GlesRenderer::drawFrame(const RenderQueue& queue, Size designSize, int fram
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     if (designSize.width > 0 && designSize.height > 0 && queue.size() > 0) {
-        batcher_.build(queue, [this](const Texture* texture) -> const TexturePlace& { return textures_.placeFor(texture); });
+        auto placeFor = [this](const Texture* texture) -> const TexturePlace& { return textures_.placeFor(texture); };
+        const std::size_t moves = textures_.pageMoves();
+        batcher_.build(queue, placeFor);
+        // Pictures batched before a page filled up were moved off it: again,
+        // so the frame draws them from where they are now.
+        if (textures_.pageMoves() != moves) batcher_.build(queue, placeFor);
         designWidth_ = designSize.width;
         designHeight_ = designSize.height;
         program_.use(designWidth_, designHeight_);

@@ -19,7 +19,8 @@ class GlesRenderer : public Renderer {
 public:
     // Needs no context yet: GL objects are made on the first frame. Installs
     // the font library's text metrics, so labels measure what is drawn.
-    GlesRenderer();
+    // Pictures share pages of `pageSize` texels a side (smaller ones for tests).
+    explicit GlesRenderer(int pageSize = GlesTextureStore::kPageSize);
     // Deletes its GL objects: destroy it while its context is still current.
     ~GlesRenderer() override;
     GlesRenderer(const GlesRenderer&) = delete;
@@ -36,6 +37,7 @@ public:
     bool saveScreenshot(const std::string& path) override;
 
     int drawCallsLastFrame() const { return stats_.drawCalls; }
+    const GlesTextureStore& textures() const { return textures_; }
     RenderStats lastFrameStats() const override { return stats_; }
     // Pictures and labels uploaded so far (each once per context).
     std::size_t textureUploads() const { return textures_.uploads(); }

@@ -34,8 +34,8 @@ void setSampling() {
 
 }  // namespace
 
-GlesTextureStore::GlesTextureStore(const ImageDecoder& decoder)
-    : decoder_(decoder), fonts_(FontLibrary::shared()) {
+GlesTextureStore::GlesTextureStore(const ImageDecoder& decoder, int pageSize)
+    : decoder_(decoder), fonts_(FontLibrary::shared()), pageSize_(pageSize), packer_(pageSize, kMaxPages) {
     // The loader decodes with the standard decoder; a store given another keeps to it.
     usesLoader_ = &decoder == &ImageDecoder::standard();
     if (usesLoader_) PictureLoader::instance().activate();
@@ -108,20 +108,78 @@ void GlesTextureStore::upload(const Texture& texture, Entry& entry) {
     if (!isText) {
         reportSize(texture, image.width, image.height);
         ++latePictures_;
-        if (placeOnPage(image.width, image.height, &entry.slot)) {
-            uploadToPage(entry.slot, image.rgba.data(), 0, image.height, image.opaque);
-            entry.place = placeOf(entry.slot, pageName(entry.slot.page), image.opaque);
-            ++uploads_;
-            return;
-        }
-        entry.place.opaque = image.opaque;
     }
+    // Labels too: a read-out's new text takes a little room, and its old
+    // text gives it back when the page next empties.
+    if (placeOnPage(image.width, image.height, &entry.slot)) {
+        uploadToPage(entry.slot, image.rgba.data(), 0, image.height, image.opaque);
+        entry.place = placeOf(entry.slot, pageName(entry.slot.page), image.opaque);
+        ++uploads_;
+        return;
+    }
+    entry.place.opaque = image.opaque;
     uploadImage(image, entry);
 }
 
 bool GlesTextureStore::placeOnPage(int width, int height, PagePacker::Slot* slot) {
-    if (!pageable(width, height) || !packer_.place(width, height, slot)) return false;
+    if (!pageable(width, height)) return false;
+    if (!packer_.placeOn(currentPage_, width, height, slot)) {
+        if (!moveToOtherPage() || !packer_.placeOn(currentPage_, width, height, slot)) return false;
+    }
     pageName(slot->page);
+    return true;
+}
+
+bool GlesTextureStore::moveToOtherPage() {
+    static_assert(kMaxPages == 2, "pictures move from the current page to the one other");
+    const int from = currentPage_, to = 1 - currentPage_;
+    if (packer_.liveOn(to) > 0) return false;
+    std::vector<Entry*> moving;
+    for (auto& entry : entries_) {
+        if (entry.second.slot.page == from) moving.push_back(&entry.second);
+    }
+    // Tallest first packs best; then by place, so the order is the same in every run.
+    std::sort(moving.begin(), moving.end(), [](const Entry* a, const Entry* b) {
+        if (a->slot.height != b->slot.height) return a->slot.height > b->slot.height;
+        return a->slot.y != b->slot.y ? a->slot.y < b->slot.y : a->slot.x < b->slot.x;
+    });
+    std::vector<PagePacker::Slot> slots(moving.size());
+    for (std::size_t i = 0; i < moving.size(); ++i) {
+        if (!packer_.placeOn(to, moving[i]->slot.width, moving[i]->slot.height, &slots[i])) {
+            for (std::size_t j = 0; j < i; ++j) packer_.release(slots[j]);  // the page empties again
+            return false;
+        }
+    }
+    const GLuint source = pageName(from), target = pageName(to);
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    GLuint reader = 0;
+    glGenFramebuffers(1, &reader);
+    glBindFramebuffer(GL_FRAMEBUFFER, reader);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, source, 0);
+    const bool readable = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (readable) {
+        glBindTexture(GL_TEXTURE_2D, target);
+        const int pad = PagePacker::kPadding;
+        for (std::size_t i = 0; i < moving.size(); ++i) {
+            const PagePacker::Slot& was = moving[i]->slot;
+            glCopyTexSubImage2D(GL_TEXTURE_2D, 0, slots[i].x - pad, slots[i].y - pad, was.x - pad, was.y - pad,
+                                was.width + 2 * pad, was.height + 2 * pad);
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+    glDeleteFramebuffers(1, &reader);
+    if (!readable) {
+        for (const PagePacker::Slot& slot : slots) packer_.release(slot);
+        return false;
+    }
+    for (std::size_t i = 0; i < moving.size(); ++i) {
+        packer_.release(moving[i]->slot);
+        moving[i]->slot = slots[i];
+        moving[i]->place = placeOf(slots[i], target, moving[i]->place.opaque);
+    }
+    currentPage_ = to;
+    ++pageMoves_;
     return true;
 }
 
@@ -131,9 +189,9 @@ GLuint GlesTextureStore::pageName(int page) {
         glGenTextures(1, &name);
         glBindTexture(GL_TEXTURE_2D, name);
         setSampling();
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kPageSize, kPageSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pageSize_, pageSize_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         pageNames_.push_back(name);
-        pageBytes_ += static_cast<std::size_t>(kPageSize) * kPageSize * 4;
+        pageBytes_ += static_cast<std::size_t>(pageSize_) * pageSize_ * 4;
     }
     return pageNames_[static_cast<std::size_t>(page)];
 }
@@ -144,18 +202,19 @@ void GlesTextureStore::preparePage() {
     // Written once through, so the driver's memory for it is in place
     // before a scene's pictures go up into it.
     constexpr int kRowsAtOnce = 128;
-    std::vector<uint8_t> clear(static_cast<std::size_t>(kPageSize) * kRowsAtOnce * 4, 0);
+    std::vector<uint8_t> clear(static_cast<std::size_t>(pageSize_) * kRowsAtOnce * 4, 0);
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    for (int y = 0; y < kPageSize; y += kRowsAtOnce) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, kPageSize, kRowsAtOnce, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+    for (int y = 0; y < pageSize_; y += kRowsAtOnce) {
+        const int rows = std::min(kRowsAtOnce, pageSize_ - y);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, pageSize_, rows, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
     }
 }
 
 TexturePlace GlesTextureStore::placeOf(const PagePacker::Slot& slot, GLuint name, bool opaque) const {
     TexturePlace place;
     place.name = name;
-    const float size = static_cast<float>(kPageSize);
+    const float size = static_cast<float>(pageSize_);
     place.u0 = static_cast<float>(slot.x) / size;
     place.v0 = static_cast<float>(slot.y) / size;
     place.uSpan = static_cast<float>(slot.width) / size;
@@ -380,6 +439,7 @@ void GlesTextureStore::destroyAll() {
     pageNames_.clear();
     pageBytes_ = 0;
     packer_.reset();
+    currentPage_ = 0;
     flushDeleted();
     GLuint shared[] = {white_, placeholder_};
     for (GLuint name : shared) {
@@ -394,6 +454,7 @@ void GlesTextureStore::contextLost() {
     pageNames_.clear();
     pageBytes_ = 0;
     packer_.reset();
+    currentPage_ = 0;
     // What was on its way up is decoded again, off the main thread, for the new context.
     if (usesLoader_) PictureLoader::instance().fetchWantedAgain();
     residentBytes_ = 0;

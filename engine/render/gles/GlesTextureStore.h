@@ -11,9 +11,12 @@
 // Small and middle-sized pictures share a few large texture pages (placed by
 // the PagePacker when first drawn, their edges repeated around them, their
 // colours premultiplied by their alpha) so that runs of them draw in one
-// call; big ones and labels keep textures of their own. A page's texture is
-// kept when its pictures go and reused by the next ones: making one costs
-// the driver milliseconds.
+// call (labels too); big ones keep textures of their own. New pictures go on
+// the current page; when it is full, the pictures still on it (those the
+// scenes before kept: buttons, a shelf) are copied onto the other, empty,
+// page on the GPU, which becomes the current one. A page's texture is kept
+// when its pictures go and reused by the next ones: making one costs the
+// driver milliseconds.
 #pragma once
 #include <cstdint>
 #include <limits>
@@ -48,8 +51,9 @@ public:
     static constexpr int kMaxPagedTexels = 560 * 1000;
     static bool pageable(int width, int height);
 
-    // The decoder is borrowed and must outlive the store.
-    explicit GlesTextureStore(const ImageDecoder& decoder = ImageDecoder::standard());
+    // The decoder is borrowed and must outlive the store. Pages are
+    // `pageSize` texels a side (smaller ones for tests).
+    explicit GlesTextureStore(const ImageDecoder& decoder = ImageDecoder::standard(), int pageSize = kPageSize);
     ~GlesTextureStore();
     GlesTextureStore(const GlesTextureStore&) = delete;
     GlesTextureStore& operator=(const GlesTextureStore&) = delete;
@@ -85,6 +89,8 @@ public:
     // Pages count whole, whatever their pictures cover.
     std::size_t residentBytes() const { return residentBytes_ + pageBytes_; }
     int pages() const { return static_cast<int>(pageNames_.size()); }
+    // Times the pictures left on a full page were moved to the other.
+    std::size_t pageMoves() const { return pageMoves_; }
     // Pictures on pages now (drawn or on their way up).
     int pagedPictures() const;
     // Pictures being uploaded ahead, or uploaded and not drawn yet.
@@ -117,6 +123,9 @@ private:
     // false when it is not for a page or none has room.
     bool placeOnPage(int width, int height, PagePacker::Slot* slot);
     GLuint pageName(int page);
+    // Copies the pictures on the current page onto the other, empty, one
+    // and makes that current; false (nothing moved) when they do not fit.
+    bool moveToOtherPage();
     TexturePlace placeOf(const PagePacker::Slot& slot, GLuint name, bool opaque) const;
     // Rows [firstRow, firstRow + rows) of a picture in `slot`, premultiplied,
     // with the edge repeated into the padding beside them (and above the
@@ -137,9 +146,12 @@ private:
     std::shared_ptr<FontLibrary> fonts_;
     std::unordered_map<uint64_t, Entry> entries_;
     std::vector<GLuint> deleted_;
-    PagePacker packer_{kPageSize, kMaxPages};
+    int pageSize_;
+    PagePacker packer_;
     std::vector<GLuint> pageNames_;  // by page
     std::size_t pageBytes_ = 0;
+    int currentPage_ = 0;
+    std::size_t pageMoves_ = 0;
     std::vector<uint8_t> band_;      // rows on their way to a page
     TexturePlace whitePlace_;
     std::unordered_set<uint64_t> reported_;  // one log line per texture, even across lost contexts

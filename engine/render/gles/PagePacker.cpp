@@ -23,7 +23,7 @@ PagePacker::PagePacker(int pageSize, int maxPages) : pageSize_(pageSize), maxPag
 
 PagePacker::~PagePacker() = default;
 
-bool PagePacker::placeOn(Page& page, int width, int height, Slot* slot) {
+bool PagePacker::packOn(Page& page, int width, int height, Slot* slot) {
     stbrp_rect rect{};
     rect.w = width + 2 * kPadding;
     rect.h = height + 2 * kPadding;
@@ -36,19 +36,29 @@ bool PagePacker::placeOn(Page& page, int width, int height, Slot* slot) {
     return true;
 }
 
+bool PagePacker::fitsAPage(int width, int height, int pageSize) {
+    return width > 0 && height > 0 && width + 2 * kPadding <= pageSize && height + 2 * kPadding <= pageSize;
+}
+
+bool PagePacker::placeOn(int page, int width, int height, Slot* slot) {
+    if (page < 0 || page >= maxPages_ || !fitsAPage(width, height, pageSize_)) return false;
+    while (pages() <= page) pages_.push_back(std::make_unique<Page>(pageSize_));
+    if (!packOn(*pages_[static_cast<std::size_t>(page)], width, height, slot)) return false;
+    slot->page = page;
+    return true;
+}
+
 bool PagePacker::place(int width, int height, Slot* slot) {
-    if (width <= 0 || height <= 0 || width + 2 * kPadding > pageSize_ || height + 2 * kPadding > pageSize_) {
-        return false;
-    }
+    if (!fitsAPage(width, height, pageSize_)) return false;
     for (std::size_t i = 0; i < pages_.size(); ++i) {
-        if (placeOn(*pages_[i], width, height, slot)) {
+        if (packOn(*pages_[i], width, height, slot)) {
             slot->page = static_cast<int>(i);
             return true;
         }
     }
     if (static_cast<int>(pages_.size()) >= maxPages_) return false;
     pages_.push_back(std::make_unique<Page>(pageSize_));
-    if (!placeOn(*pages_.back(), width, height, slot)) return false;
+    if (!packOn(*pages_.back(), width, height, slot)) return false;
     slot->page = static_cast<int>(pages_.size()) - 1;
     return true;
 }

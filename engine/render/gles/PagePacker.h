@@ -1,8 +1,10 @@
 // PagePacker: where pictures go on a few shared texture pages, free of GL.
 // Each picture is given a rectangle with a border of kPadding texels around
 // it (the store repeats the picture's edge there, so linear sampling at its
-// edge reads what a texture of its own clamps to). Places are never moved: a
-// page whose pictures have all been released is emptied and packed afresh.
+// edge reads what a texture of its own clamps to). A place is not reused
+// while its page holds any picture: a page whose pictures have all been
+// released is emptied and packed afresh (the store moves the last few away
+// to make that happen).
 #pragma once
 #include <cstddef>
 #include <memory>
@@ -29,6 +31,8 @@ public:
     // A place for a width x height picture on a page that has room, a new
     // page when none has and the limit allows; false when it fits nowhere.
     bool place(int width, int height, Slot* slot);
+    // The same on `page` only (made, with those before it, if new).
+    bool placeOn(int page, int width, int height, Slot* slot);
     // The picture in `slot` is gone; a page left with none is emptied.
     void release(const Slot& slot);
     // Forgets every place and page (a lost context).
@@ -42,7 +46,8 @@ public:
 
 private:
     struct Page;
-    bool placeOn(Page& page, int width, int height, Slot* slot);
+    bool packOn(Page& page, int width, int height, Slot* slot);
+    static bool fitsAPage(int width, int height, int pageSize);
     int pageSize_, maxPages_;
     std::vector<std::unique_ptr<Page>> pages_;
 };
