@@ -420,13 +420,11 @@ public:
     eng::Sprite* Note_Tick[kNoteTicks] = {};
     bool Level_Complete = false;  // the panel is showing
 
-    // ---- Tools (each in Hospital_View/Tools/; the shared steps in Hospital_View/Tools.cpp) ----
+    // ---- Tools (each in Hospital_View/Tools/; the shared steps in Hospital_View/ToolSteps.cpp) ----
     // The ward's table of tools, and each tool's button and menu by its place there.
     ward_tools::WardToolList Tools;
     std::vector<eng::MenuItemImage*> Tool_Items;
     std::vector<eng::Menu*> Tool_Menus;
-    // The record of the tool in Tool_Active slot `slot`, or null.
-    const ward_tools::WardTool* Tool_Of_Slot(int slot) const;
     // Tool_Active and Treatment_Done grown to hold every tool's slot and flag.
     void Size_Tool_Flags();
     // Each tool's step on a move (only the first tool in the hand), and
@@ -437,6 +435,8 @@ public:
     // tool has), and how many tools are.
     bool In_Hand(int slot) const;
     int Tools_In_Hand() const;
+
+    // The sixteen buttons' handlers, each in its tool's file.
     void Btn_XRayAction();
     void Btn_StethoscopeAction();
     void Btn_BloodPressorAction();

@@ -120,17 +120,19 @@ protected:
 // Every face the patient shows has its eye whites under both pupils, at rest
 // and looking every way (the pupil's middle on white, all of it on the face).
 TEST_P(WardPoints, EveryFaceHasItsEyeWhitesUnderThePupils) {
-    using Show = void (Hospital_View::*)();
-    const Show faces[] = {nullptr,
-                          &Hospital_View::Normal_Expression,
-                          &Hospital_View::Happy_Expression,
-                          &Hospital_View::Sad_Expression,
-                          &Hospital_View::Medicine_Expression,
-                          &Hospital_View::RemoveSplinters_Expression,
-                          &Hospital_View::Thermometer_Expression};
+    using Show = void (*)(Hospital_View*);
+    const Show faces[] = {
+        [](Hospital_View*) {},  // the face it comes in with
+        [](Hospital_View* v) { v->Normal_Expression(); },
+        [](Hospital_View* v) { v->Happy_Expression(); },
+        [](Hospital_View* v) { v->Sad_Expression(); },
+        [](Hospital_View* v) { v->Medicine_Expression(); },
+        [](Hospital_View* v) { v->RemoveSplinters_Expression(); },
+        [](Hospital_View* v) { v->Thermometer_Expression(); },
+    };
     const eng::Vec2 faceAt = view_->Face_Sprite->getPosition();
     for (Show show : faces) {
-        if (show) (view_->*show)();
+        show(view_);
         session_.frame();
         const std::string face = view_->Face_Sprite->fileName();
         for (eng::Sprite* eye : {view_->Eyeball_Left, view_->Eyeball_Right}) {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -27,7 +29,23 @@ std::string readAll(const std::string& path) {
     return s.str();
 }
 
-std::string tempPath(const std::string& name) { return ::testing::TempDir() + "/runner_" + name; }
+// Named for this process: builds of other trees run these tests at the same
+// time on one machine, and a window run stops as soon as its screenshot shows.
+std::string tempPrefix() { return "runner_" + std::to_string(::getpid()) + "_"; }
+
+std::string tempPath(const std::string& name) { return ::testing::TempDir() + "/" + tempPrefix() + name; }
+
+// This process's files go when its tests are done.
+class TempFilesGo : public ::testing::Environment {
+public:
+    void TearDown() override {
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(::testing::TempDir(), ignored)) {
+            if (entry.path().filename().string().rfind(tempPrefix(), 0) == 0) std::filesystem::remove_all(entry, ignored);
+        }
+    }
+};
+const ::testing::Environment* const kTempFilesGo = ::testing::AddGlobalTestEnvironment(new TempFilesGo);
 
 void writeFile(const std::string& path, const std::string& text) {
     std::ofstream out(path);

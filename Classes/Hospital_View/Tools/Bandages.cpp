@@ -7,14 +7,11 @@
 #include "Hospital_View.h"
 #include "Hospital_View/NoteData.h"
 #include "Hospital_View/PickerData.h"
-#include "Hospital_View/ToolData.h"
-#include "Hospital_View/PickerData.h"
 #include "Hospital_View/WardPictures.h"
 #include "Hospital_View/WardTool.h"
 #include "SceneGeometry.h"
 #include "core/Action.h"
 #include "core/Menu.h"
-#include "media/Label.h"
 #include "media/Sprite.h"
 
 using namespace ward_pickers;
@@ -22,8 +19,6 @@ using namespace ward_tools;
 
 namespace {
 
-
-// Bandages.
 constexpr float kBandageFollowsAboveY = 200;         // design units: the piece stays off the shelf
 
 constexpr float kPieceAwayTime = 1.0f;               // seconds
@@ -31,9 +26,6 @@ constexpr eng::Vec2 kRotateLeftIn{730, 400};         // design units
 constexpr eng::Vec2 kRotateRightIn{730, 300};        // design units
 constexpr float kRotateSlideTime = 0.5f;             // seconds
 constexpr float kRotateStep = 2.0f;                  // degrees per frame
-
-using ward_pickers::kRotateLeftOut;
-using ward_pickers::kRotateRightOut;
 
 }  // namespace
 

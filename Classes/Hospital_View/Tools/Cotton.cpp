@@ -7,7 +7,6 @@
 #include "Hospital_View/WardTool.h"
 #include "core/Action.h"
 #include "core/Menu.h"
-#include "media/Label.h"
 #include "media/Sprite.h"
 
 using namespace ward_tools;
@@ -16,7 +15,6 @@ namespace {
 
 constexpr float kPlateAwayTime = 0.1f;               // seconds (at the cotton's put-away)
 
-// Cotton.
 constexpr uint8_t kCottonWearPerRub = 3;   // opacity per rubbing move: clean to dirty in 85 rubs
 
 constexpr uint8_t kWoundCleanPerRub = 3;   // opacity

@@ -1,13 +1,11 @@
 // Ward tool, the energy drip: its needle on the spot sets the drip for 25 s
 // and opens the drip's colour picker.
 #include "Hospital_View.h"
-#include "Hospital_View/ToolData.h"
 #include "Hospital_View/PickerData.h"
 #include "Hospital_View/WardPictures.h"
 #include "Hospital_View/WardTool.h"
 #include "core/Action.h"
 #include "core/Menu.h"
-#include "media/Label.h"
 #include "media/Sprite.h"
 
 using namespace ward_pickers;

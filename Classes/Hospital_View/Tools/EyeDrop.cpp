@@ -1,19 +1,15 @@
 // Ward tool, the eye drop: its nozzle over a hurt eye lets a drop fall and
 // the eye heals.
 #include "Hospital_View.h"
-#include "Hospital_View/ToolData.h"
 #include "Hospital_View/WardTool.h"
 #include "core/Action.h"
 #include "core/Menu.h"
-#include "media/Label.h"
 #include "media/Sprite.h"
 
 using namespace ward_tools;
 
 namespace {
 
-
-// Eye drop.
 constexpr float kBottleTilt = -30.0f;                // degrees
 
 constexpr eng::Vec2 kDropStartAboveEye{0, 20};       // design units

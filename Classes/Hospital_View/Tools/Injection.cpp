@@ -2,13 +2,11 @@
 // opens the injection picker, whose close gives the injection (Pickers.cpp);
 // 3 s later it is done.
 #include "Hospital_View.h"
-#include "Hospital_View/ToolData.h"
 #include "Hospital_View/PickerData.h"
 #include "Hospital_View/WardPictures.h"
 #include "Hospital_View/WardTool.h"
 #include "core/Action.h"
 #include "core/Menu.h"
-#include "media/Label.h"
 #include "media/Sprite.h"
 
 using namespace ward_pickers;

@@ -1,11 +1,9 @@
 // Ward tool, the pills: six on the shelf's last page, given one at a time
 // into the mouth; the button stays.
 #include "Hospital_View.h"
-#include "Hospital_View/ToolData.h"
 #include "Hospital_View/WardTool.h"
 #include "core/Action.h"
 #include "core/Menu.h"
-#include "media/Label.h"
 #include "media/Sprite.h"
 
 using namespace ward_tools;

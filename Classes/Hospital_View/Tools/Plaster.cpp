@@ -2,14 +2,12 @@
 // the hand has healed under it a touch takes it off.
 #include "Hospital_View.h"
 #include "Hospital_View/NoteData.h"
-#include "Hospital_View/ToolData.h"
 #include "Hospital_View/PickerData.h"
 #include "Hospital_View/WardPictures.h"
 #include "Hospital_View/WardTool.h"
 #include "SceneGeometry.h"
 #include "core/Action.h"
 #include "core/Menu.h"
-#include "media/Label.h"
 #include "media/Sprite.h"
 
 using namespace ward_pickers;

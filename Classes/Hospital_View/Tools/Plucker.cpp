@@ -6,15 +6,12 @@
 #include "Hospital_View/WardTool.h"
 #include "core/Action.h"
 #include "core/Menu.h"
-#include "media/Label.h"
 #include "media/Sprite.h"
 
 using namespace ward_tools;
 
 namespace {
 
-
-// Plucker.
 constexpr eng::Vec2 kPlateShownAt{650, 300};         // design units
 
 constexpr eng::Vec2 kSplinterDroppedAt{675, 300};    // design units: in the plate

@@ -1,11 +1,9 @@
 // Ward tool, the shock pads: once they cover both circles the patient jolts
 // with a flash.
 #include "Hospital_View.h"
-#include "Hospital_View/ToolData.h"
 #include "Hospital_View/WardTool.h"
 #include "core/Action.h"
 #include "core/Menu.h"
-#include "media/Label.h"
 #include "media/Sprite.h"
 
 using namespace ward_tools;

@@ -16,7 +16,7 @@ constexpr float kMonitorSlideTime = 0.5f;    // seconds
 constexpr eng::Vec2 kHeartbeatLabelAt{535, 325};  // design units: the number on the monitor
 constexpr eng::Vec2 kMonitorAt{620, 325};         // design units: the monitor, on screen
 
-// Displacements in design units from the finger or from a spot.
+// Design units from the marker.
 constexpr eng::Vec2 kStethoscopeDocked{-5, -65};
 
 constexpr float kMonitorAwayTime = 0.5f;     // seconds

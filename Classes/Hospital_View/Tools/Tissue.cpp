@@ -1,11 +1,9 @@
 // Ward tool, the tissue: the button makes the nose run; the tissue on the
 // nose wipes it five times and the nose is dry.
 #include "Hospital_View.h"
-#include "Hospital_View/ToolData.h"
 #include "Hospital_View/WardTool.h"
 #include "core/Action.h"
 #include "core/Menu.h"
-#include "media/Label.h"
 #include "media/Sprite.h"
 
 using namespace ward_tools;

@@ -1,11 +1,9 @@
 // Ward tool, the X-ray: a frame with a blue blend that shows the bones
 // wherever it is dragged over the patient; the first move counts.
 #include "Hospital_View.h"
-#include "Hospital_View/ToolData.h"
 #include "Hospital_View/WardTool.h"
 #include "core/Action.h"
 #include "core/Menu.h"
-#include "media/Label.h"
 #include "media/Sprite.h"
 
 using namespace ward_tools;
