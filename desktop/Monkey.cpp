@@ -172,14 +172,13 @@ void Monkey::look() {
         offer_ = std::move(offer);
         triedInOffer_.clear();
     }
-    // A target marked for later is fresh only once every other one has been tried.
+    // A target marked for later waits (weighs nothing) until every other one has been tried.
     bool freshNow = false;
     for (TargetChoice& t : targets_) {
         t.fresh = triedInOffer_.count(t.target.name) == 0;
         freshNow = freshNow || (t.fresh && !t.target.later);
     }
-    if (freshNow)
-        for (TargetChoice& t : targets_) t.fresh = t.fresh && !t.target.later;
+    for (TargetChoice& t : targets_) t.waits = freshNow && t.target.later;
 }
 
 int Monkey::weightOf(const Choice& choice) const {
@@ -195,6 +194,10 @@ int Monkey::weightOf(const Choice& choice) const {
         destination = std::min(destination, v == visits_.end() ? 0 : v->second);
     }
     return 1 + static_cast<int>(kLeadFavour * (fewest + 1) / (destination + 1));
+}
+
+int Monkey::weightOf(const TargetChoice& choice) const {
+    return choice.waits ? 0 : weightOf(static_cast<const Choice&>(choice));
 }
 
 template <typename T>
