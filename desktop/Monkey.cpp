@@ -40,6 +40,7 @@ constexpr int kWeightHostCall = 3;
 constexpr int kWeightBackground = 1;
 constexpr int kWeightSurfaceLost = 1;
 constexpr int kWeightWait = 8;
+constexpr int kWeightWaitWhileWorking = 150;  // while a layer asks to be left alone (Layer::playWaiting)
 // A menu item or target not yet tried is this many times likelier than one tried.
 constexpr int kNewFavour = 6;
 // A menu item known to lead to the least visited scene is up to this much
@@ -227,7 +228,9 @@ Monkey::Event Monkey::pickEvent() {
     // While a scene still has targets to try, or had a moment ago (its next
     // ones may be on their way in), its buttons (the way out among them) and
     // the back key wait.
-    if (freshTarget) lastFreshEvent_ = eventsInScene_;
+    bool working = false;
+    for (eng::Layer* layer : layers()) working = working || layer->playWaiting();
+    if (freshTarget || working) lastFreshEvent_ = eventsInScene_;
     const bool busy = lastFreshEvent_ >= 0 && eventsInScene_ - lastFreshEvent_ <= kBusyEvents;
     menu = busy ? 1 : std::min(kWeightMenuTap, menu * kWeightPerChoice);
     target = std::min(kWeightTarget, target * kWeightPerChoice);
@@ -239,7 +242,7 @@ Monkey::Event Monkey::pickEvent() {
         {Event::RandomDrag, kWeightRandomDrag}, {Event::MultiTouch, kWeightMultiTouch},
         {Event::JunkTouch, kWeightJunkTouch},   {Event::Back, back},
         {Event::HostCall, kWeightHostCall},     {Event::Background, kWeightBackground},
-        {Event::SurfaceLost, kWeightSurfaceLost}, {Event::Wait, kWeightWait},
+        {Event::SurfaceLost, kWeightSurfaceLost}, {Event::Wait, working ? kWeightWaitWhileWorking : kWeightWait},
     };
     int total = 0;
     for (const auto& w : weights) total += w.second;

@@ -32,12 +32,14 @@ public:
     const char* className() const override { return "ProbeLayer"; }
     std::vector<PlayTarget> playTargets() const override { return targets; }
     uint64_t doneFlags() const override { return flags; }
+    bool playWaiting() const override { return waiting; }
     void ccTouchesEnded(const eng::TouchSet& touches, eng::Event*) override {
         if (!touches.empty() && onTouchEnded) onTouchEnded(touches[0]->getLocation());
     }
 
     std::vector<PlayTarget> targets;
     uint64_t flags = 0;
+    bool waiting = false;
     std::function<void(eng::Vec2)> onTouchEnded;
 };
 
@@ -173,6 +175,22 @@ TEST(Monkey, TriesALaterTargetLastAndEveryTargetAgainWhenTheOfferChanges) {
         EXPECT_TRUE(i > 0 && touched[i - 1] == "work") << "touch " << i;
     }
     EXPECT_GE(laters, 2);
+}
+
+// A layer that asks to be left alone gets mostly waits: far fewer touches.
+TEST(Monkey, MostlyWaitsWhileALayerAsksToBeLeftAlone) {
+    int touches[2] = {0, 0};
+    for (const bool waiting : {false, true}) {
+        int& count = touches[waiting];
+        Outcome out = runMonkey(300, [&count, waiting](eng::Scene& scene, ProbeLayer& layer) {
+            scene.addChild(realSprite());
+            layer.waiting = waiting;
+            layer.onTouchEnded = [&count](eng::Vec2) { ++count; };
+        });
+        EXPECT_TRUE(out.held) << out.broken;
+    }
+    EXPECT_GT(touches[false], 100);
+    EXPECT_LT(touches[true] * 3, touches[false]);
 }
 
 // A menu item shrunk to nothing (as a closed picker's buttons are) is no
