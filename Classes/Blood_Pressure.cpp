@@ -6,7 +6,9 @@
 
 #include "Blood_Pressure_Data.h"
 #include "Globals.h"
+#include "Patient.h"
 #include "SceneFactory.h"
+#include "SceneGeometry.h"
 #include "core/Action.h"
 #include "core/Director.h"
 #include "core/Menu.h"
@@ -54,11 +56,11 @@ constexpr const char* kCountdownFont = "AVENGEANCE MIGHTIEST AVENGER";
 constexpr float kCountdownFontSize = 30;  // points
 constexpr eng::Color3B kRed{255, 0, 0};
 
+static_assert(keyedInPatientOrder(kPatientCuffs), "one cuff row per patient, bear first");
+
 const PatientCuff& cuffOf(int patient) {
-    for (const PatientCuff& row : kPatientCuffs) {
-        if (row.patient == patient) return row;
-    }
-    return kPatientCuffs[0];  // a check opened without a pick shows the bear
+    const PatientCuff* row = patientRow(kPatientCuffs, patient);
+    return row ? *row : kPatientCuffs[0];  // a check opened without a pick shows the bear
 }
 
 const ReadingBand& bandOf(float pressure) {
@@ -66,13 +68,6 @@ const ReadingBand& bandOf(float pressure) {
         if (pressure < band.below) return band;
     }
     return kReadingBands[sizeof kReadingBands / sizeof kReadingBands[0] - 1];
-}
-
-// The first touch of a set, in window points.
-bool touchLocation(const eng::TouchSet& touches, eng::Vec2& point) {
-    if (touches.empty()) return false;
-    point = touches.front()->getLocation();
-    return true;
 }
 
 // Up by kBobHeight and back, for ever.
@@ -163,15 +158,17 @@ void Blood_Pressure::addHint() {
 // --- touch ---
 
 void Blood_Pressure::ccTouchesBegan(const eng::TouchSet& touches, eng::Event*) {
-    if (!touchLocation(touches, Touch_Point)) return;
+    if (!scene_geometry::firstTouch(touches, Touch_Point)) return;
     if (Measure_Finished || !Meter_Play_Sprite->boundingBox().containsPoint(Touch_Point)) return;
     startMeter();
 }
 
-void Blood_Pressure::ccTouchesMoved(const eng::TouchSet& touches, eng::Event*) { touchLocation(touches, Touch_Point); }
+void Blood_Pressure::ccTouchesMoved(const eng::TouchSet& touches, eng::Event*) {
+    scene_geometry::firstTouch(touches, Touch_Point);
+}
 
 void Blood_Pressure::ccTouchesEnded(const eng::TouchSet& touches, eng::Event*) {
-    touchLocation(touches, Touch_Point);
+    scene_geometry::firstTouch(touches, Touch_Point);
     eng::log("%3.0f --- %3.0f", Touch_Point.x, Touch_Point.y);
     // The countdown stays where it stopped: the next hold carries on from it.
     stopMeter();

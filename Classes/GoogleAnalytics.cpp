@@ -1,5 +1,5 @@
 // GoogleAnalytics: builds the screen-view hit, sends it through the engine's
-// HTTP client and logs the answer on the main thread.
+// HTTP client and logs the answer on the main thread (never the body itself).
 #include "GoogleAnalytics.h"
 
 #include <cstdio>
@@ -23,6 +23,7 @@ constexpr const char* kAppName = "Brindlewup";
 constexpr const char* kAppId = "com.morvanite.brindlewup";
 constexpr const char* kAppVersion = "64.1.2";
 constexpr const char* kTag = "POST test1";
+constexpr std::size_t kShownBodyChars = 80;  // characters of the body's first line that are logged
 
 std::string& propertySetting() {
     static std::string value = BW_ANALYTICS_PROPERTY;
@@ -90,6 +91,21 @@ bool isValidProperty(const std::string& id) {
     for (char c : id)
         if (!isUnreserved(c)) return false;
     return true;
+}
+
+// "first line: ..." with the body's first line cut to kShownBodyChars, every
+// byte outside printable ASCII shown as '?', so no control code, line break
+// or forged trace line gets through.
+std::string describeFirstLine(const std::string& body) {
+    std::string shown = "first line: \"";
+    std::size_t i = 0;
+    for (; i < body.size() && body[i] != '\n' && body[i] != '\r' && i < kShownBodyChars; ++i) {
+        const unsigned char c = static_cast<unsigned char>(body[i]);
+        shown += (c >= 0x20 && c < 0x7f) ? static_cast<char>(c) : '?';
+    }
+    shown += '"';
+    if (i == kShownBodyChars && i < body.size() && body[i] != '\n' && body[i] != '\r') shown += " (cut)";
+    return shown;
 }
 
 std::string& endpointSetting() {
@@ -192,10 +208,8 @@ void GoogleAnalytics::onHttpRequestCompleted(eng::HttpRequest*, eng::HttpRespons
         eng::log("error buffer: %s", response->getErrorBuffer().c_str());
         return;
     }
-    // The body is capped by the client; it goes out in one write.
+    // The body is the server's, not ours: it never reaches standard output
+    // (where the trace may go), only its length and a tame first line do.
     const std::string& body = response->getResponseData();
-    std::fputs("Http Test, dump data: ", stdout);
-    std::fwrite(body.data(), 1, body.size(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    eng::log("Http Test, dump data: %zu bytes, %s", body.size(), describeFirstLine(body).c_str());
 }

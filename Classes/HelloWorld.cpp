@@ -52,8 +52,8 @@ bool HelloWorld::init() {
     setTouchEnabled(true);
 
     SceneLayout::operator=(SceneLayout::fromWindow());
-    Home_Scale_X = (Win_Size.width / 768.0f + Win_Size.height / 1024.0f) / 2.0f;
-    Home_Scale_Y = (Home_Scale_X + Win_Size.height / 1024.0f) / 2.0f;
+    Home_Scale_X = mean();
+    Home_Scale_Y = (Home_Scale_X + Scale_Y) / 2.0f;
     const float homeMean = (Home_Scale_X + Home_Scale_Y) / 2.0f;
 
     Background_Sprite = eng::Sprite::create("Home_Bg.png");

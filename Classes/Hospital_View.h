@@ -6,8 +6,10 @@
 //
 // One class, one header; the implementation is split by topic under
 // Hospital_View/ (build, patient, shelf, injuries and props, hints, note and
-// progress, and the tool topics), with every per-animal number in a data
-// table of its own file.
+// progress, pickers), with every per-animal number in a data table of its own
+// file. Each tool is one record with its steps in its own file under
+// Hospital_View/Tools/ (WardTool.h), listed in the ward's table of tools
+// (WardTools.cpp); the ward loops over that table.
 //
 // Ownership: every node member is a plain pointer into the layer's node tree,
 // which owns it; nodes are parked, never removed, so the pointers stay valid
@@ -16,14 +18,19 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ColorPicker.h"
 #include "Department_View.h"
 #include "LevelCompletePanel.h"
+#include "Hospital_View/WardTools.h"
 #include "core/Action.h"
 #include "core/Geometry.h"
 #include "core/Scene.h"
+#include "core/Touch.h"
 #include "media/Animate.h"
+#include "media/ParticleSystem.h"
 #include "services/Ref.h"
 
 namespace eng {
@@ -31,7 +38,6 @@ class LabelTTF;
 class Menu;
 class Node;
 class MenuItemImage;
-class ParticleSystem;
 class Sprite;
 }  // namespace eng
 namespace ward {
@@ -117,6 +123,9 @@ public:
 
     static eng::Scene* scene();
     static Hospital_View* create();
+    // A ward with another table of tools than the game's (for tests).
+    static eng::Scene* sceneWithTools(ward_tools::WardToolList tools);
+    static Hospital_View* createWithTools(ward_tools::WardToolList tools);
     ~Hospital_View() override;
     bool init() override;
     const char* className() const override { return "Hospital_View"; }
@@ -157,7 +166,11 @@ public:
     void LVL_Complete_Close();
 
     // ---- Shelf (Hospital_View/Shelf.cpp) ----
+    // The dust plate and a button for each tool, then (Note.cpp) the note's
+    // button, then the six pills.
     void Create_All_Button();
+    void Note_Button_Create();
+    void Create_Pills();
     void Create_Page_Buttons();
     // Shows page 1..5; any other number only resets the page buttons and the shelf.
     void Button_Display(int page);
@@ -223,6 +236,9 @@ public:
     void Level_Complete_Begin();
     void LVL_Complete_Create();
     bool All_Treatments_Done() const;
+    // What the ward reports of its progress, for tests and automated players.
+    bool Is_Done(int treatment) const;  // false for a number no tool has
+    int Done_Count() const;
 
     // ---- Members ----
     // Patient
@@ -288,7 +304,10 @@ public:
     // Touch
     eng::Vec2 Touch_Point;     // window points, origin bottom left
     float Touch_Start_Y = 0;   // window points
-    bool Tool_Active[kToolSlots] = {};
+    std::vector<bool> Tool_Active = std::vector<bool>(kToolSlots);  // sized by the tools' slots at build
+    // The touches the ward saw begin and has not seen end (held, so a new
+    // touch never takes the address of an old one).
+    std::vector<eng::RefPtr<eng::Touch>> Ward_Touches;
 
     // Injuries
     eng::Sprite* Splinter[kSplinters] = {};
@@ -383,8 +402,9 @@ public:
     // Read-outs
     int Heartbeat_Count = 0;
     int Thermometer_Count = 0;
-    eng::ParticleSystem* Heartbeat_Particle = nullptr;
-    eng::ParticleSystem* Result_Particle = nullptr;
+    // The latest bursts; each leaves the ward when it is done, these keep it.
+    eng::RefPtr<eng::ParticleSystem> Heartbeat_Particle;
+    eng::RefPtr<eng::ParticleSystem> Result_Particle;
     eng::LabelTTF* Heartbeat_Label = nullptr;
     eng::LabelTTF* Thermometer_Label = nullptr;
 
@@ -393,14 +413,30 @@ public:
     int Wound_Rub_Count[kWounds] = {};
     int Plaster_Rub_Count = 0;
     int Pills_Given = 0;
-    bool Treatment_Done[kTreatments] = {};
+    std::vector<bool> Treatment_Done = std::vector<bool>(kTreatments);  // sized by the tools' flags at build
     eng::Sprite* Note_Bg = nullptr;
     eng::MenuItemImage* Note_Close_Item = nullptr;
     eng::Menu* Note_Close_Panel = nullptr;
     eng::Sprite* Note_Tick[kNoteTicks] = {};
     bool Level_Complete = false;  // the panel is showing
 
-    // ---- Tools (Hospital_View/Tools.cpp) ----
+    // ---- Tools (each in Hospital_View/Tools/; the shared steps in Hospital_View/Tools.cpp) ----
+    // The ward's table of tools, and each tool's button and menu by its place there.
+    ward_tools::WardToolList Tools;
+    std::vector<eng::MenuItemImage*> Tool_Items;
+    std::vector<eng::Menu*> Tool_Menus;
+    // The record of the tool in Tool_Active slot `slot`, or null.
+    const ward_tools::WardTool* Tool_Of_Slot(int slot) const;
+    // Tool_Active and Treatment_Done grown to hold every tool's slot and flag.
+    void Size_Tool_Flags();
+    // Each tool's step on a move (only the first tool in the hand), and
+    // every tool's step at a touch end.
+    void Tools_Drag();
+    void Tools_Put_Away();
+    // Whether the tool in slot `slot` is in the hand (false for a slot no
+    // tool has), and how many tools are.
+    bool In_Hand(int slot) const;
+    int Tools_In_Hand() const;
     void Btn_XRayAction();
     void Btn_StethoscopeAction();
     void Btn_BloodPressorAction();
@@ -431,10 +467,15 @@ public:
     // A wound under a bandage piece gets no arrow.
     void Hide_Arrows_Over_Bandaged_Wounds();
 
-    // ---- Touch (Hospital_View/Touch.cpp, Hospital_View/ToolDrags.cpp) ----
+    // ---- Touch (Hospital_View/Touch.cpp) ----
     // Where the first touch of the set lies in the ward's space; the last
     // touch point when the set is empty.
     eng::Vec2 Touch_Location(const eng::TouchSet& touches) const;
+    // Notes the touches that begin here; forgets those the dispatcher has
+    // let go of without the ward seeing their end.
+    void Note_Ward_Touches(const eng::TouchSet& touches);
+    // Forgets the touches of an end; true when the ward saw one of them begin.
+    bool Forget_Ward_Touches(const eng::TouchSet& touches);
     // A touch on a hand plaster that has done its work takes it off.
     void Plaster_Touch_Began();
     // Two nodes' bounding boxes meet; false when either is missing.
@@ -444,7 +485,7 @@ public:
     eng::Vec2 Offset_From(eng::Vec2 at, float dx, float dy) const;
     void Show_Button(eng::Menu* Hospital_View::*menu);
     // Each tool's step on a move while it is in the hand, and its step at
-    // every touch end (ToolDrags.cpp).
+    // every touch end (in the tool's file).
     void XRay_Drag();
     void XRay_Put_Away();
     void Stethoscope_Drag();
@@ -471,7 +512,7 @@ public:
     void SirupBottle_Drag();
     void SirupBottle_Put_Away();
 
-    // ---- Wound care (Hospital_View/WoundCare.cpp) ----
+    // ---- Wound care: the plucker, cotton, bandages and eye drop ----
     void Plucker_Drag();
     void Plucker_Put_Away();
     // Takes the first splinter under the tip that is still in the patient.
@@ -545,5 +586,6 @@ public:
     ColorPicker Plaster_Picker;
 
 protected:
-    Hospital_View() : Department_View(DepartmentKind::Ward) {}
+    explicit Hospital_View(ward_tools::WardToolList tools = ward_tools::wardTools())
+        : Department_View(DepartmentKind::Ward), Tools(std::move(tools)) {}
 };

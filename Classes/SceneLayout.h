@@ -14,6 +14,10 @@ class Sprite;
 }  // namespace eng
 
 struct SceneLayout {
+    // The design canvas every layout number of the game is given on.
+    static constexpr float kDesignWidth = 768.0f;   // design units
+    static constexpr float kDesignHeight = 1024.0f;  // design units
+
     // Where a node that is not in use waits: window points beyond any finger
     // and any screen. Parked nodes stay in the tree, so nothing is made or
     // destroyed to hide them.
@@ -28,8 +32,8 @@ struct SceneLayout {
     static SceneLayout fromWindow() {
         SceneLayout l;
         l.Win_Size = eng::Director::instance().getWinSize();
-        l.Scale_X = l.Win_Size.width / 768.0f;
-        l.Scale_Y = l.Win_Size.height * 0.0009765625f;
+        l.Scale_X = l.Win_Size.width / kDesignWidth;
+        l.Scale_Y = l.Win_Size.height / kDesignHeight;
         return l;
     }
     eng::Vec2 design(float x, float y) const { return {x * Scale_X, y * Scale_Y}; }

@@ -1,6 +1,7 @@
 // SplashActivity: build, the tap on the play picture, the view rescale check.
 #include "SplashActivity.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Globals.h"
@@ -14,6 +15,9 @@
 
 namespace {
 constexpr float kRescaleTime = 0.5f;  // seconds
+// A banner takes a strip, never half the screen: below this the play button
+// would shrink towards nothing under a child's finger.
+constexpr float kLeastViewScale = 0.5f;  // of the full height
 }  // namespace
 
 eng::Scene* SplashActivity::scene() { return sceneHolding(create()); }
@@ -46,9 +50,18 @@ void SplashActivity::Check_View_Scale() {
     setAnchorPoint(eng::Vec2(0.5f, 0.0f));
     // Truncate and take the magnitude in floating point: the host's number may
     // lie outside the range of an int.
-    float scaleY = std::fabs(std::trunc(ScalePixels)) / 100.0f;
+    const float asked = std::fabs(std::trunc(ScalePixels)) / 100.0f;
+    const float scaleY = std::clamp(asked, kLeastViewScale, Most_View_Scale());
+    if (scaleY != asked) eng::log("view scale %.2f would put the play button out of reach; using %.2f", asked, scaleY);
     runAction(eng::ScaleTo::create(kRescaleTime, 1.0f, scaleY));
     IsScaleWithAnimation = false;
+}
+
+float SplashActivity::Most_View_Scale() const {
+    // The layer scales about its bottom edge: the play button's top rises
+    // with the scale and must stay on screen.
+    const float top = Play_Sprite->boundingBox().maxY();  // window points at scale 1
+    return top > 0 ? std::max(kLeastViewScale, Win_Size.height / top) : kLeastViewScale;
 }
 
 void SplashActivity::ccTouchesEnded(const eng::TouchSet& touches, eng::Event*) {

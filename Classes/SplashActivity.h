@@ -20,8 +20,11 @@ public:
     void ccTouchesEnded(const eng::TouchSet& touches, eng::Event* event) override;
     void keyBackClicked() override;
 
-    // Run every frame: applies a rescale the host asked for.
+    // Run every frame: applies a rescale the host asked for, kept where the
+    // play button stays whole on screen and at least half its height.
     void Check_View_Scale();
+    // The largest vertical scale that keeps the play button on screen.
+    float Most_View_Scale() const;
 
     eng::Sprite* Splash_Sprite = nullptr;
     eng::Sprite* Play_Sprite = nullptr;

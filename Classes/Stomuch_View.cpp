@@ -7,6 +7,7 @@
 
 #include "Globals.h"
 #include "SceneFactory.h"
+#include "SceneGeometry.h"
 #include "StomachCavityData.h"
 #include "core/Scene.h"
 #include "media/Audio.h"
@@ -26,13 +27,6 @@ constexpr eng::Vec2 kCoverAt{384, 512};  // design units: centred on the screen 
 constexpr int kCoverZ = 5;
 constexpr int kFindEffectZ = 50;
 constexpr int kCompleteEffectZ = 100;
-
-// The window point of any one touch of the set.
-bool touchLocation(const eng::TouchSet& touches, eng::Vec2& point) {
-    if (touches.empty()) return false;
-    point = touches.front()->getLocation();
-    return true;
-}
 
 }  // namespace
 
@@ -83,11 +77,11 @@ void Stomuch_View::addCavities() {
 }
 
 void Stomuch_View::ccTouchesBegan(const eng::TouchSet& touches, eng::Event*) {
-    touchLocation(touches, Touch_Point);
+    scene_geometry::firstTouch(touches, Touch_Point);
 }
 
 void Stomuch_View::ccTouchesMoved(const eng::TouchSet& touches, eng::Event*) {
-    if (!touchLocation(touches, Touch_Point)) return;
+    if (!scene_geometry::firstTouch(touches, Touch_Point)) return;
     // Finder and cover are centred on their position: both stay under the finger.
     Cavity_Finder->setPosition(Touch_Point);
     Black_Hider->setPosition(Touch_Point);
@@ -95,7 +89,7 @@ void Stomuch_View::ccTouchesMoved(const eng::TouchSet& touches, eng::Event*) {
 
 void Stomuch_View::ccTouchesEnded(const eng::TouchSet& touches, eng::Event*) {
     // The finder stays where the last move left it.
-    touchLocation(touches, Touch_Point);
+    scene_geometry::firstTouch(touches, Touch_Point);
     findCavitiesUnderFinder();
     if (allCavitiesFound()) completeLevel();
 }

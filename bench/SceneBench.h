@@ -39,9 +39,12 @@ View* runningLayer() {
     return nullptr;
 }
 
-// Visits the running scene into `queue` and draws it at kFrameW x kFrameH.
+// Visits the running scene into `queue` and draws it at kFrameW x kFrameH,
+// culled to the window as the director culls the game's frame (so the quads
+// and draw calls are the game's).
 inline void drawRunningScene(eng::gles::GlesRenderer& renderer, eng::RenderQueue& queue) {
     queue.clear();
+    queue.setVisibleArea(eng::Rect(0, 0, kWindow.width, kWindow.height));
     eng::Director::instance().getRunningScene()->visit(queue, eng::AffineTransform::identity());
     renderer.drawFrame(queue, kWindow, kFrameW, kFrameH);
     glFinish();

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -104,8 +105,15 @@ BENCHMARK(BM_VisitSceneTree);
 void BM_RendererCpuOnly(benchmark::State& state) {
     Scene scene;
     eng::gles::QuadBatcher batcher;
+    // Each picture a texture of its own, as without pages.
+    std::map<const eng::Texture*, eng::gles::TexturePlace> places;
+    auto resolve = [&places](const eng::Texture* texture) -> const eng::gles::TexturePlace& {
+        eng::gles::TexturePlace& place = places[texture];
+        if (!place.name) place.name = unsigned(places.size());
+        return place;
+    };
     for (auto _ : state) {
-        batcher.build(scene.queue);
+        batcher.build(scene.queue, resolve);
         benchmark::DoNotOptimize(batcher.vertices().data());
     }
     state.counters["quads"] = double(scene.queue.size());

@@ -157,7 +157,8 @@ std::string CommandLine::helpText() {
            "  --frame WxH              frame size in pixels (default 640x960; window size when windowed)\n"
            "  --assets DIR             search DIR for assets before the generated pack (repeatable)\n"
            "  --settings FILE          keep the stored settings in FILE\n"
-           "  --screenshot-dir DIR     write screenshots into DIR (default screenshots/)\n"
+           "  --screenshot-dir DIR     write screenshots into DIR, made if missing (default screenshots/ in\n"
+           "                           the current folder)\n"
            "  --volume V               effects volume 0..1 the host sets after launch and resume (default 0.8)\n"
            "  --analytics-endpoint URL send screen views to URL (scheme and host; \"\" sends nothing)\n"
            "  --analytics-property ID  property identifier sent with every screen view\n"
@@ -179,7 +180,7 @@ std::string CommandLine::helpText() {
            "  F3                       the host's video-shown call\n"
            "  F4                       frame figures in the window's title on / off\n"
            "  F11                      full screen on / off\n"
-           "  F12                      write a screenshot into the screenshot folder\n"
+           "  F12                      write a screenshot-NNN.png into the screenshot folder\n"
            "\n"
            "Exit status: 0 done, 1 a window, GL context or screenshot failed, 2 a bad option, path or script\n"
            "line, 3 the monkey found a broken invariant.\n";

@@ -2,11 +2,13 @@
 // bottom-left) lands in frame pixels (origin top-left), through the window
 // points and view points the director uses. Scripts speak design units.
 #pragma once
+#include "SceneLayout.h"
 #include "core/Geometry.h"
 
 class DesignSpace {
 public:
-    static constexpr float kWidth = 768, kHeight = 1024;  // design units
+    static constexpr float kWidth = SceneLayout::kDesignWidth;    // design units
+    static constexpr float kHeight = SceneLayout::kDesignHeight;  // design units
 
     // Through the director's current design resolution and frame size.
     static eng::Vec2 toFramePixels(eng::Vec2 design);

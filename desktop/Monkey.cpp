@@ -73,8 +73,15 @@ void walk(eng::Node& node, const F& visit) {
 
 Monkey::Monkey(uint32_t seed) : seed_(seed), random_(seed) {}
 
-int Monkey::uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
-double Monkey::seconds(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random_); }
+// The standard's distributions may differ from one library to another (the
+// engine's mt19937 does not): these reductions give every build the same run.
+int Monkey::uniform(int lo, int hi) {
+    const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(hi) - lo) + 1;
+    return static_cast<int>(lo + static_cast<int64_t>(static_cast<uint64_t>(random_()) % span));
+}
+double Monkey::seconds(double lo, double hi) {
+    return lo + (hi - lo) * (static_cast<double>(random_()) / 4294967296.0);  // 2^32: [lo, hi)
+}
 
 void Monkey::observeTraceLine(const std::string& line) {
     double t = std::strtod(line.c_str(), nullptr);
@@ -214,9 +221,13 @@ Monkey::Event Monkey::pickEvent() {
     return Event::Wait;
 }
 
+// Each draw in a statement of its own: the order in which a call's arguments
+// are worked out is the compiler's choice, and a seed must play the same run
+// under every compiler.
 eng::Vec2 Monkey::randomPoint() {
-    return eng::Vec2(static_cast<float>(seconds(-kDesignMargin, DesignSpace::kWidth + kDesignMargin)),
-                     static_cast<float>(seconds(-kDesignMargin, DesignSpace::kHeight + kDesignMargin)));
+    const float x = static_cast<float>(seconds(-kDesignMargin, DesignSpace::kWidth + kDesignMargin));
+    const float y = static_cast<float>(seconds(-kDesignMargin, DesignSpace::kHeight + kDesignMargin));
+    return eng::Vec2(x, y);
 }
 
 bool Monkey::pickSprite(eng::Vec2& at) {
@@ -248,7 +259,9 @@ void Monkey::playTarget(eng::Vec2 from, eng::Vec2 to, float hold) {
     constexpr float kRub = 6.0f;       // design units
     for (double held = 0; held < hold; held += kRubEvery) {
         s.wait(kRubEvery);
-        s.move(to.x + static_cast<float>(seconds(-kRub, kRub)), to.y + static_cast<float>(seconds(-kRub, kRub)));
+        const float dx = static_cast<float>(seconds(-kRub, kRub));
+        const float dy = static_cast<float>(seconds(-kRub, kRub));
+        s.move(to.x + dx, to.y + dy);
     }
     s.frame();
     s.up(to.x, to.y);
@@ -301,7 +314,11 @@ void Monkey::play(Event event) {
         case Event::SpriteDrag:
             if (!pickSprite(a)) a = randomPoint();
             if (!pickSprite(b)) b = randomPoint();
-            s.drag(a.x, a.y, b.x, b.y, seconds(0.05, 1.5), uniform(1, 20));
+            {
+                const double time = seconds(0.05, 1.5);
+                const int steps = uniform(1, 20);
+                s.drag(a.x, a.y, b.x, b.y, time, steps);
+            }
             break;
         case Event::RandomTap:
             a = randomPoint();
@@ -310,7 +327,11 @@ void Monkey::play(Event event) {
         case Event::RandomDrag:
             a = randomPoint();
             b = randomPoint();
-            s.drag(a.x, a.y, b.x, b.y, seconds(0, 2), uniform(1, 30));
+            {
+                const double time = seconds(0, 2);
+                const int steps = uniform(1, 30);
+                s.drag(a.x, a.y, b.x, b.y, time, steps);
+            }
             break;
         case Event::MultiTouch: {
             int fingers = uniform(2, 4);

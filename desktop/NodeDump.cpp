@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "SceneLayout.h"
 #include "core/Director.h"
 #include "core/Node.h"
 
@@ -42,8 +43,8 @@ std::string NodeDump::line(const eng::Node* node, int depth) {
     eng::Size win = eng::Director::instance().getWinSize();
     eng::Vec2 world = node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition())
                                         : node->getPosition();
-    double designX = win.width > 0 ? world.x * 768.0 / win.width : 0;
-    double designY = win.height > 0 ? world.y * 1024.0 / win.height : 0;
+    double designX = win.width > 0 ? world.x * double(SceneLayout::kDesignWidth) / win.width : 0;
+    double designY = win.height > 0 ? world.y * double(SceneLayout::kDesignHeight) / win.height : 0;
     eng::Size content = node->getContentSize();
     eng::Rect box = node->nodeToWorldTransform().apply(eng::Rect(0, 0, content.width, content.height));
 

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string_view>
 
+#include "SceneLayout.h"
+
 namespace {
 
 using Kind = ScriptCommand::Kind;
@@ -158,8 +160,8 @@ ScriptCommand parseLine(const std::vector<std::string>& w) {
     auto touchPoint = [&](Kind kind, const char* usage, bool withId) {
         checkArgs(w, 2, withId ? 3 : 2, usage);
         c.kind = kind;
-        c.x = coordinate(w[1], "X", Script::kDesignWidth);
-        c.y = coordinate(w[2], "Y", Script::kDesignHeight);
+        c.x = coordinate(w[1], "X", SceneLayout::kDesignWidth);
+        c.y = coordinate(w[2], "Y", SceneLayout::kDesignHeight);
         if (w.size() > 3) c.id = static_cast<int>(integer(w[3], "ID", 0, Script::kMaxTouchId));
     };
     auto bare = [&](Kind kind, const char* usage) {
@@ -181,10 +183,10 @@ ScriptCommand parseLine(const std::vector<std::string>& w) {
     } else if (verb == "drag") {
         checkArgs(w, 4, 6, "drag X1 Y1 X2 Y2 [S [N]]");
         c.kind = Kind::Drag;
-        c.x = coordinate(w[1], "X1", Script::kDesignWidth);
-        c.y = coordinate(w[2], "Y1", Script::kDesignHeight);
-        c.x2 = coordinate(w[3], "X2", Script::kDesignWidth);
-        c.y2 = coordinate(w[4], "Y2", Script::kDesignHeight);
+        c.x = coordinate(w[1], "X1", SceneLayout::kDesignWidth);
+        c.y = coordinate(w[2], "Y1", SceneLayout::kDesignHeight);
+        c.x2 = coordinate(w[3], "X2", SceneLayout::kDesignWidth);
+        c.y2 = coordinate(w[4], "Y2", SceneLayout::kDesignHeight);
         c.seconds = w.size() > 5 ? seconds(w[5], "S") : 0.5;
         c.moves = w.size() > 6 ? static_cast<int>(integer(w[6], "N", 1, Script::kMaxMoves)) : 10;
     } else if (verb == "back") {
@@ -197,6 +199,15 @@ ScriptCommand parseLine(const std::vector<std::string>& w) {
         bare(Kind::SurfaceLost, "surface-lost");
     } else if (verb == "dump") {
         bare(Kind::Dump, "dump");
+    } else if (verb == "press") {
+        if (w.size() < 2) throw LineError{"missing argument: usage is 'press TARGET' (quote a name with spaces)"};
+        if (w.size() > 2) throw LineError{"too many arguments: usage is 'press TARGET' (quote a name with spaces)"};
+        c.kind = Kind::Press;
+        c.text = unquote(w[1]);
+        if (c.text.empty() || c.text.size() > Script::kMaxNameLength)
+            throw LineError{"press TARGET needs a name of 1.." + std::to_string(Script::kMaxNameLength) + " characters"};
+    } else if (verb == "lift") {
+        bare(Kind::Lift, "lift");
     } else if (verb == "screenshot") {
         checkArgs(w, 1, 1, "screenshot NAME");
         c.kind = Kind::Screenshot;

@@ -8,7 +8,7 @@
 struct ScriptCommand {
     enum class Kind {
         Wait, Tap, Down, Move, Up, Drag, Back, Background, Foreground, SurfaceLost,
-        HostScaleView, HostAdAvailable, HostVideoShown, Dump, Screenshot
+        HostScaleView, HostAdAvailable, HostVideoShown, Dump, Screenshot, Press, Lift
     };
     Kind kind = Kind::Wait;
     int line = 0;              // 1-based line in the script file
@@ -17,7 +17,7 @@ struct ScriptCommand {
     float x2 = 0, y2 = 0;      // design units: drag end
     int id = 0;                // touch id: down/move/up
     int moves = 10;            // drag N
-    std::string text;          // host scale-view TEXT, screenshot NAME
+    std::string text;          // host scale-view TEXT, screenshot NAME, press TARGET
 };
 
 class Script {
@@ -25,8 +25,6 @@ public:
     static constexpr double kMaxSeconds = 3600;    // seconds: longest wait or drag
     static constexpr int kMaxMoves = 1000;         // moves of one drag
     static constexpr int kMaxTouchId = 31;         // touch ids 0..31
-    static constexpr float kDesignWidth = 768;     // design units
-    static constexpr float kDesignHeight = 1024;   // design units
     static constexpr std::size_t kMaxNameLength = 128;  // characters of a screenshot name
     static constexpr std::size_t kMaxFileBytes = 4u << 20;  // bytes of a script file
 

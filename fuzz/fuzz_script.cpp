@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "SceneLayout.h"
 #include "Script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -18,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     for (const ScriptCommand& c : script.commands()) {
         bool sane = std::isfinite(c.seconds) && c.seconds >= 0 && c.seconds <= Script::kMaxSeconds &&
-                    c.x >= 0 && c.x <= Script::kDesignWidth && c.y >= 0 && c.y <= Script::kDesignHeight &&
-                    c.x2 >= 0 && c.x2 <= Script::kDesignWidth && c.y2 >= 0 && c.y2 <= Script::kDesignHeight &&
+                    c.x >= 0 && c.x <= SceneLayout::kDesignWidth && c.y >= 0 && c.y <= SceneLayout::kDesignHeight &&
+                    c.x2 >= 0 && c.x2 <= SceneLayout::kDesignWidth && c.y2 >= 0 && c.y2 <= SceneLayout::kDesignHeight &&
                     c.id >= 0 && c.id <= Script::kMaxTouchId && c.moves >= 1 && c.moves <= Script::kMaxMoves &&
                     (c.kind != ScriptCommand::Kind::Screenshot ||
                      (c.text.find('/') == std::string::npos && c.text.find("..") == std::string::npos));

@@ -1,6 +1,7 @@
 // The dentist's face in numbers, one row per patient: where the eye pictures
 // sit (design units), the point the eyeballs turn round, and the blink frames.
 #pragma once
+#include "Patient.h"
 #include "core/Geometry.h"
 
 namespace dentist {
@@ -25,17 +26,16 @@ constexpr FaceRow kFaces[6] = {
     {6, {380, 640}, {380, 650}, {308, 640}, {460, 640}, {308, 640}, {460, 640}, 0.25f, 5},
 };
 
+static_assert(keyedInPatientOrder(kFaces), "one face row per patient, bear first");
+
 // The face row of a patient, or nullptr outside 1 to 6.
-constexpr const FaceRow* faceOf(int patient) {
-    return patient >= 1 && patient <= 6 ? &kFaces[patient - 1] : nullptr;
-}
+constexpr const FaceRow* faceOf(int patient) { return patientRow(kFaces, patient); }
 
 constexpr float kBlinkFrameTime = 0.08f;  // seconds per frame
 constexpr float kCryFrameTime = 0.05f;    // seconds per frame
 constexpr float kFirstBlinkEvery = 3.0f;  // seconds, until the first touch ends
 constexpr float kBlinkEvery = 5.0f;       // seconds, after
 constexpr float kEyeballTurn = 10.0f;     // degrees: the eyeball's rotation is this minus the mapped angle
-constexpr float kDegreesPerRadian = 57.29578f;
 
 // The tongue's twitch and the uvula's swing.
 constexpr eng::Vec2 kTongueAt{381, 431};

@@ -2,13 +2,13 @@
 // blink and the cry; the eyeballs turn towards the finger round a point of
 // their own; the tongue twitches; red eyes clear two seconds after a drop;
 // the hint names the tool in hand once per touch.
-#include <cmath>
 #include <cstdio>
 
 #include "Dentist_View.h"
 #include "Dentist_View/DentistPatientTable.h"
 #include "Dentist_View/DentistToolTable.h"
 #include "Globals.h"
+#include "SceneGeometry.h"
 #include "core/Action.h"
 #include "media/Animate.h"
 #include "media/Sprite.h"
@@ -68,10 +68,7 @@ void Dentist_View::End_Crying() {
 }
 
 float Dentist_View::changingAngleAccordingToCoordinateSystem(eng::Vec2, eng::Vec2, float angle) {
-    if (angle >= 0 && angle <= 180) return angle;
-    if (angle >= -90 && angle < 0) return angle + 90 + 270;
-    if (angle >= -180 && angle < -90) return angle + 180 + 180;
-    return angle;
+    return scene_geometry::fullCircle(angle);
 }
 
 void Dentist_View::EyeMove_Animation_Start(eng::Vec2 point) {
@@ -79,10 +76,7 @@ void Dentist_View::EyeMove_Animation_Start(eng::Vec2 point) {
     if (!face) return;
     for (eng::Sprite* eyeball : {Eyeball_Left, Eyeball_Right}) {
         eyeball->setAnchorPoint({face->eyeballAnchor, face->eyeballAnchor});
-        const eng::Vec2 d = point - eyeball->getPosition();
-        const float angle = std::atan2(d.y, d.x) * dentist::kDegreesPerRadian;
-        const float mapped = changingAngleAccordingToCoordinateSystem(point, eyeball->getPosition(), angle);
-        eyeball->setRotation(dentist::kEyeballTurn - mapped);
+        eyeball->setRotation(dentist::kEyeballTurn - scene_geometry::lookAngle(eyeball->getPosition(), point));
     }
 }
 
@@ -95,8 +89,7 @@ void Dentist_View::EyeMove_Animation_Stop() {
 
 void Dentist_View::tounge_animation() { Tongue_Sprite->runAction(Tongue_Twitch.get()); }
 
-void Dentist_View::Drop_On_Red_Eye(eng::Sprite* redEye) {
-    const eng::Vec2 tip = Tool_Tip[EyeDropBottle]->getPosition();
+void Dentist_View::Drop_On_Red_Eye(eng::Sprite* redEye, eng::Vec2 tip) {
     Eye_Drop_Sprite->stopAllActions();
     Eye_Drop_Sprite->runAction(eng::Sequence::create({
         eng::MoveTo::create(dentist::kInstant, {tip.x, tip.y - dentist::kDropStartBelow * Scale_Y}),
@@ -114,26 +107,16 @@ void Dentist_View::Drop_On_Red_Eye(eng::Sprite* redEye) {
 
 void Dentist_View::hint() {
     if (!(Design_Touch().y > dentist::kHintLine) || !Hint_Ready) return;
-    if (Selected_Tool < ToothBrush || Selected_Tool > kTools) return;
-    const char* picture = dentist::kTools[Selected_Tool - 1].hintPicture;
-    if (!picture) return;
+    const dentist::ToolRow* row = dentist::rowOf(Selected_Tool);
+    if (!row || !row->hintPicture) return;
     Hint_Sprite->setVisible(true);
-    Hint_Sprite->setTexture(picture);
+    Hint_Sprite->setTexture(row->hintPicture);
     Hint_Sprite->runAction(eng::FadeIn::create(dentist::kHintFadeTime));
     Hint_Ready = false;
 }
 
 void Dentist_View::Play_My_All_Sounds() {
     // Only the drill reads the flag, and every touch end sets it again.
-    switch (Selected_Tool) {
-    case ToothBrush:
-    case GermsRemover:
-    case ToothJoiner:
-    case WaterShower:
-    case WaterSaver:
-        Drill_Ready = false;
-        break;
-    default:
-        break;
-    }
+    const dentist::ToolRow* row = dentist::rowOf(Selected_Tool);
+    if (row && row->quietsDrill) Drill_Ready = false;
 }

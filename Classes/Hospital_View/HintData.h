@@ -2,6 +2,7 @@
 // patient numbers 1..6 in order), and where each kind of arrow bobs relative
 // to what it marks. Design units, seconds, degrees clockwise.
 #pragma once
+#include "Patient.h"
 #include "core/Geometry.h"
 
 namespace ward {
@@ -26,10 +27,6 @@ constexpr MarkerRow kMarkers[] = {
     {{425, 489},   {273, 429},     {{340, 495}, {435, 495}},    {220, 285}, {382, 592}, {500, 420}, {500, 420}},  // lion
 };
 
-inline const MarkerRow* markerRow(int patient) {
-    if (patient < 1 || patient > static_cast<int>(sizeof kMarkers / sizeof kMarkers[0])) return nullptr;
-    return &kMarkers[patient - 1];
-}
 
 // An arrow bobs between a near and a far point beside its mark, once a second
 // each way. Offsets are design units from the mark's position; the plaster

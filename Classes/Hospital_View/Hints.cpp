@@ -64,7 +64,7 @@ void Hospital_View::Notification_Position_For_All_Character() {
 }
 
 void Hospital_View::Place_Markers(int patient) {
-    const ward::MarkerRow* row = ward::markerRow(patient);
+    const ward::MarkerRow* row = patientRow(ward::kMarkers, patient);
     if (!row) return;
     auto pulseA = [this](eng::Sprite* marker, eng::Vec2 at) {
         marker->setPosition(design(at));

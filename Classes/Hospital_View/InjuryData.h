@@ -3,6 +3,7 @@
 // the runny nose and the hurt hand on either side. Design units; turns in
 // degrees, clockwise.
 #pragma once
+#include "Patient.h"
 #include "core/Geometry.h"
 
 namespace ward {
@@ -54,11 +55,5 @@ constexpr InjuryRow kInjuries[] = {
      {427, 681}, {338, 681}, {398, 635},
      {{{230, 365}, {252, 385}, 0}, {{530, 380}, {523, 370}, 0}}},
 };
-
-// The row of patient 1..6, or null for any other number.
-inline const InjuryRow* injuryRow(int patient) {
-    if (patient < 1 || patient > static_cast<int>(sizeof kInjuries / sizeof kInjuries[0])) return nullptr;
-    return &kInjuries[patient - 1];
-}
 
 }  // namespace ward

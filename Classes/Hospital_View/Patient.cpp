@@ -1,7 +1,6 @@
 // Hospital_View: the patient (body, face, eyeballs, blinking eyelid), its six
 // expressions with the timed return to the normal face, and the eyes that
 // follow the finger.
-#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "Globals.h"
 #include "Hospital_View.h"
 #include "Hospital_View/PatientData.h"
+#include "SceneGeometry.h"
 #include "media/Sprite.h"
 
 namespace {
@@ -21,7 +21,6 @@ constexpr float kBlinkPause = 5.0f;            // seconds between two blinks
 constexpr float kExpressionFrameDelay = 1.0f;  // seconds per frame
 constexpr float kNormalFaceWait = 5.0f;        // seconds after a touch ends
 constexpr float kEyeRestTurn = 70.0f;          // degrees: an eyeball looking right
-constexpr float kDegreesPerRadian = 57.29578f;
 constexpr const char* kAnimationControlKey = "Animation_Control";
 
 std::string eyelidFrame(int patient, int picture) {
@@ -39,7 +38,7 @@ std::string expressionFace(int patient, const char* word) {
 }  // namespace
 
 void Hospital_View::Create_Character() {
-    const ward::PatientRow* row = ward::patientRow(Patient_Selection_Global);
+    const ward::PatientRow* row = patientRow(ward::kPatients, Patient_Selection_Global);
     if (!row) return;
 
     Body_Sprite = placeSprite(*this, row->body, row->bodyAt, 1.0f, kBodyDepth);
@@ -97,20 +96,17 @@ void Hospital_View::Animation_Control_Rearm() {
 }
 
 void Hospital_View::EyeMove_Animation_Start(eng::Vec2 point) {
-    const ward::PatientRow* row = ward::patientRow(Patient_Selection_Global);
+    const ward::PatientRow* row = patientRow(ward::kPatients, Patient_Selection_Global);
     if (!row || !Eyeball_Left || !Eyeball_Right) return;
     Eyeball_Left->setPosition(design(row->eyeLeftLook));
     Eyeball_Right->setPosition(design(row->eyeRightLook));
     for (eng::Sprite* eyeball : {Eyeball_Left, Eyeball_Right}) {
-        const eng::Vec2 to = point - eyeball->getPosition();
-        const float angle = std::atan2(to.y, to.x) * kDegreesPerRadian;
-        const float mapped = changingAngleAccordingToCoordinateSystem(eyeball->getPosition(), point, angle);
-        eyeball->setRotation(kEyeRestTurn - mapped);
+        eyeball->setRotation(kEyeRestTurn - scene_geometry::lookAngle(eyeball->getPosition(), point));
     }
 }
 
 void Hospital_View::EyeMove_Animation_Stop() {
-    const ward::PatientRow* row = ward::patientRow(Patient_Selection_Global);
+    const ward::PatientRow* row = patientRow(ward::kPatients, Patient_Selection_Global);
     if (!row || !Eyeball_Left || !Eyeball_Right) return;
     Eyeball_Left->setPosition(design(row->eyeLeftRest));
     Eyeball_Right->setPosition(design(row->eyeRightRest));
@@ -119,9 +115,7 @@ void Hospital_View::EyeMove_Animation_Stop() {
 }
 
 float Hospital_View::changingAngleAccordingToCoordinateSystem(eng::Vec2, eng::Vec2, float angle) const {
-    // atan2 gives -180..180; the lower half turns into 180..360.
-    if (angle >= -180.0f && angle < 0.0f) return angle + 360.0f;
-    return angle;
+    return scene_geometry::fullCircle(angle);
 }
 
 void Hospital_View::LVL_Complete_Close() { Department_Leave(); }

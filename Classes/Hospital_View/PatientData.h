@@ -3,6 +3,7 @@
 // mirroring, the blink's picture order, and where the eyes go to look.
 // All points are design units.
 #pragma once
+#include "Patient.h"
 #include "core/Geometry.h"
 
 namespace ward {
@@ -51,11 +52,5 @@ constexpr PatientRow kPatients[] = {
      "Lion_Eyeball.png", {332, 675}, {422, 675}, {0.3f, 0.3f}, true,
      9, {0, 1, 2, 3, 4, 3, 2, 1, 0}, {384, 680}, {337, 680}, {427, 680}},
 };
-
-// The row of patient 1..6, or null for any other number.
-inline const PatientRow* patientRow(int patient) {
-    if (patient < 1 || patient > static_cast<int>(sizeof kPatients / sizeof kPatients[0])) return nullptr;
-    return &kPatients[patient - 1];
-}
 
 }  // namespace ward

@@ -3,7 +3,7 @@
 // page (or for the tool already in the hand) a drag from the button to each
 // spot the tool still has to treat, aimed so that the tool's working tip
 // lands on the spot and held there as long as its read-out takes
-// (ToolReachData.h), and the page buttons towards a page with work left.
+// (its record, WardTool.h), and the page buttons towards a page with work left.
 // Nothing while the ward takes no touches (the level-complete panel); nothing
 // from the shelf while it is locked (the note open), whose own buttons are
 // found in the node tree.
@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "Hospital_View.h"
-#include "Hospital_View/ShelfData.h"
-#include "Hospital_View/ToolReachData.h"
+#include "Hospital_View/ToolData.h"
+#include "Hospital_View/WardTool.h"
 #include "core/Menu.h"
 #include "media/MenuItemImage.h"
 #include "media/Sprite.h"
@@ -33,13 +33,6 @@ bool Ready(const eng::MenuItem* item) {
     const auto* menu = item ? dynamic_cast<const eng::Menu*>(item->getParent()) : nullptr;
     return menu && menu->isVisible() && menu->isEnabled() && item->isVisible() && item->isEnabled() &&
            menu->numberOfRunningActions() == 0 && item->numberOfRunningActions() == 0;
-}
-
-// The shelf page a tool button stands on.
-int Shelf_Page_Of(eng::MenuItemImage* Hospital_View::*button) {
-    for (const ward::ShelfButtonRow& row : ward::kShelfButtons)
-        if (row.item == button) return row.page;
-    return ward::kNotePage;
 }
 
 }  // namespace
@@ -115,34 +108,33 @@ std::vector<eng::Layer::PlayTarget> Hospital_View::playTargets() const {
         }
         return spots;
     };
-    const auto offerTool = [&](const ToolReachRow& row) {
-        const eng::MenuItem* button = this->*(row.button);
-        if (Treatment_Done[row.treatment]) return;
-        const eng::Vec2 from = centreOf(button);
-        for (const SpotAt& spot : spotsOf(row.spot)) {
-            const eng::Vec2 to = spot.at - design(row.tipFromFinger);
+    const auto offerTool = [&](std::size_t i) {
+        const WardTool& tool = *Tools[i];
+        if (Treatment_Done[tool.treatment]) return;
+        const eng::Vec2 from = centreOf(Tool_Items[i]);
+        for (const SpotAt& spot : spotsOf(tool.spot)) {
+            const eng::Vec2 to = spot.at - design(tool.tipFromFinger);
             if (!inWindow(from) || !inWindow(to)) continue;
-            targets.push_back({row.name + spot.suffix, convertToWorldSpace(from), convertToWorldSpace(to), row.hold});
+            targets.push_back({tool.name + spot.suffix, convertToWorldSpace(from), convertToWorldSpace(to), tool.hold});
         }
     };
 
     // A tool in the hand drives on the next touch wherever it begins.
-    for (const ToolReachRow& row : kToolReach) {
-        if (Tool_Active[row.tool]) {
-            offerTool(row);
+    for (std::size_t i = 0; i < Tools.size(); ++i) {
+        if (Tool_Active[Tools[i]->slot]) {
+            offerTool(i);
             return targets;
         }
     }
-    for (const ToolReachRow& row : kToolReach)
-        if (Ready(this->*(row.button))) offerTool(row);
+    for (std::size_t i = 0; i < Tools.size(); ++i)
+        if (Ready(Tool_Items[i])) offerTool(i);
     // A page button only towards a page with a treatment left to do (it is
     // on after every touch, also at the end of the shelf, where it does nothing).
     bool workBefore = false, workAfter = false;
-    for (const ToolReachRow& row : kToolReach) {
-        if (Treatment_Done[row.treatment]) continue;
-        const int page = Shelf_Page_Of(row.button);
-        workBefore = workBefore || page < Shelf_Page;
-        workAfter = workAfter || page > Shelf_Page;
+    for (const WardTool* tool : Tools) {
+        if (Treatment_Done[tool->treatment]) continue;
+        workBefore = workBefore || tool->button.page < Shelf_Page;
+        workAfter = workAfter || tool->button.page > Shelf_Page;
     }
     const auto offerPage = [&](const char* name, const eng::MenuItem* item, bool towardsWork) {
         if (!towardsWork || !Ready(item)) return;

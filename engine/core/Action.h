@@ -72,6 +72,8 @@ struct ScaleBy {
 // RotateTo reduces the start angle modulo 360 keeping its sign and takes the
 // short way: the difference to the target is wrapped into -180..180.
 struct RotateTo { static Action* create(float duration, float degrees); };
+// RotateBy also starts from the angle reduced modulo 360, so a RepeatForever of
+// it keeps the rotation within one or two turns however long it runs.
 struct RotateBy { static Action* create(float duration, float degrees); };
 struct FadeTo { static Action* create(float duration, uint8_t opacity); };
 // From fully transparent to opaque, whatever the opacity was.

@@ -60,14 +60,15 @@ class RotateRun final : public LeafRun<RotateRun>, public PlainSetterRun {
 public:
     struct Params { float degrees; bool relative; };
     RotateRun(Node* target, float duration, Params p) : LeafRun(duration), target_(target) {
-        start_ = target->getRotation();
+        // Both start from the angle reduced modulo 360 (fmod keeps the sign):
+        // the same on screen, and a rotation repeated for ever stays small
+        // enough for a float to turn it smoothly.
+        start_ = std::fmod(target->getRotation(), 360.0f);
         if (p.relative) {
             delta_ = p.degrees;
             return;
         }
-        // The short way round: the start reduced modulo 360 (fmod keeps the
-        // sign), the difference wrapped into -180..180.
-        start_ = std::fmod(start_, 360.0f);
+        // The short way round: the difference wrapped into -180..180.
         delta_ = p.degrees - start_;
         if (delta_ > 180) delta_ -= 360;
         if (delta_ < -180) delta_ += 360;

@@ -1,11 +1,15 @@
 // TouchDispatcher: single-touch handlers by priority (claiming and
 // swallowing), then the multi-touch handlers with what is left. The lists
 // are frozen during a dispatch; sign-ups and removals wait until it ends.
+// At most kMaxActiveTouches touches are down at once: a host that never ends
+// its touches has its oldest ones cancelled.
 #include "core/TouchDispatcher.h"
 
 #include <algorithm>
 #include <map>
 #include <memory>
+
+#include "services/Log.h"
 
 #include "core/StandardTouchDelegate.h"
 #include "core/TargetedTouchDelegate.h"
@@ -35,7 +39,13 @@ struct TouchDispatcher::Impl {
     // Both lists: priority order (lower first), ties in sign-up order.
     std::vector<std::unique_ptr<Targeted>> targeted;
     std::vector<Standard> standard;
-    std::map<int, RefPtr<Touch>> active;
+    struct Active {
+        RefPtr<Touch> touch;
+        unsigned long long began;  // begin order, for finding the oldest
+    };
+    std::map<int, Active> active;
+    unsigned long long begins = 0;
+    bool fullLogged = false;  // said so since the table was last below the bound
     std::vector<Change> pending;
     int dispatching = 0;
     // Lists a dispatch borrows and gives back, so a drag allocates nothing
@@ -209,19 +219,35 @@ void TouchDispatcher::handleTouches(TouchPhase phase, const std::vector<ViewTouc
         if (phase == TouchPhase::Began) {
             if (it != m.active.end()) {
                 // The host lost the end of this finger: close it for whoever tracks it.
-                RefPtr<Touch> stale = it->second;
+                RefPtr<Touch> stale = it->second.touch;
                 m.active.erase(it);
+                m.dispatch(TouchPhase::Cancelled, {stale.get()});
+            }
+            if (m.active.size() < kMaxActiveTouches) {
+                m.fullLogged = false;
+            } else {
+                // Far more fingers than a screen has: the host loses its ends. The
+                // oldest is closed for whoever tracks it, like a lost end above.
+                auto oldest = std::min_element(m.active.begin(), m.active.end(), [](const auto& a, const auto& b) {
+                    return a.second.began < b.second.began;
+                });
+                if (!m.fullLogged) {
+                    m.fullLogged = true;
+                    log("touches: %zu are down and none ends; the oldest are cancelled", kMaxActiveTouches);
+                }
+                RefPtr<Touch> stale = oldest->second.touch;
+                m.active.erase(oldest);
                 m.dispatch(TouchPhase::Cancelled, {stale.get()});
             }
             Touch* touch = new Touch(input.id);
             touch->setTouchInfo(input.viewPoint, true);
-            m.active[input.id] = RefPtr<Touch>(touch);
+            m.active[input.id] = Impl::Active{RefPtr<Touch>(touch), m.begins++};
             touch->release();  // the map holds it now
             touches.emplace_back(touch);
         } else {
             if (it == m.active.end()) continue;
-            it->second->setTouchInfo(input.viewPoint, false);
-            touches.push_back(it->second);
+            it->second.touch->setTouchInfo(input.viewPoint, false);
+            touches.push_back(it->second.touch);
         }
     }
     if (!touches.empty()) {
@@ -234,7 +260,7 @@ void TouchDispatcher::handleTouches(TouchPhase phase, const std::vector<ViewTouc
         if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled)
             for (const auto& t : touches) {
                 auto it = m.active.find(t->getID());
-                if (it != m.active.end() && it->second == t) m.active.erase(it);
+                if (it != m.active.end() && it->second.touch == t) m.active.erase(it);
             }
     }
     touches.clear();

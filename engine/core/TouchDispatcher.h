@@ -26,10 +26,14 @@ public:
     void setDispatchEvents(bool on) { enabled_ = on; }
     bool isDispatchEvents() const { return enabled_; }
 
+    static constexpr std::size_t kMaxActiveTouches = 64;  // touches down at once
+
     // Delivers one phase for the given touches (main thread). The dispatcher
     // keeps one Touch per id from its begin to its end; a begin for an id
-    // that is still down first cancels the old touch. Moves and ends of ids
-    // that are not down are dropped.
+    // that is still down first cancels the old touch, and a begin with
+    // kMaxActiveTouches down first cancels the oldest (one log line while
+    // the table stays full). Moves and ends of ids that are not down are
+    // dropped.
     void handleTouches(TouchPhase phase, const std::vector<ViewTouch>& touches);
     // Touches between their begin and their end.
     std::size_t activeTouchCount() const;

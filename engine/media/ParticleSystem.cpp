@@ -153,7 +153,8 @@ void ParticleSystem::addParticle() {
     p.timeToLive = std::max(0.0f, s.life + s.lifeVar * randomMinus1To1());
     // One statement a draw: the order of a call's arguments is the compiler's
     // (right to left on x86-64, left to right on ARM), and a seeded run must
-    // place its particles alike on both. The vertical offset is drawn first.
+    // place its particles alike on both. The vertical offset is drawn first,
+    // as gcc on x86-64 always did, so recorded runs stay as they were.
     const float offsetY = s.sourcePosVar.y * randomMinus1To1();
     const float offsetX = s.sourcePosVar.x * randomMinus1To1();
     p.pos = Vec2(offsetX, offsetY);
@@ -206,7 +207,10 @@ float ParticleSystem::effectiveEmissionRate() const {
 }
 
 void ParticleSystem::update(float dt) {
-    if (!valid_) return;
+    if (!valid_) {
+        if (autoRemoveOnFinish_) removeFromParent();
+        return;
+    }
     if (active_) {
         float rate = effectiveEmissionRate();
         if (rate > 0) {
@@ -252,6 +256,8 @@ void ParticleSystem::update(float dt) {
         p.rotation += p.deltaRotation * dt;
         ++i;
     }
+    // The scheduler keeps this system alive until the callback returns.
+    if (autoRemoveOnFinish_ && !active_ && particles_.empty()) removeFromParent();
 }
 
 void ParticleSystem::draw(RenderQueue& queue, const AffineTransform& toWorld) {

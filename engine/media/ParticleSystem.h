@@ -1,8 +1,9 @@
 // ParticleSystem: point emitters in the common particle-designer property-list
 // format (gravity and radius modes, colours and sizes with variance, duration
 // -1 for endless, texture by file name or embedded gzip+base64 data). A
-// finished burst stops emitting and stays in the tree. A malformed or
-// truncated file logs one line and gives a system that emits nothing.
+// finished burst stops emitting and stays in the tree, unless it was asked to
+// remove itself when done (setAutoRemoveOnFinish). A malformed or truncated
+// file logs one line and gives a system that emits nothing.
 // Particles live in world space once emitted (they do not follow the emitter).
 #pragma once
 #include <string>
@@ -59,6 +60,12 @@ public:
     void stopSystem();
     void resetSystem();
     bool isValid() const { return valid_; }
+    // When on, the system leaves its parent (with cleanup) at the first update
+    // that finds it done: no longer emitting and no particle left alive. A
+    // system that emits nothing (a bad file) is done at once. Endless systems
+    // never finish. Off by default.
+    void setAutoRemoveOnFinish(bool on) { autoRemoveOnFinish_ = on; }
+    bool isAutoRemoveOnFinish() const { return autoRemoveOnFinish_; }
 
     // Advances emission and particles (scheduled every frame while running).
     void update(float dt);
@@ -91,6 +98,7 @@ private:
     float elapsed_ = 0, emitCounter_ = 0;
     bool active_ = true;
     bool valid_ = true;
+    bool autoRemoveOnFinish_ = false;
 };
 
 // The ready-made galaxy effect: an endless gravity-mode emitter whose particles

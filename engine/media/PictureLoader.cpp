@@ -91,6 +91,7 @@ void PictureLoader::sceneEntered(const std::string& scene) {
         std::lock_guard<std::mutex> lock(mutex_);
         wanted_ = std::move(wanted);
         dropUnwantedLocked();
+        unwantedGeneration_.fetch_add(1, std::memory_order_release);
     }
     for (const std::string& path : paths) fetch(path);
     workReady_.notify_all();  // dropping may have made room
@@ -297,6 +298,7 @@ void PictureLoader::clear() {
         std::unique_lock<std::mutex> lock(mutex_);
         wanted_.clear();
         dropUnwantedLocked();
+        unwantedGeneration_.fetch_add(1, std::memory_order_release);
         // What a worker decodes now is thrown away when it finishes (not wanted).
         jobDone_.wait(lock, [this] { return inFlight_.empty(); });
         aheadBytes_ = 0;  // pictures handed out are the renderer's to free

@@ -23,7 +23,9 @@
 //
 // Everything but the decoding itself runs on the main thread.
 #pragma once
+#include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -89,6 +91,10 @@ public:
     void fetchWantedAgain();
     // Whether pictures fetched for the scenes entered so far still want `path`.
     bool wanted(const std::string& path) const;
+    // Counts the times pictures stopped being wanted (a scene entered, a
+    // clear): what was wanted at one count is wanted until the next, so a
+    // renderer asks wanted() again only when it moves. Any thread.
+    uint64_t unwantedGeneration() const { return unwantedGeneration_.load(std::memory_order_acquire); }
 
     // Bytes decoded ahead and not claimed yet (waiting here or handed out).
     std::size_t aheadBytes() const;
@@ -131,6 +137,7 @@ private:
     std::set<std::string> handedOut_;                         // given by takeReady, not claimed or dropped yet
     std::set<std::string> wanted_;                            // fetched for the current scene
     std::size_t aheadBytes_ = 0, aheadLimit_ = kDefaultAheadLimit;
+    std::atomic<uint64_t> unwantedGeneration_{0};
     bool stopping_ = false;
     int activeUsers_ = 0;
     std::vector<std::thread> workers_;

@@ -60,8 +60,10 @@ void complete(HttpRequest* request, Result result) {
     request->release();
 }
 
+// Never dropped: the completion owns the request, which must go on the main
+// thread; one completion a request bounds them.
 void postCompletion(HttpRequest* request, Result result) {
-    MainQueue::instance().post(
+    MainQueue::instance().postKept(
         [request, result = std::move(result)]() mutable { complete(request, std::move(result)); });
 }
 

@@ -1,5 +1,10 @@
-// MainQueue: a locked list swapped out once a frame.
+// MainQueue: a locked, bounded list swapped out once a frame. Dropped work is
+// destroyed outside the lock.
 #include "services/MainQueue.h"
+
+#include <algorithm>
+
+#include "services/Log.h"
 
 namespace eng {
 
@@ -9,17 +14,38 @@ MainQueue& MainQueue::instance() {
 }
 
 void MainQueue::post(std::function<void()> work) {
+    std::function<void()> oldest;  // destroyed after the lock is let go
     std::lock_guard<std::mutex> lock(mutex_);
-    work_.push_back(std::move(work));
+    if (droppable_ >= kMaxDroppable) {
+        auto it = std::find_if(work_.begin(), work_.end(), [](const Item& i) { return i.droppable; });
+        oldest = std::move(it->work);
+        work_.erase(it);
+        --droppable_;
+        ++dropped_;
+    }
+    work_.push_back(Item{std::move(work), true});
+    ++droppable_;
+}
+
+void MainQueue::postKept(std::function<void()> work) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    work_.push_back(Item{std::move(work), false});
 }
 
 void MainQueue::drain() {
-    std::vector<std::function<void()>> batch;
+    std::deque<Item> batch;
+    std::size_t dropped = 0;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         batch.swap(work_);
+        droppable_ = 0;
+        dropped = dropped_;
+        dropped_ = 0;
     }
-    for (auto& w : batch) w();
+    if (dropped > 0)
+        log("main queue: %zu items of work dropped, oldest first (at most %zu wait for a frame)", dropped,
+            kMaxDroppable);
+    for (Item& i : batch) i.work();
 }
 
 std::size_t MainQueue::pending() const {
@@ -28,8 +54,11 @@ std::size_t MainQueue::pending() const {
 }
 
 void MainQueue::clear() {
+    std::deque<Item> gone;  // destroyed after the lock is let go
     std::lock_guard<std::mutex> lock(mutex_);
-    work_.clear();
+    gone.swap(work_);
+    droppable_ = 0;
+    dropped_ = 0;
 }
 
 }  // namespace eng

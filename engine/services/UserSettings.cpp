@@ -2,7 +2,10 @@
 // holds "<file>.lock" (flock), reads the file as it stands, lays this game's
 // changes over it and writes a temporary file of its own name, fsync, rename
 // and an fsync of the folder, so a crash at any moment leaves the old file or
-// the new one and a second game's save is merged, not lost.
+// the new one and a second game's save is merged, not lost. A flush never
+// waits for the lock: when another program holds it the changes stay in
+// memory for the next flush. Temporary files that a killed game left behind
+// are removed, under the lock, at the next start.
 #include "services/UserSettings.h"
 
 #include <fcntl.h>
@@ -10,11 +13,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <dirent.h>
+#include <signal.h>
+
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstring>
 #include <thread>
+#include <vector>
 
 #include "services/Log.h"
 #include "services/SettingsFile.h"
@@ -94,12 +102,12 @@ FileState inspect(const std::string& path, std::map<std::string, bool>& values, 
     return FileState::Read;
 }
 
-// An exclusive flock on "<file>.lock", polled for at most kLockWaitMs so a
-// game that hangs while holding it cannot hang this one. The lock file is
-// kept: removing it would let two games lock two different files.
+// An exclusive flock on "<file>.lock", polled for at most waitMs (0: tried
+// once) so a game that hangs while holding it cannot hang this one. The lock
+// file is kept: removing it would let two games lock two different files.
 class LockFile {
 public:
-    explicit LockFile(const std::string& settingsPath) {
+    LockFile(const std::string& settingsPath, int waitMs) {
         const std::string path = settingsPath + ".lock";
         fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0644);
         struct stat st;
@@ -112,7 +120,7 @@ public:
             release();
             return;
         }
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(UserSettings::kLockWaitMs);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
         for (;;) {
             if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
             if (errno != EWOULDBLOCK && errno != EINTR) {
@@ -120,6 +128,7 @@ public:
                 break;
             }
             if (std::chrono::steady_clock::now() >= deadline) {
+                busy_ = true;
                 error_ = path + " is held by another program";
                 break;
             }
@@ -132,6 +141,8 @@ public:
     LockFile& operator=(const LockFile&) = delete;
 
     bool held() const { return fd_ >= 0; }
+    // Not held because another program holds it (not for any other error).
+    bool busy() const { return busy_; }
     const std::string& error() const { return error_; }
 
 private:
@@ -140,6 +151,7 @@ private:
         fd_ = -1;
     }
     int fd_ = -1;
+    bool busy_ = false;
     std::string error_;
 };
 
@@ -173,6 +185,28 @@ std::string asideName(const std::string& path) {
     return "";
 }
 
+// The pid in "<base>.tmp-<pid>-<n>" (both decimal), or -1 for any other name.
+pid_t temporaryOwner(const std::string& name, const std::string& base) {
+    const std::string prefix = base + ".tmp-";
+    if (name.compare(0, prefix.size(), prefix) != 0) return -1;
+    std::size_t i = prefix.size();
+    long long pid = 0;
+    std::size_t digits = 0;
+    for (; i < name.size() && name[i] >= '0' && name[i] <= '9'; ++i, ++digits) {
+        pid = pid * 10 + (name[i] - '0');
+        if (pid > INT_MAX) return -1;
+    }
+    if (digits == 0 || pid == 0 || i >= name.size() || name[i] != '-') return -1;
+    std::size_t counter = 0;
+    for (++i; i < name.size() && name[i] >= '0' && name[i] <= '9'; ++i) ++counter;
+    if (counter == 0 || counter > 10 || i != name.size()) return -1;
+    return static_cast<pid_t>(pid);
+}
+
+// No process of that pid runs: kill(0) finds none. A pid that has been taken
+// by some other program keeps its file; that errs on the safe side.
+bool processGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
+
 // Creates "<path>.tmp-<pid>-<n>", a name no other game (other pid) and no
 // other flush of this one (n) uses. -1 and errno when it cannot be made.
 int createTemporary(const std::string& path, std::string& name) {
@@ -195,6 +229,40 @@ UserSettings& UserSettings::instance() {
 void UserSettings::setFile(const std::string& path) {
     path_ = path;
     load();
+    cleanedUp_ = false;
+    lockBusyLogged_ = false;
+    if (path_.empty() || protectFile_) return;
+    LockFile lock(path_, 0);
+    if (lock.held()) removeStaleTemporaries();  // else at the first flush that gets the lock
+}
+
+// Only with the lock held: every flush makes and renames (or removes) its
+// temporary file under the lock, so none of those found now is being
+// written. Still, only files of this game's pattern whose process has gone
+// (or is this one, which is not flushing) are removed.
+void UserSettings::removeStaleTemporaries() {
+    cleanedUp_ = true;
+    const std::string folder = folderOf(path_);
+    const std::size_t slash = path_.rfind('/');
+    const std::string base = slash == std::string::npos ? path_ : path_.substr(slash + 1);
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        const pid_t owner = temporaryOwner(name, base);
+        if (owner > 0 && (owner == ::getpid() || processGone(owner))) stale.push_back(name);
+    }
+    ::closedir(dir);
+    int removed = 0;
+    for (const std::string& name : stale) {
+        const std::string path = folder + "/" + name;
+        struct stat st;
+        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.c_str()) == 0) ++removed;
+    }
+    if (removed > 0)
+        log("settings: removed %d temporary file%s that a stopped game left next to %s", removed,
+            removed == 1 ? "" : "s", path_.c_str());
 }
 
 // A bad regular file is moved aside only under the lock and after a second
@@ -212,7 +280,7 @@ void UserSettings::load() {
         case FileState::NotRegular: refuse(problem); return;
         case FileState::Bad: break;
     }
-    LockFile lock(path_);
+    LockFile lock(path_, kLockWaitMs);
     if (!lock.held()) {
         protectFile_ = true;
         log("settings: %s %s; using defaults, and it is not moved aside or overwritten (%s)", path_.c_str(),
@@ -273,11 +341,20 @@ bool UserSettings::flush() {
         log("settings: %s is kept as it is; not saved", path_.c_str());
         return false;
     }
-    LockFile lock(path_);
+    // Tried once, never waited for: a save must not hold up a frame. What
+    // was set stays in changes_ and goes out with the next flush.
+    LockFile lock(path_, 0);
     if (!lock.held()) {
-        log("settings: cannot save %s (%s)", path_.c_str(), lock.error().c_str());
+        if (!lock.busy()) {
+            log("settings: cannot save %s (%s)", path_.c_str(), lock.error().c_str());
+        } else if (!lockBusyLogged_) {
+            lockBusyLogged_ = true;
+            log("settings: not saved yet, %s; the changes are kept for the next save", lock.error().c_str());
+        }
         return false;
     }
+    lockBusyLogged_ = false;
+    if (!cleanedUp_) removeStaleTemporaries();
     // What another game saved since this one read the file stays; this
     // game's own changes go on top. A file gone or moved aside meanwhile is
     // rebuilt from what this game knows.

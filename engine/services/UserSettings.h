@@ -8,6 +8,11 @@
 // never silently overwritten. Anything else at the path (a folder, a device,
 // a FIFO, a socket) is never opened for blocking, moved or written: one log
 // line, defaults, and every flush refuses.
+// A flush tries the lock once and never waits: while another program holds
+// it, flush returns false and keeps the changes for the next flush (one log
+// line until a flush gets through). Temporary files of games killed during a
+// flush are removed at the next setFile, or at the first flush that gets the
+// lock.
 // Main thread only.
 // Trace: `settings set KEY=0|1`, `settings flush`.
 #pragma once
@@ -27,7 +32,9 @@ public:
     // True when the file was written and renamed into place.
     bool flush();
 
-    static constexpr int kLockWaitMs = 5000;  // milliseconds another game may hold the lock
+    // Milliseconds a start-up waits for the lock before it moves a damaged
+    // file aside (it runs before the first frame); a flush never waits.
+    static constexpr int kLockWaitMs = 5000;
 
 private:
     void load();
@@ -38,6 +45,8 @@ private:
     bool readCurrent(std::map<std::string, bool>& values);
     // The path is not a regular file: one log line, and no flush writes there.
     void refuse(const std::string& kind);
+    // Removes "<file>.tmp-<pid>-<n>" files whose process has gone. Lock held.
+    void removeStaleTemporaries();
     std::string path_;
     std::map<std::string, bool> values_;
     // Keys set since the last load or flush: what flush lays over the file.
@@ -45,6 +54,8 @@ private:
     // Set when the path is not a regular file, or a bad file could not be
     // moved aside: flush then refuses to write there.
     bool protectFile_ = false;
+    bool cleanedUp_ = false;       // stale temporary files looked for since setFile
+    bool lockBusyLogged_ = false;  // a flush found the lock held and said so
 };
 
 }  // namespace eng

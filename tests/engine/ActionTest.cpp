@@ -1,6 +1,7 @@
 // Actions: end values and timing at a fixed step, surplus carried by
 // composites, the RotateTo wrap, the bounce-out curve, kept descriptions run
 // again, and nodes removed from inside their own actions.
+#include <cmath>
 #include <functional>
 
 #include "EngineTestSupport.h"
@@ -182,6 +183,33 @@ TEST_F(EngineTest, RotateToTakesTheShortWay) {
         EXPECT_NEAR(n->getRotation(), c.halfway, 1e-3f);
         frame(0.5);
         EXPECT_NEAR(n->getRotation(), c.end, 1e-3f);
+    }
+}
+
+// A stripe turning 180 degrees a second for 100 hours: each turn starts
+// from the angle reduced modulo 360, so the angle stays within two turns
+// and a 60th of a second still moves it by 3 degrees, as on the first turn.
+TEST_F(EngineTest, EndlessRotationStaysInRange) {
+    struct Case {
+        float start, degrees;  // degrees; the pass takes 1 s
+    };
+    const Case cases[] = {{0, 180}, {30, 720}, {-45, -180}, {100000, 90}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.start << " by " << c.degrees);
+        Node* n = addNode();
+        n->setRotation(c.start);
+        n->runAction(RepeatForever::create(RotateBy::create(1, c.degrees)));
+        // Long frames run many passes at once; a quarter second over the hour
+        // leaves the turn a quarter of the way through.
+        constexpr double kHour = 3600;  // seconds
+        for (int hour = 0; hour < 100; ++hour) frame(kHour + 0.25);
+        const float expected = c.start + c.degrees * 0.25f * 100;  // the same on screen
+        EXPECT_LT(std::fabs(n->getRotation()), 360.0f + std::fabs(c.degrees));
+        EXPECT_NEAR(std::remainder(n->getRotation() - expected, 360.0f), 0, 1e-2f);
+        const float before = n->getRotation();
+        frame(kStep);
+        EXPECT_NEAR(n->getRotation() - before, c.degrees * kStep, 1e-3f);
+        n->stopAllActions();
     }
 }
 

@@ -3,8 +3,11 @@
 // scene trace line, the lost-surface notification and reset.
 #include "EngineTestSupport.h"
 
+#include <algorithm>
+#include <atomic>
 #include <iterator>
 #include <limits>
+#include <thread>
 
 #include "core/Action.h"
 #include "core/ActionManager.h"
@@ -386,4 +389,48 @@ TEST_F(EngineTest, FrameObserverGetsTheFiguresOfEachFrameThatRan) {
     EXPECT_EQ(renderer->quads, 1u);
     EXPECT_GE(frames[0].frameMs, frames[0].drawMs);
     EXPECT_GE(frames[0].drawMs, 0.0);
+}
+
+// Host threads flooding the queue between two frames: it keeps the newest
+// kMaxDroppable items of post() work in order, never drops postKept() work,
+// and the drain logs one line with the count.
+TEST_F(EngineTest, FloodedQueueKeepsTheNewestWorkAndEveryKeptItem) {
+    std::vector<std::string> lines;
+    Log::setSink([&](const std::string& line) { lines.push_back(line); });
+    constexpr int kThreads = 8;
+    constexpr int kPerThread = 1000;
+    static_assert(kThreads * kPerThread > static_cast<int>(MainQueue::kMaxDroppable));
+    std::atomic<int> ran{0};
+    std::vector<int> keptRan;
+    MainQueue::instance().postKept([&] { keptRan.push_back(0); });
+    std::vector<std::thread> hosts;
+    for (int t = 0; t < kThreads; ++t)
+        hosts.emplace_back([&, t] {
+            for (int i = 0; i < kPerThread; ++i) {
+                MainQueue::instance().post([&] { ++ran; });
+                if (i == kPerThread / 2) MainQueue::instance().postKept([&, t] { keptRan.push_back(t + 1); });
+            }
+        });
+    for (std::thread& h : hosts) h.join();
+    EXPECT_EQ(MainQueue::instance().pending(), MainQueue::kMaxDroppable + kThreads + 1);
+    frame();
+    EXPECT_EQ(ran, static_cast<int>(MainQueue::kMaxDroppable));
+    EXPECT_EQ(keptRan.size(), static_cast<std::size_t>(kThreads + 1));
+    const std::size_t dropped = kThreads * kPerThread - MainQueue::kMaxDroppable;
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("main queue: " + std::to_string(dropped) + " items of work dropped", 0), 0u) << lines[0];
+    frame();
+    EXPECT_EQ(lines.size(), 1u);
+    Log::setSink(nullptr);
+}
+
+TEST_F(EngineTest, DroppedWorkGoesOldestFirstAndIsNeverRun) {
+    std::vector<std::size_t> order;
+    const std::size_t total = MainQueue::kMaxDroppable + 2;
+    for (std::size_t i = 0; i < total; ++i) MainQueue::instance().post([&order, i] { order.push_back(i); });
+    frame();
+    ASSERT_EQ(order.size(), MainQueue::kMaxDroppable);
+    EXPECT_EQ(order.front(), 2u);
+    EXPECT_EQ(order.back(), total - 1);
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
 }

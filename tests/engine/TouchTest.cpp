@@ -223,3 +223,38 @@ TEST_F(EngineTest, LayerTakesTouchesOnlyWhileRunningAndTouchEnabled) {
     touch(TouchPhase::Ended, 3);
     EXPECT_EQ(log, std::vector<std::string>{"l began 3"});
 }
+
+// A host that begins touches and never ends them: the table stays at its
+// bound, each new begin cancels the oldest for whoever tracks it, one log
+// line says so, and the newest touches still end normally.
+TEST_F(EngineTest, TouchesThatNeverEndAreBoundedOldestCancelledFirst) {
+    std::vector<std::string> log, lines;
+    Log::setSink([&](const std::string& line) { lines.push_back(line); });
+    TouchDispatcher& d = director().touchDispatcher();
+    RefPtr<Handler> keeper(Handler::create(&log, "keeper", true));
+    d.addTargetedDelegate(keeper.get(), 0, true);
+    constexpr int kExtra = 3;
+    const int total = static_cast<int>(TouchDispatcher::kMaxActiveTouches) + kExtra;
+    for (int id = 1; id <= total; ++id) touch(TouchPhase::Began, id);
+    EXPECT_EQ(d.activeTouchCount(), TouchDispatcher::kMaxActiveTouches);
+    std::vector<std::string> cancelled;
+    for (const std::string& entry : log)
+        if (entry.find("cancelled") != std::string::npos) cancelled.push_back(entry);
+    EXPECT_EQ(cancelled, (std::vector<std::string>{"keeper cancelled 1", "keeper cancelled 2", "keeper cancelled 3"}));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("the oldest are cancelled"), std::string::npos) << lines[0];
+
+    log.clear();
+    touch(TouchPhase::Ended, 1);  // cancelled already: dropped
+    touch(TouchPhase::Ended, total);
+    EXPECT_EQ(log, std::vector<std::string>{"keeper ended " + std::to_string(total)});
+    EXPECT_EQ(d.activeTouchCount(), TouchDispatcher::kMaxActiveTouches - 1);
+
+    // Back below the bound, a new flood is told again.
+    touch(TouchPhase::Began, total + 1);
+    touch(TouchPhase::Began, total + 2);
+    EXPECT_EQ(lines.size(), 2u);
+    d.removeAllDelegates();
+    d.clearTouches();
+    Log::setSink(nullptr);
+}

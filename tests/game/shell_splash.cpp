@@ -39,6 +39,45 @@ TEST(ShellSplash, TheHostsNumberRescalesTheSplashAboutItsBottomCentreInHalfASeco
     }
 }
 
+// The host's number read as it is while the play button stays whole on the
+// screen and at least half its height; beyond that the nearest such scale.
+// Every time a tap on the button where it is drawn opens home.
+TEST(ShellSplash, ARescaleNeverPutsThePlayButtonOutOfReach) {
+    constexpr float kButtonTop = 236 * 480.0f / 1024 + 80 * 480.0f / 1024;  // window points at scale 1
+    constexpr float kMost = 480 / kButtonTop;                               // about 3.24
+    const RescaleCase cases[] = {
+        {"1", 0, 0.5f},           // would be nothing at all
+        {"0", -1, 0.5f},          // 1 %
+        {"26", 25, 0.5f},
+        {"50", 49, 0.5f},
+        {"51", 50, 0.5f},         // the least kept as asked
+        {"-91", -92, 0.92f},      // the magnitude, as read
+        {"301", 300, 3.0f},       // taller than the screen, the button still on it
+        {"326", 325, kMost},      // the button's top would leave the screen
+        {"2147483647", 2147483648.0f, kMost},
+    };
+    for (const RescaleCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto session = shell::launchSession();
+        SplashActivity* splash = shell::running<SplashActivity>();
+        ASSERT_NE(splash, nullptr);
+        session->hostScaleView(c.text);
+        session->wait(0.6);
+        EXPECT_FLOAT_EQ(ScalePixels, c.scalePixels);
+        EXPECT_NEAR(splash->getScaleY(), c.scaleY, 1e-5);
+        const eng::Rect box = splash->Play_Sprite->boundingBox();
+        const eng::Vec2 bottom = splash->convertToWorldSpace(eng::Vec2(box.midX(), box.minY()));
+        const eng::Vec2 top = splash->convertToWorldSpace(eng::Vec2(box.midX(), box.maxY()));
+        EXPECT_GE(bottom.y, 0.0f);
+        EXPECT_LE(top.y, 480.0f + 1e-3f);
+        EXPECT_GE(top.y - bottom.y, box.size.height / 2 - 1e-3f);
+        const eng::Vec2 centre = splash->convertToWorldSpace(eng::Vec2(box.midX(), box.midY()));
+        session->tap(centre.x * 768 / 320, centre.y * 1024 / 480);
+        session->frame();
+        EXPECT_EQ(shell::runningName(), "HelloWorld");
+    }
+}
+
 TEST(ShellSplash, TwoCallsBeforeAFrameRunOneAnimationToTheLastNumber) {
     auto session = shell::launchSession();
     SplashActivity* splash = shell::running<SplashActivity>();

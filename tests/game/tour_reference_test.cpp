@@ -35,7 +35,6 @@
 #include <string>
 #include <vector>
 
-#include "HeadlessRunner.h"
 #include "HeadlessSession.h"
 #include "Script.h"
 #include "media/ImageDecoder.h"
@@ -152,7 +151,7 @@ TEST(TourReference, TraceAndScreenshotsAreTheRecordedOnes) {
     options.offscreenRendering = true;
     HeadlessSession session(options);
     if (!session.renderingError().empty()) GTEST_SKIP() << session.renderingError();
-    ASSERT_EQ(HeadlessRunner::run(session, script), 0);
+    ASSERT_TRUE(session.play(script, &error)) << error;
 
     std::string trace;
     for (const std::string& line : session.trace()) trace += line + "\n";

@@ -135,7 +135,7 @@ TEST_P(WardPlayTargets, FollowingEveryTargetOnceCompletesTheLevel) {
 
     std::string notDone;
     for (int i = 0; i < Hospital_View::kTreatments; ++i)
-        if (!view->Treatment_Done[i]) notDone += " " + std::to_string(i);
+        if (!view->Is_Done(i)) notDone += " " + std::to_string(i);
     std::string trail;
     for (const std::string& name : played) trail += name + "; ";
     EXPECT_EQ(notDone, "") << "played: " << trail;

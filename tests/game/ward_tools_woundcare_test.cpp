@@ -20,6 +20,12 @@ int childrenOfType(const eng::Node& view, const char* type, const std::string& n
     return n;
 }
 
+int nodeCount(const eng::Node& node) {
+    int n = 1;
+    for (const eng::Node* child : node.getChildren()) n += nodeCount(*child);
+    return n;
+}
+
 }  // namespace
 
 TEST(WardWoundCare, ThePluckerTakesTheLowerSplinterDropsItAndNeverTakesItAgain) {
@@ -88,7 +94,7 @@ TEST(WardWoundCare, EveryCottonIsCleanAndItCleansAWoundDownToHalf) {
     const uint8_t afterFirst = view->Cotton_Cleaner1->getOpacity();
     EXPECT_LT(afterFirst, 255);
     EXPECT_EQ(view->Cotton_Cleaner1->getOpacity() + view->Cotton_Cleaner2->getOpacity(), 255);
-    EXPECT_TRUE(view->Treatment_Done[H::Done_Cotton]);
+    EXPECT_TRUE(view->Is_Done(H::Done_Cotton));
     for (int rub = 0; rub < 100; ++rub) {
         session->move(at.x + static_cast<float>(rub % 2), at.y);
         session->frame();
@@ -198,7 +204,7 @@ TEST(WardWoundCare, TheEyeDropHealsBothEyesAndKeepsDropping) {
     EXPECT_TRUE(played(*session, "EyeDrops.mp3 loop=0", mark)) << "a healed eye still gets drops";
     session->up(over1.x, over1.y);
     session->wait(1.1);
-    EXPECT_TRUE(view->Treatment_Done[H::Done_Eyes]);
+    EXPECT_TRUE(view->Is_Done(H::Done_Eyes));
     EXPECT_TRUE(isParked(view->EyeDrop_Bottle));
 }
 
@@ -206,30 +212,31 @@ TEST(WardReadOuts, TheBloodSampleCompletesFiveSecondsAfterItsHit) {
     auto session = shell::launchSession();
     H* view = openWard(*session);
     ASSERT_NE(view, nullptr);
-    // A temperature read first: its five runs leave one burst in the ward.
+    // A temperature read first: its five runs leave one burst in the ward,
+    // which has burst and gone by the sample's end.
     for (int run = 0; run < 5; ++run) view->Thermometer_Display(0);
-    ASSERT_TRUE(view->Treatment_Done[H::Done_Temperature]);
-    const eng::ParticleSystem* firstBurst = view->Result_Particle;
+    ASSERT_TRUE(view->Is_Done(H::Done_Temperature));
+    const eng::ParticleSystem* firstBurst = view->Result_Particle.get();
     turnTo(*session, *view, 3);
     const eng::Vec2 spot = designAt(view->TakeBlood_Target);
     pressButton(*session, view->Btn_TakeBlood_Menu);
     dragTo(*session, designAt(view->Btn_TakeBlood_Menu), spot);
-    EXPECT_FALSE(view->Tool_Active[H::Tool_TakeBlood]);
+    EXPECT_FALSE(view->In_Hand(H::Tool_TakeBlood));
     EXPECT_EQ(view->Expression_State, H::ExpressionState::RemoveSplinters);
     session->up(spot.x, spot.y);
     session->frame();
     EXPECT_FALSE(isParked(view->TakeBlood_Move)) << "the syringe stays in the patient";
 
     session->wait(4.8);
-    EXPECT_FALSE(view->Treatment_Done[H::Done_BloodSample]);
+    EXPECT_FALSE(view->Is_Done(H::Done_BloodSample));
     // The sample completes 5 s after the hit, a frame before the face's own
     // return to normal (5 s after the lift): the happy face shows at once.
-    for (int frame = 0; frame < 18 && !view->Treatment_Done[H::Done_BloodSample]; ++frame) session->frame();
-    EXPECT_TRUE(view->Treatment_Done[H::Done_BloodSample]);
+    for (int frame = 0; frame < 18 && !view->Is_Done(H::Done_BloodSample); ++frame) session->frame();
+    EXPECT_TRUE(view->Is_Done(H::Done_BloodSample));
     EXPECT_TRUE(noteTicked(*view, 12));
     EXPECT_EQ(view->Expression_State, H::ExpressionState::Happy);
-    EXPECT_EQ(childrenOfType(*view, "Particles", "Thermometer_Particals.plist"), 2) << "the earlier burst stays";
-    EXPECT_NE(view->Result_Particle, firstBurst);
+    EXPECT_EQ(childrenOfType(*view, "Particles", "Thermometer_Particals.plist"), 1) << "the earlier burst has gone";
+    EXPECT_NE(view->Result_Particle.get(), firstBurst);
     session->wait(0.5);
     EXPECT_NEAR(designAt(view->TakeBlood_Move).x, 1000, 0.05);
 }
@@ -254,9 +261,49 @@ TEST(WardReadOuts, TheInjectionsCompletionStopsThePlungerAsItParksTheSyringe) {
     EXPECT_EQ(view->Injection_Push->numberOfRunningActions(), 0u);
     EXPECT_TRUE(isParked(view->Injection_Needle));
     EXPECT_TRUE(view->Btn_Injection_Menu->isVisible());
-    EXPECT_TRUE(view->Treatment_Done[H::Done_Injection]);
+    EXPECT_TRUE(view->Is_Done(H::Done_Injection));
     EXPECT_TRUE(noteTicked(*view, 4));
     EXPECT_EQ(view->Expression_State, H::ExpressionState::Happy);
     ASSERT_NE(view->Result_Particle, nullptr);
-    EXPECT_NEAR(designAt(view->Result_Particle).y, designAt(view->Injection_Target).y + 75, 0.05);
+    EXPECT_NEAR(designAt(view->Result_Particle.get()).y, designAt(view->Injection_Target).y + 75, 0.05);
+}
+
+// Every completion bursts, and each burst leaves the ward when it is done:
+// a child repeating the read-outs all visit long leaves no node behind.
+TEST(WardReadOuts, FinishedBurstsLeaveTheWard) {
+    auto session = shell::launchSession();
+    H* view = openWard(*session);
+    ASSERT_NE(view, nullptr);
+    session->wait(1.0);
+    const int nodes = nodeCount(*view);
+    struct Completion {
+        const char* name;
+        void (H::*complete)(float);
+        const char* burst;
+    };
+    const Completion completions[] = {
+        {"heartbeat", &H::Display_Hearbeat_Count, "Heart_Beat_Check_Particals.plist"},
+        {"temperature", &H::Thermometer_Display, "Thermometer_Particals.plist"},
+        {"blood sample", &H::TakeBlood_Complete, "Thermometer_Particals.plist"},
+        {"injection", &H::Injection_Complete, "Thermometer_Particals.plist"},
+    };
+    for (int round = 0; round < 25; ++round) {
+        for (const Completion& c : completions) {
+            SCOPED_TRACE(c.name);
+            // The read-out's last run: the counts stand at their end.
+            view->Heartbeat_Count = 6;
+            view->Thermometer_Count = 4;
+            (view->*(c.complete))(0);
+            session->frame();
+            ASSERT_EQ(childrenOfType(*view, "Particles", c.burst), 1);
+            session->wait(3.0);  // the burst's 0.5 s and its particles' lives (up to 1.8 s)
+            ASSERT_EQ(childrenOfType(*view, "Particles", c.burst), 0);
+        }
+    }
+    EXPECT_EQ(nodeCount(*view), nodes);
+    // The latest bursts are still at hand, out of the tree.
+    ASSERT_TRUE(view->Heartbeat_Particle);
+    EXPECT_EQ(view->Heartbeat_Particle->getParent(), nullptr);
+    ASSERT_TRUE(view->Result_Particle);
+    EXPECT_EQ(view->Result_Particle->getParent(), nullptr);
 }

@@ -128,6 +128,53 @@ TEST_F(Quiet, MultiTouchIdsAreKept) {
     EXPECT_EQ(r[4].id, 0);
 }
 
+TEST_F(Quiet, PressTakesTheNamedTargetFromItsStartToItsSpotAndLiftThere) {
+    HeadlessSession session(testOptions());
+    session.launch();
+    session.frame();
+    TouchRecorderLayer* layer = TestApplication::recorder();
+    // Window points (320 x 480): "Cotton Wound1" comes first, so a bare "Cotton" takes it.
+    layer->targets = {{"Cottonwool", {0, 0}, {1, 1}, 0},
+                      {"Cotton Wound1", {32, 48}, {160, 240}, 0},
+                      {"Cotton Wound2", {0, 0}, {300, 400}, 0},
+                      {"Cotton", {10, 20}, {30, 40}, 0}};
+    std::string error;
+    ASSERT_TRUE(session.press("Cotton Wound2", &error)) << error;
+    session.lift();
+    ASSERT_TRUE(session.press("Cotton", &error)) << error;
+    ASSERT_EQ(layer->records.size(), 21u);  // began, 8 moves, a resting move, ended; began, 9 moves
+    EXPECT_NEAR(layer->records[9].window.x, 300, 1e-3);
+    EXPECT_EQ(layer->records[10].phase, "ended");
+    EXPECT_NEAR(layer->records[10].window.y, 400, 1e-3);
+    EXPECT_NEAR(layer->records[11].window.x, 10, 1e-3);  // the exact name before a longer one
+    EXPECT_NEAR(layer->records[20].window.y, 40, 1e-3);
+
+    session.lift();
+    layer->targets.pop_back();
+    const double before = session.now();
+    ASSERT_TRUE(session.press("Cotton", &error)) << error;
+    EXPECT_EQ(layer->records[22].phase, "began");
+    EXPECT_NEAR(layer->records[22].window.x, 32, 1e-3);
+    for (int i = 1; i <= 8; ++i) {
+        EXPECT_EQ(layer->records[22 + i].phase, "moved");
+        EXPECT_NEAR(layer->records[22 + i].window.x, 32 + 16.0f * i, 1e-3);
+    }
+    EXPECT_EQ(layer->records[31].phase, "moved");  // resting on the spot
+    EXPECT_NEAR(layer->records[31].window.x, 160, 1e-3);
+    EXPECT_NEAR(session.now() - before, 9.0 / 60.0, 1e-9);  // a frame before each move
+    session.lift();
+    EXPECT_EQ(layer->records.back().phase, "ended");
+    EXPECT_NEAR(layer->records.back().window.y, 240, 1e-3);
+
+    const std::size_t touches = layer->records.size();
+    EXPECT_FALSE(session.press("Cot", &error));
+    EXPECT_EQ(error, "press Cot: the scene offers no such target (it offers: Cottonwool, Cotton Wound1, Cotton Wound2)");
+    layer->targets.clear();
+    EXPECT_FALSE(session.press("Cotton", &error));
+    EXPECT_EQ(error, "press Cotton: the scene offers no such target (it offers: none)");
+    EXPECT_EQ(layer->records.size(), touches);
+}
+
 TEST_F(Quiet, BackKeyReachesTheLayer) {
     HeadlessSession session(testOptions());
     session.launch();

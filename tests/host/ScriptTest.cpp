@@ -59,6 +59,9 @@ const Good kGood[] = {
     {"dump", Kind::Dump, 0, 0, 0, 0, 0, 0, 10, ""},
     {"screenshot splash", Kind::Screenshot, 0, 0, 0, 0, 0, 0, 10, "splash"},
     {"screenshot ward_2-tools.v1", Kind::Screenshot, 0, 0, 0, 0, 0, 0, 10, "ward_2-tools.v1"},
+    {"press Stethoscope", Kind::Press, 0, 0, 0, 0, 0, 0, 10, "Stethoscope"},
+    {"press \"Tooth Brush1.png\"", Kind::Press, 0, 0, 0, 0, 0, 0, 10, "Tooth Brush1.png"},
+    {"lift", Kind::Lift, 0, 0, 0, 0, 0, 0, 10, ""},
     {"tap 1 2 # a comment after the command", Kind::Tap, 0, 1, 2, 0, 0, 0, 10, ""},
     {"tap 1 2#touching comment", Kind::Tap, 0, 1, 2, 0, 0, 0, 10, ""},
 };
@@ -100,6 +103,10 @@ struct Bad {
 
 const Bad kBad[] = {
     {"jump 1 2", "unknown command 'jump'"},
+    {"press", "missing argument: usage is 'press TARGET'"},
+    {"press Tooth Brush1.png", "too many arguments: usage is 'press TARGET'"},
+    {"press \"\"", "press TARGET needs a name of 1..128 characters"},
+    {"lift 1 2", "too many arguments"},
     {"Tap 1 2", "unknown command 'Tap'"},
     {"wait", "missing argument: usage is 'wait S'"},
     {"wait 1 2", "too many arguments"},

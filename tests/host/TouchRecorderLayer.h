@@ -1,5 +1,6 @@
 // TouchRecorderLayer: a test layer that keeps every touch (in window points)
-// and back key it is handed, and logs each touch phase.
+// and back key it is handed, and logs each touch phase; it offers the play
+// targets a test gives it.
 #pragma once
 #include <string>
 #include <vector>
@@ -23,9 +24,11 @@ public:
     void ccTouchesCancelled(const eng::TouchSet& touches, eng::Event* event) override;
     void keyBackClicked() override;
     const char* className() const override { return "TouchRecorderLayer"; }
+    std::vector<PlayTarget> playTargets() const override { return targets; }
 
     std::vector<Record> records;
     int backKeys = 0;
+    std::vector<PlayTarget> targets;  // offered to automated players as they are
 
 private:
     void keep(const char* phase, const eng::TouchSet& touches);

@@ -97,8 +97,9 @@ TEST_F(GoogleAnalyticsTest, HitReachesTheServerAndSuccessIsLogged) {
     EXPECT_EQ(server.targets(), std::vector<std::string>{expectedHit("Character_Selection")});
     EXPECT_EQ(log, (std::vector<std::string>{"POST test1 completed", "response code: 200",
                                              "response code: HTTP Status Code: 200, tag = POST test1",
-                                             "Success. Thank You"}));
-    EXPECT_EQ(out, "Http Test, dump data: GIF89a\n");
+                                             "Success. Thank You",
+                                             "Http Test, dump data: 6 bytes, first line: \"GIF89a\""}));
+    EXPECT_EQ(out, "");
     EXPECT_EQ(http, (std::vector<std::string>{"GET " + server.url() + expectedHit("Character_Selection"),
                                               "done 200 ok=1"}));
 }
@@ -152,7 +153,7 @@ TEST_F(GoogleAnalyticsTest, SilentServerBlocksNoFrame) {
     EXPECT_EQ(http.back(), "done 0 ok=0");
 }
 
-TEST_F(GoogleAnalyticsTest, MegabyteBodyIsDumpedWholeWithinTheCap) {
+TEST_F(GoogleAnalyticsTest, MegabyteBodyIsLoggedAsItsLengthAndACutFirstLine) {
     LoopbackServer server;
     std::string body(1 << 20, '.');
     for (std::size_t i = 0; i < body.size(); i += 997) body[i] = static_cast<char>('a' + i % 26);
@@ -161,9 +162,8 @@ TEST_F(GoogleAnalyticsTest, MegabyteBodyIsDumpedWholeWithinTheCap) {
 
     testing::internal::CaptureStdout();
     sendAndWait("Blood_Pressure");
-    std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out.size(), 22 + body.size() + 1);
-    EXPECT_TRUE(out == "Http Test, dump data: " + body + "\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(log.back(), "Http Test, dump data: 1048576 bytes, first line: \"" + body.substr(0, 80) + "\" (cut)");
 
     // Above the cap the transfer stops, nothing is dumped, and the log says why.
     eng::HttpClient::Limits limits;
@@ -175,6 +175,39 @@ TEST_F(GoogleAnalyticsTest, MegabyteBodyIsDumpedWholeWithinTheCap) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_TRUE(logged("response failed"));
     EXPECT_TRUE(logged("error buffer: response body larger than 262144 bytes"));
+}
+
+// Whatever the server answers, nothing of it reaches standard output (where
+// the trace goes), and the one log line about it holds only its length and
+// its first line, cut and with every byte outside printable ASCII as '?'.
+TEST_F(GoogleAnalyticsTest, BodyCannotForgeTraceLinesOrSendControlCodes) {
+    struct Case {
+        const char* what;
+        std::string body;
+        std::string logged;  // after "Http Test, dump data: "
+    };
+    const Case cases[] = {
+        {"empty", "", "0 bytes, first line: \"\""},
+        {"forged trace line", "ok\n99.999 scene HelloWorld\n", "27 bytes, first line: \"ok\""},
+        {"carriage return", "ok\r99.999 scene HelloWorld", "26 bytes, first line: \"ok\""},
+        {"terminal codes", "\x1b[2J\x1b]0;title\x07x", "15 bytes, first line: \"?[2J?]0;title?x\""},
+        {"NUL and high bytes", std::string("a\0b\xc3\xa9", 5), "5 bytes, first line: \"a?b??\""},
+        {"exactly 80", std::string(80, 'z'), "80 bytes, first line: \"" + std::string(80, 'z') + "\""},
+        {"81, cut", std::string(81, 'z'), "81 bytes, first line: \"" + std::string(80, 'z') + "\" (cut)"},
+        {"80 then a line break", std::string(80, 'z') + "\nq",
+         "82 bytes, first line: \"" + std::string(80, 'z') + "\""},
+    };
+    LoopbackServer server;
+    GoogleAnalytics::setEndpoint(server.url());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.respond(200, c.body);
+        log.clear();
+        testing::internal::CaptureStdout();
+        sendAndWait("Helloworld");
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(log.back(), "Http Test, dump data: " + c.logged);
+    }
 }
 
 TEST_F(GoogleAnalyticsTest, RequestKeepsTheNodeUntilItsCompletionHasRun) {

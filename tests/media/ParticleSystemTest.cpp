@@ -1,5 +1,6 @@
-// Particle systems: bad files stay silent, bursts finish and stay, endless
-// emitters keep rate x time particles, motion in both modes, world space.
+// Particle systems: bad files stay silent, bursts finish and stay (or go when
+// asked to), endless emitters keep rate x time particles, motion in both
+// modes, world space.
 #include "media/ParticleSystem.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +124,38 @@ TEST_F(ParticleSystemTest, FinishedBurstStopsStaysAndDiesOut) {
     run(system, 0.1f);
     EXPECT_TRUE(system->isActive());
     EXPECT_GT(system->particleCount(), 0u);
+}
+
+// Asked to go when done, a burst leaves its parent once its last particle
+// has died, not when it stops emitting; an endless emitter never goes, and
+// one that emits nothing (a bad file) goes at its first update.
+TEST_F(ParticleSystemTest, BurstAskedToGoLeavesItsParentWhenDone) {
+    mediatest::PlistRows endless = mediatest::radiusSwirlRows();
+    endless.emplace_back("emissionRate", real(100));
+    struct Case {
+        const char* name;
+        std::string text;
+        float stillThereAt, goneBy;  // seconds; goneBy 0: never goes
+    };
+    const Case cases[] = {
+        {"burst.plist", plistText(mediatest::gravityBurstRows()), 0.6f, 2.0f},  // lives up to 1.25 s past 0.5 s
+        {"swirl.plist", plistText(endless), 20.0f, 0},
+        {"broken.plist", "<plist><dict>", 0, kStep},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mediatest::Capture quiet;
+        eng::RefPtr<ParticleSystem> system(load(c.name, c.text));
+        system->setAutoRemoveOnFinish(true);
+        run(system.get(), c.stillThereAt);
+        EXPECT_EQ(system->getParent(), parent.get());
+        if (c.goneBy > 0) {
+            run(system.get(), c.goneBy - c.stillThereAt);
+            EXPECT_EQ(system->getParent(), nullptr);
+            EXPECT_EQ(system->particleCount(), 0u);
+        }
+        parent->removeAllChildren();
+    }
 }
 
 TEST_F(ParticleSystemTest, EndlessEmitterKeepsRateTimesTime) {

@@ -195,3 +195,19 @@ TEST_F(PictureLoaderTest, SceneFetchesItsPlanOrWhatItAskedForBeforeAndKeepsWhatA
     EXPECT_EQ(loader.aheadBytes(), 0u);
     EXPECT_EQ(loader.plannedBytes(), 0u);
 }
+
+// A renderer re-checks the pictures it holds only when the count of times
+// pictures stopped being wanted moves: fetching and asking never let one go.
+TEST_F(PictureLoaderTest, UnwantedGenerationMovesOnlyWhenPicturesMayStopBeingWanted) {
+    std::string one = picture("One.png", 4);
+    uint64_t generation = loader.unwantedGeneration();
+    loader.fetch(one);
+    loader.requested("One.png", one);
+    loader.waitUntilIdle();
+    EXPECT_EQ(loader.unwantedGeneration(), generation);
+    loader.sceneEntered("Ward");
+    EXPECT_GT(loader.unwantedGeneration(), generation);
+    generation = loader.unwantedGeneration();
+    loader.clear();
+    EXPECT_GT(loader.unwantedGeneration(), generation);
+}

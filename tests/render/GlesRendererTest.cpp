@@ -145,13 +145,23 @@ INSTANTIATE_TEST_SUITE_P(
         BlendCase{"premultiplied_opaque_lens_covers", {200, 0, 0, 255}, {0, 200, 0, 255},
                   BlendFunc{eng::blend::ONE, eng::blend::ONE_MINUS_SRC_ALPHA}, {0, 200, 0, 255}},
         BlendCase{"xray_opaque_lens_still_inverts", {200, 100, 50, 255}, {255, 255, 255, 255}, kXray,
-                  {55, 155, 205, 255}}),
+                  {55, 155, 205, 255}},
+        // The lens sits on a premultiplied page; blends without a premultiplied
+        // form see its straight colour again, whatever its alpha.
+        BlendCase{"xray_translucent_lens_keeps_its_colour", {0, 0, 0, 255}, {200, 100, 50, 128}, kXray,
+                  {200, 100, 50, 255}},
+        BlendCase{"premultiplied_translucent_lens", {0, 0, 100, 255}, {200, 0, 0, 128},
+                  BlendFunc{eng::blend::ONE, eng::blend::ONE_MINUS_SRC_ALPHA}, {200, 0, 50, 255}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Small pictures share a page; pictures too big for one have textures of their own.
 TEST_F(GlesRendererTest, ConsecutiveQuadsOfOneTextureAndBlendShareADrawCall) {
     open(320, 480);
     Texture* a = image("a.png", 4, 4, [](int, int) { return Color4B{255, 0, 0, 255}; });
     Texture* b = image("b.png", 4, 4, [](int, int) { return Color4B{0, 255, 0, 255}; });
+    const int wide = eng::gles::GlesTextureStore::kMaxPagedSide + 1;
+    Texture* bigA = image("bigA.png", wide, 2, [](int, int) { return Color4B{255, 0, 0, 255}; });
+    Texture* bigB = image("bigB.png", wide, 2, [](int, int) { return Color4B{0, 255, 0, 255}; });
     struct Case {
         const char* name;
         std::function<eng::Quad(int)> quadAt;
@@ -161,10 +171,16 @@ TEST_F(GlesRendererTest, ConsecutiveQuadsOfOneTextureAndBlendShareADrawCall) {
     const Case cases[] = {
         {"one texture", [&](int i) { return makeQuad(a, box(i)); }, 1},
         {"plain colour", [&](int i) { return makeQuad(nullptr, box(i)); }, 1},
-        {"alternating textures", [&](int i) { return makeQuad(i % 2 ? b : a, box(i)); }, 40},
-        {"alternating blends",
-         [&](int i) { return makeQuad(a, box(i), kWhite, i % 2 ? BlendFunc::additive() : BlendFunc::alpha()); }, 40},
-        {"two runs", [&](int i) { return makeQuad(i < 20 ? a : b, box(i)); }, 2},
+        {"alternating pictures on a page", [&](int i) { return makeQuad(i % 2 ? b : a, box(i)); }, 1},
+        {"alternating pictures of their own", [&](int i) { return makeQuad(i % 2 ? bigB : bigA, box(i)); }, 40},
+        {"alpha and additive on a page",
+         [&](int i) { return makeQuad(a, box(i), kWhite, i % 2 ? BlendFunc::additive() : BlendFunc::alpha()); }, 1},
+        {"alpha and additive on a picture of its own",
+         [&](int i) { return makeQuad(bigA, box(i), kWhite, i % 2 ? BlendFunc::additive() : BlendFunc::alpha()); },
+         40},
+        {"alpha and X-ray on a page",
+         [&](int i) { return makeQuad(a, box(i), kWhite, i % 2 ? kXray : BlendFunc::alpha()); }, 40},
+        {"two runs", [&](int i) { return makeQuad(i < 20 ? bigA : bigB, box(i)); }, 2},
     };
     for (const Case& c : cases) {
         queue_.clear();
@@ -173,10 +189,53 @@ TEST_F(GlesRendererTest, ConsecutiveQuadsOfOneTextureAndBlendShareADrawCall) {
         EXPECT_EQ(backend_->renderer().drawCallsLastFrame(), c.drawCalls) << c.name;
     }
     // Each picture went up once, however many frames drew it.
-    EXPECT_EQ(backend_->renderer().textureUploads(), 2u);
+    EXPECT_EQ(backend_->renderer().textureUploads(), 4u);
     // The last case drew a then b: the runs land where they belong.
     EXPECT_TRUE(near(pointPixel(10, 10), {255, 0, 0, 255}));
     EXPECT_TRUE(near(pointPixel(10, 100), {0, 255, 0, 255}));
+}
+
+// Two small pictures side by side on a page, each stretched over the whole
+// frame: the edge rows and columns show the picture's own edge, as a
+// texture of its own clamps to, never its neighbour on the page.
+TEST_F(GlesRendererTest, PictureOnAPageSamplesItsOwnEdgeOnly) {
+    open(640, 960);
+    Texture* red = image("red.png", 3, 3, [](int, int) { return Color4B{255, 0, 0, 255}; });
+    Texture* green = image("green.png", 3, 3, [](int, int) { return Color4B{0, 255, 0, 255}; });
+    for (Texture* picture : {red, green, red}) {
+        queue_.clear();
+        queue_.add(makeQuad(red, Rect(0, 0, 1, 1)));  // both go up, next to each other
+        queue_.add(makeQuad(green, Rect(2, 0, 1, 1)));
+        queue_.add(makeQuad(picture, Rect(0, 0, 320, 480)));
+        draw();
+        const Rgba expected = picture == red ? Rgba{255, 0, 0, 255} : Rgba{0, 255, 0, 255};
+        for (auto [x, y] : {std::pair{0, 0}, {639, 0}, {0, 959}, {639, 959}, {320, 0}, {0, 480}, {639, 480}}) {
+            EXPECT_EQ(framePixel(x, y).r, expected.r) << x << "," << y;
+            EXPECT_EQ(framePixel(x, y).g, expected.g) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(backend_->renderer().drawCallsLastFrame(), 1);
+}
+
+// A page keeps a picture a scene still draws while its neighbours go and
+// new ones come: nothing is written over it.
+TEST_F(GlesRendererTest, PictureStillHeldOnAPageSurvivesItsNeighboursGoing) {
+    open(320, 480);
+    Texture* kept = image("kept.png", 8, 8, [](int, int) { return Color4B{255, 0, 0, 255}; });
+    for (int round = 0; round < 4; ++round) {
+        const Color4B colour{0, uint8_t(60 * round + 60), 255, 255};
+        std::string name = "passing" + std::to_string(round) + ".png";
+        rendertest::writePng(tempPath(name), 8, 8, [&](int, int) { return colour; });
+        eng::RefPtr<Texture> passing(Texture::createImage(name, tempPath(name), 8, 8));
+        eng::AutoreleasePool::drain();
+        queue_.clear();
+        queue_.add(makeQuad(kept, Rect(0, 0, 100, 100)));
+        queue_.add(makeQuad(passing.get(), Rect(100, 0, 100, 100)));
+        draw();
+        EXPECT_TRUE(near(pointPixel(50, 50), {255, 0, 0, 255})) << round;
+        EXPECT_TRUE(near(pointPixel(150, 50), {colour.r, colour.g, colour.b, 255})) << round;
+        EXPECT_EQ(backend_->renderer().drawCallsLastFrame(), 1) << round;
+    }
 }
 
 TEST_F(GlesRendererTest, QueueLongerThanSixteenBitIndicesReachIsSplit) {
@@ -345,7 +404,10 @@ TEST_F(GlesRendererTest, NewContextAfterALostOneDrawsTheSameWithPicturesUploaded
     EXPECT_TRUE(near(pointPixel(240, 360), {0, 255, 0, 255}));
     EXPECT_TRUE(near(pointPixel(80, 120), {0, 0, 255, 255}));
     EXPECT_EQ(backend_->renderer().textureUploads(), 4u);
-    EXPECT_EQ(backend_->renderer().drawCallsLastFrame(), 2);
+    // The picture and the label share a page again, made in the new context.
+    EXPECT_EQ(backend_->renderer().drawCallsLastFrame(), 1);
+    EXPECT_EQ(backend_->renderer().textures().pages(), 1);
+    EXPECT_EQ(backend_->renderer().textures().pagedPictures(), 2);
 
     // A picture on its way up when the context goes is decoded again for the new one.
     eng::PictureLoader& loader = eng::PictureLoader::instance();
@@ -412,11 +474,13 @@ TEST_F(GlesRendererTest, TextureThatGoesAwayFreesItsCopyAndNewOnesStillDraw) {
 TEST_F(GlesRendererTest, ReleasedCopiesAreDeletedAFewAtATimeWithinTheBudget) {
     open(64, 96);  // for its current context
     eng::gles::GlesTextureStore store;
-    std::string path = tempPath("small.png");
-    rendertest::writePng(path, 4, 4, [](int, int) { return kWhite; });
+    // Too wide for a page: textures of their own.
+    const int kWide = eng::gles::GlesTextureStore::kMaxPagedSide + 1;
+    std::string path = tempPath("wide.png");
+    rendertest::writePng(path, kWide, 1, [](int, int) { return kWhite; });
     std::vector<eng::RefPtr<Texture>> pictures;
     for (int i = 0; i < 10; ++i) {
-        pictures.emplace_back(Texture::createImage("small" + std::to_string(i) + ".png", path, 4, 4));
+        pictures.emplace_back(Texture::createImage("wide" + std::to_string(i) + ".png", path, kWide, 1));
         ASSERT_NE(store.textureFor(pictures.back().get()), 0u);
     }
     eng::AutoreleasePool::drain();
@@ -459,6 +523,7 @@ TEST_F(GlesRendererTest, PictureDecodedAheadGoesUpInBandsAndDrawsWholeWhenFirstN
     loader.fetch(stale);
     loader.waitUntilIdle();
     draw();
+    // A small picture waits for its texture to be placed on a page.
     EXPECT_EQ(backend_->renderer().lastFrameStats().pictureBytes, bigBytes + 64);
     loader.sceneEntered("Garden");
     draw();
@@ -482,3 +547,36 @@ TEST(GlesBackend, ContextMadeInTheBackgroundDrawsOnceReady) {
 }
 
 }  // namespace
+
+// A renderer with pages of 64 texels: a picture the scenes keep (a button)
+// moves to the other page when the current one fills with pictures that
+// came and went, and still draws as itself; so do the new ones.
+TEST_F(GlesRendererTest, PictureKeptOnAFullPageMovesToTheOtherAndStillDraws) {
+    open(320, 480);
+    eng::gles::GlesRenderer renderer(64);
+    Texture* kept = image("button.png", 10, 10, [](int x, int) {
+        return x < 5 ? Color4B{255, 0, 0, 255} : Color4B{0, 0, 255, 255};
+    });
+    eng::RenderQueue queue;
+    for (int round = 0; round < 8; ++round) {
+        const Color4B colour{0, uint8_t(30 * round + 30), 0, 255};
+        std::string name = "scene" + std::to_string(round) + ".png";
+        rendertest::writePng(tempPath(name), 28, 28, [&](int, int) { return colour; });
+        eng::RefPtr<Texture> passing(Texture::createImage(name, tempPath(name), 28, 28));
+        eng::AutoreleasePool::drain();
+        queue.clear();
+        queue.add(rendertest::makeQuad(kept, Rect(0, 0, 100, 100)));
+        queue.add(rendertest::makeQuad(passing.get(), Rect(100, 0, 100, 100)));
+        renderer.drawFrame(queue, rendertest::kDesign, 320, 480);
+        EXPECT_TRUE(near(pointPixel(20, 50), {255, 0, 0, 255})) << round;
+        EXPECT_TRUE(near(pointPixel(80, 50), {0, 0, 255, 255})) << round;
+        EXPECT_TRUE(near(pointPixel(150, 50), {0, colour.g, 0, 255})) << round;
+        // Its edge is the picture's own on the new page too.
+        EXPECT_EQ(pointPixel(0, 0).r, 255) << round;
+        EXPECT_EQ(pointPixel(99, 99).b, 255) << round;
+        EXPECT_EQ(renderer.drawCallsLastFrame(), 1) << round;
+    }
+    EXPECT_GE(renderer.textures().pageMoves(), 2u);  // there and back
+    EXPECT_EQ(renderer.textures().pages(), 2);
+    EXPECT_EQ(renderer.textures().pagedPictures(), 1);
+}

@@ -207,6 +207,8 @@ TEST_F(NodeRenderTest, LabelDrawsItsTextInItsColourAtItsMeasuredSize) {
     EXPECT_EQ(litInRightHalf(), 0);
 }
 
+// The background's picture and the particles' share a page; premultiplied,
+// alpha and additive blending share a draw call too.
 TEST_F(NodeRenderTest, ParticlesDrawAdditivelyInOneCall) {
     solid({0, 200, 0, 255}, 160, 240, 0)->setScale(6);
     Texture* dot = image("dot.png", 4, 4, [](int, int) { return Color4B{255, 255, 255, 255}; });
@@ -223,7 +225,7 @@ TEST_F(NodeRenderTest, ParticlesDrawAdditivelyInOneCall) {
     particles->update(0.1f);
     ASSERT_EQ(particles->particleCount(), 30u);
     visitAndDraw();
-    EXPECT_EQ(backend_->renderer().drawCallsLastFrame(), 2);
+    EXPECT_EQ(backend_->renderer().drawCallsLastFrame(), 1);
     // Thirty half-red particles on one spot add up to full red over the green.
     EXPECT_TRUE(near(pointPixel(160, 240), {255, 200, 0, 255}));
     EXPECT_TRUE(near(pointPixel(160 + 14, 240), {0, 200, 0, 255}));

@@ -1,13 +1,17 @@
 // User settings on real files: set, flush and read back in another process;
-// damaged files; flushes cut short by killing the writer.
+// damaged files; flushes cut short by killing the writer; a lock held by
+// another program; temporary files left by killed games.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+
+#include <algorithm>
 
 #include <atomic>
 #include <chrono>
@@ -262,4 +266,148 @@ TEST_F(UserSettingsTest, KilledFlushLeavesOldOrNewFile) {
         const bool first = r.values.begin()->second;
         for (const auto& [key, value] : r.values) ASSERT_EQ(value, first) << "round " << round << " " << key;
     }
+}
+
+// Another program holds the lock for a second. A flush does not wait for it:
+// it fails at once, says so in one log line however often it is tried, and
+// keeps the change, which the first flush after the release saves.
+TEST_F(UserSettingsTest, FlushNeverWaitsForAHeldLockAndKeepsTheChanges) {
+    const std::string file = dir.file("settings");
+    auto& settings = UserSettings::instance();
+    settings.setFile(file);
+    std::atomic<bool> held{false};
+    std::thread holder([&] {
+        int fd = ::open((file + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0 || ::flock(fd, LOCK_EX) != 0) return;
+        held = true;
+        std::this_thread::sleep_for(std::chrono::seconds(1));  // a waiting flush would outlast this
+        ::close(fd);
+    });
+    while (!held) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+    settings.setBool("a", true);
+    EXPECT_FALSE(settings.flush());
+    settings.setBool("b", true);
+    EXPECT_FALSE(settings.flush());
+    holder.join();
+    EXPECT_FALSE(TempDir::exists(file));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("held by another program"), std::string::npos) << log.lines[0];
+
+    ASSERT_TRUE(settings.flush());
+    EXPECT_EQ(TempDir::read(file), "brindlewup-settings 1\na=1\nb=1\nend\n");
+    EXPECT_EQ(log.lines.size(), 1u);
+}
+
+// A game killed in the middle of a flush leaves its temporary file; the next
+// start removes it, and nothing else. (Each churning game's own start already
+// removes what the one before it left.)
+TEST_F(UserSettingsTest, StartRemovesTemporaryFilesOfKilledGames) {
+    const std::string file = dir.file("settings");
+    // The folder's names, the temporary files apart.
+    auto listing = [&](int& temporaries) {
+        std::vector<std::string> names;
+        temporaries = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+            const std::string name = entry.path().filename();
+            if (name.rfind("settings.tmp-", 0) == 0)
+                ++temporaries;
+            else
+                names.push_back(name);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    int leftBehind = 0;
+    std::vector<std::string> before;
+    for (int round = 0; round < 200 && leftBehind == 0; ++round) {
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::execl(BW_SETTINGS_PROBE, BW_SETTINGS_PROBE, file.c_str(), "churn", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::usleep(static_cast<useconds_t>(2000 + round * 137 % 20000));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        before = listing(leftBehind);
+    }
+    ASSERT_GT(leftBehind, 0) << "no kill landed inside a write";
+
+    UserSettings::instance().setFile(file);
+    int remaining = 0;
+    EXPECT_EQ(listing(remaining), before);
+    EXPECT_EQ(remaining, 0);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("removed " + std::to_string(leftBehind) + " temporary file"), std::string::npos)
+        << log.lines[0];
+}
+
+// Which names count as a stopped game's temporary file: only this file's,
+// only of the exact pattern, only of a process that is gone (or this one).
+TEST_F(UserSettingsTest, OnlyTemporaryFilesOfGoneProcessesAreRemoved) {
+    pid_t gone = ::fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    pid_t alive = ::fork();
+    ASSERT_GE(alive, 0);
+    if (alive == 0) {
+        ::pause();
+        ::_exit(0);
+    }
+    const std::string g = std::to_string(gone), a = std::to_string(alive), me = std::to_string(::getpid());
+    struct Case {
+        std::string name;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"settings.tmp-" + g + "-0", true},
+        {"settings.tmp-" + g + "-4294967295", true},
+        {"settings.tmp-" + me + "-7", true},  // this process is not flushing
+        {"settings.tmp-" + a + "-0", false},  // a live game may be writing it
+        {"settings.tmp-" + g, false},
+        {"settings.tmp-" + g + "-", false},
+        {"settings.tmp-" + g + "-1.bak", false},
+        {"settings.tmp--" + g + "-1", false},
+        {"settings.tmp-0-1", false},
+        {"settings.tmp-99999999999-1", false},
+        {"settings.tmp-x-1", false},
+        {"other.tmp-" + g + "-0", false},
+        {"settings.corrupt-1", false},
+    };
+    const std::string file = dir.file("settings");
+    for (const Case& c : cases) TempDir::write(dir.file(c.name), "x");
+    ASSERT_EQ(::mkdir(dir.file("settings.tmp-" + g + "-9").c_str(), 0755), 0);  // not a file: kept
+
+    UserSettings::instance().setFile(file);
+    for (const Case& c : cases) EXPECT_EQ(TempDir::exists(dir.file(c.name)), !c.removed) << c.name;
+    EXPECT_TRUE(TempDir::exists(dir.file("settings.tmp-" + g + "-9")));
+    EXPECT_EQ(log.lines.size(), 1u);
+    ::kill(alive, SIGKILL);
+    ::waitpid(alive, nullptr, 0);
+}
+
+// While another program holds the lock a start removes nothing (it may be
+// that program's file) and does not wait; the first flush that gets the
+// lock removes them.
+TEST_F(UserSettingsTest, HeldLockPutsTheCleanUpOffToTheFirstFlush) {
+    pid_t gone = ::fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string file = dir.file("settings");
+    const std::string stale = dir.file("settings.tmp-" + std::to_string(gone) + "-0");
+    TempDir::write(stale, "x");
+    int fd = ::open((file + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    auto& settings = UserSettings::instance();
+    settings.setFile(file);
+    EXPECT_TRUE(TempDir::exists(stale));
+    settings.setBool("a", true);
+    EXPECT_FALSE(settings.flush());
+    EXPECT_TRUE(TempDir::exists(stale));
+    ::close(fd);
+    ASSERT_TRUE(settings.flush());
+    EXPECT_FALSE(TempDir::exists(stale));
 }

@@ -1,5 +1,5 @@
-// asset-forge contact sheets: thumbnails on a checkerboard, six by five a sheet, each with
-// its file name and size.
+// asset-forge contact sheets: thumbnails on a checkerboard, six by five a sheet (or as the
+// layout says), each with its file name and size (or its note).
 #include "contact_sheet.h"
 
 #include <algorithm>
@@ -14,7 +14,6 @@ namespace forge {
 namespace {
 
 constexpr int kCell = 200;  // thumbnail box, pixels
-constexpr int kCols = 6, kRows = 5;
 
 }  // namespace
 
@@ -32,7 +31,9 @@ cairo_surface_t* makeThumb(cairo_surface_t* picture) {
     return t;
 }
 
-bool writeContactSheets(const std::string& file, const std::vector<Thumb>& thumbs, std::string& error) {
+bool writeContactSheets(const std::string& file, const std::vector<Thumb>& thumbs, std::string& error,
+                        const SheetLayout& layout) {
+    const int kCols = std::max(1, layout.columns), kRows = std::max(1, layout.rows);
     const int cw = kCell + 20, ch = kCell + 44;
     std::string base = hasSuffix(file, ".png") ? file.substr(0, file.size() - 4) : file;
     size_t per = kCols * kRows;
@@ -43,7 +44,7 @@ bool writeContactSheets(const std::string& file, const std::vector<Thumb>& thumb
         cairo_set_source_rgb(cr, 0.93, 0.93, 0.95);
         cairo_paint(cr);
         text(cr, kCols * cw / 2.0, 15, 14,
-                    "Brindlewup asset pack - sheet " + std::to_string(sIdx + 1) + " of " + std::to_string(sheets),
+                    layout.title + " - sheet " + std::to_string(sIdx + 1) + " of " + std::to_string(sheets),
                     kInk);
         for (size_t i = sIdx * per; i < std::min(thumbs.size(), (sIdx + 1) * per); ++i) {
             const Thumb& t = thumbs[i];
@@ -63,8 +64,8 @@ bool writeContactSheets(const std::string& file, const std::vector<Thumb>& thumb
             std::string name = t.label;
             if (name.size() > 30) name = name.substr(0, 14) + "..." + name.substr(name.size() - 13);
             text(cr, x0 + kCell / 2.0, y0 + kCell + 10, 11, name, kInk);
-            text(cr, x0 + kCell / 2.0, y0 + kCell + 25, 10, std::to_string(t.w) + " x " + std::to_string(t.h),
-                        rgb255(90, 90, 110));
+            text(cr, x0 + kCell / 2.0, y0 + kCell + 25, 10,
+                 t.note.empty() ? std::to_string(t.w) + " x " + std::to_string(t.h) : t.note, rgb255(90, 90, 110));
         }
         cairo_destroy(cr);
         std::string path = base + "-" + std::to_string(sIdx + 1) + ".png";

@@ -115,7 +115,7 @@ bool writePicture(const Entry& entry, const fs::path& tmp, Thumb* thumb, std::st
         ok = false;
         error = "cannot write " + tmp.string();
     }
-    if (thumb) *thumb = {entry.name, entry.width, entry.height, makeThumb(surface)};
+    if (thumb) *thumb = {entry.name, entry.width, entry.height, makeThumb(surface), ""};
     cairo_surface_destroy(surface);
     return ok;
 }

@@ -21,13 +21,34 @@ void main() {
 }
 )";
 
+// Texture coordinates in high precision where there is one: a texel of a
+// 2048-texel page is finer than medium precision can tell apart.
 const char* kFragmentShader = R"(
 precision mediump float;
-uniform sampler2D u_texture;
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+varying highp vec2 v_texCoord;
+#else
 varying vec2 v_texCoord;
+#endif
+uniform sampler2D u_texture;
 varying lowp vec4 v_color;
 void main() {
     gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
+}
+)";
+
+const char* kStraightFragmentShader = R"(
+precision mediump float;
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+varying highp vec2 v_texCoord;
+#else
+varying vec2 v_texCoord;
+#endif
+uniform sampler2D u_texture;
+varying lowp vec4 v_color;
+void main() {
+    vec4 t = texture2D(u_texture, v_texCoord);
+    gl_FragColor = vec4(t.rgb / max(t.a, 1.0 / 255.0), t.a) * v_color;
 }
 )";
 
@@ -57,10 +78,11 @@ GLuint compile(GLenum type, const char* source, std::string* error) {
 
 }  // namespace
 
-bool GlesQuadProgram::create(std::string* error) {
+bool GlesQuadProgram::create(std::string* error, Kind kind) {
     GLuint vertex = compile(GL_VERTEX_SHADER, kVertexShader, error);
     if (!vertex) return false;
-    GLuint fragment = compile(GL_FRAGMENT_SHADER, kFragmentShader, error);
+    GLuint fragment =
+        compile(GL_FRAGMENT_SHADER, kind == Kind::Straight ? kStraightFragmentShader : kFragmentShader, error);
     if (!fragment) {
         glDeleteShader(vertex);
         return false;

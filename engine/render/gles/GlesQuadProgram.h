@@ -1,5 +1,7 @@
-// GlesQuadProgram: the one shader program of the renderer, GLSL ES 1.00:
-// window points to clip space, texture colour times vertex colour.
+// GlesQuadProgram: a shader program of the renderer, GLSL ES 1.00: window
+// points to clip space, texture colour times vertex colour. The straight
+// kind first divides a premultiplied texture's colour by its alpha, for the
+// blends that have no premultiplied form.
 #pragma once
 #include <string>
 
@@ -12,8 +14,9 @@ public:
     // Attribute slots, bound before linking.
     static constexpr GLuint kPosition = 0, kTexCoord = 1, kColor = 2;
 
+    enum class Kind { Plain, Straight };
     // Compiles and links in the current context; false with the log in *error.
-    bool create(std::string* error);
+    bool create(std::string* error, Kind kind = Kind::Plain);
     // Deletes the program (context current).
     void destroy();
     // Forgets the program without deleting it: its context is gone.

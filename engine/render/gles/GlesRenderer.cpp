@@ -37,14 +37,6 @@ bool opaqueSourceReplaces(BlendFunc blend) {
     return (blend.src == blend::SRC_ALPHA || blend.src == blend::ONE) && blend.dst == blend::ONE_MINUS_SRC_ALPHA;
 }
 
-bool everyVertexOpaque(const std::vector<QuadVertex>& vertices, const QuadBatch& run) {
-    const std::size_t end = (run.firstQuad + run.quadCount) * 4;
-    for (std::size_t i = run.firstQuad * 4; i < end; ++i) {
-        if (vertices[i].color.a != 255) return false;
-    }
-    return true;
-}
-
 std::vector<GLushort> quadIndices(std::size_t quads) {
     // Bottom-left, bottom-right, top-left, top-right: two triangles sharing the diagonal.
     std::vector<GLushort> indices(quads * 6);
@@ -59,7 +51,7 @@ std::vector<GLushort> quadIndices(std::size_t quads) {
 
 }  // namespace
 
-GlesRenderer::GlesRenderer() {
+GlesRenderer::GlesRenderer(int pageSize) : textures_(ImageDecoder::standard(), pageSize) {
     installFontMetrics();
     std::vector<GlesRenderer*>& renderers = liveRenderers();
     renderers.push_back(this);
@@ -99,6 +91,7 @@ bool GlesRenderer::ensureGlObjects(bool report) {
 bool GlesRenderer::prepare() {
     if (!ensureGlObjects(false)) return false;
     warmDriver();
+    textures_.preparePage();
     return true;
 }
 
@@ -155,6 +148,7 @@ void GlesRenderer::warmDriver() {
 void GlesRenderer::destroyGlObjects() {
     textures_.destroyAll();
     program_.destroy();
+    straightProgram_.destroy();
     if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
     if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
     vertexBuffer_ = indexBuffer_ = 0;
@@ -165,6 +159,7 @@ void GlesRenderer::contextRecreated() {
     // The old names belong to a context that no longer exists: nothing to delete.
     textures_.contextLost();
     program_.forget();
+    straightProgram_.forget();
     vertexBuffer_ = indexBuffer_ = 0;
     vertexCapacity_ = 0;
     failed_ = false;
@@ -195,8 +190,16 @@ void GlesRenderer::drawFrame(const RenderQueue& queue, Size designSize, int fram
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     if (designSize.width > 0 && designSize.height > 0 && queue.size() > 0) {
-        batcher_.build(queue);
-        program_.use(designSize.width, designSize.height);
+        auto placeFor = [this](const Texture* texture) -> const TexturePlace& { return textures_.placeFor(texture); };
+        const std::size_t moves = textures_.pageMoves();
+        batcher_.build(queue, placeFor);
+        // Pictures batched before a page filled up were moved off it: again,
+        // so the frame draws them from where they are now.
+        if (textures_.pageMoves() != moves) batcher_.build(queue, placeFor);
+        designWidth_ = designSize.width;
+        designHeight_ = designSize.height;
+        program_.use(designWidth_, designHeight_);
+        straightInUse_ = false;
         glEnable(GL_BLEND);
         glActiveTexture(GL_TEXTURE0);
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
@@ -218,6 +221,23 @@ void GlesRenderer::drawFrame(const RenderQueue& queue, Size designSize, int fram
     }
     stats_.pictureBytes = textures_.residentBytes() + PictureLoader::instance().aheadBytes();
     stats_.latePictures = static_cast<int>(textures_.latePictures() - lateBefore);
+}
+
+void GlesRenderer::useProgram(bool straight) {
+    straightInUse_ = straight;
+    if (!straight) {
+        program_.use(designWidth_, designHeight_);
+        return;
+    }
+    if (!straightProgram_.valid()) {
+        std::string error;
+        if (!straightProgram_.create(&error, GlesQuadProgram::Kind::Straight)) {
+            eng::log("renderer: %s", error.c_str());  // drawn premultiplied instead
+            straightInUse_ = false;
+            return;
+        }
+    }
+    straightProgram_.use(designWidth_, designHeight_);
 }
 
 void GlesRenderer::uploadVertices() {
@@ -249,18 +269,17 @@ void GlesRenderer::pointAttributesAt(std::size_t firstQuad) {
 
 void GlesRenderer::drawChunk(std::size_t firstQuad, std::size_t endQuad, std::size_t& batch) {
     const std::vector<QuadBatch>& batches = batcher_.batches();
-    const std::vector<QuadVertex>& vertices = batcher_.vertices();
     pointAttributesAt(firstQuad);
     GLuint boundTexture = 0;
     BlendFunc blend;
     bool first = true;
     for (; batch < batches.size() && batches[batch].firstQuad < endQuad; ++batch) {
         const QuadBatch& run = batches[batch];
-        bool opaque = false;
-        GLuint texture = textures_.textureFor(run.texture, &opaque);
+        const GLuint texture = run.texture;
         if (first || texture != boundTexture) glBindTexture(GL_TEXTURE_2D, texture);
         if (first || run.blend != blend) glBlendFunc(run.blend.src, run.blend.dst);
-        const bool blending = !(opaque && opaqueSourceReplaces(run.blend) && everyVertexOpaque(vertices, run));
+        if (run.straight != straightInUse_) useProgram(run.straight);
+        const bool blending = !(run.opaque && opaqueSourceReplaces(run.blend));
         if (first || blending != blendingOn_) {
             if (blending) glEnable(GL_BLEND);
             else glDisable(GL_BLEND);

@@ -1,6 +1,7 @@
 // GlesRenderer: the OpenGL ES 2.0 back end. Draws each frame's queue into the
 // current framebuffer with the logical window stretched over the frame (exact
-// fit), one draw call per run of quads with the same texture and blend.
+// fit), one draw call per run of quads with the same GL texture and blend
+// (small pictures share texture pages, so runs of them draw in one call).
 #pragma once
 #include <cstddef>
 #include <string>
@@ -18,7 +19,8 @@ class GlesRenderer : public Renderer {
 public:
     // Needs no context yet: GL objects are made on the first frame. Installs
     // the font library's text metrics, so labels measure what is drawn.
-    GlesRenderer();
+    // Pictures share pages of `pageSize` texels a side (smaller ones for tests).
+    explicit GlesRenderer(int pageSize = GlesTextureStore::kPageSize);
     // Deletes its GL objects: destroy it while its context is still current.
     ~GlesRenderer() override;
     GlesRenderer(const GlesRenderer&) = delete;
@@ -35,6 +37,7 @@ public:
     bool saveScreenshot(const std::string& path) override;
 
     int drawCallsLastFrame() const { return stats_.drawCalls; }
+    const GlesTextureStore& textures() const { return textures_; }
     RenderStats lastFrameStats() const override { return stats_; }
     // Pictures and labels uploaded so far (each once per context).
     std::size_t textureUploads() const { return textures_.uploads(); }
@@ -49,11 +52,14 @@ private:
     // a driver that compiles its pixel code on first use does it here.
     void warmDriver();
     void uploadVertices();
+    // Makes the plain or the straight program current.
+    void useProgram(bool straight);
     void pointAttributesAt(std::size_t firstQuad);
     void drawChunk(std::size_t firstQuad, std::size_t endQuad, std::size_t& batch);
 
     GlesTextureStore textures_;
     GlesQuadProgram program_;
+    GlesQuadProgram straightProgram_;  // made when a frame first needs it
     QuadBatcher batcher_;
     GLuint vertexBuffer_ = 0, indexBuffer_ = 0;
     // Quads the vertex buffer holds: it grows to the largest frame and is
@@ -64,6 +70,8 @@ private:
     RenderStats stats_;
     int frameWidth_ = 0, frameHeight_ = 0;
     bool blendingOn_ = true;  // opaque runs are drawn with blending off
+    float designWidth_ = 0, designHeight_ = 0;
+    bool straightInUse_ = false;
 };
 
 }  // namespace eng::gles

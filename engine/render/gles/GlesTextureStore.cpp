@@ -18,6 +18,12 @@ constexpr uint32_t kWhite = 0xffffffff;
 constexpr uint32_t kMagenta = 0xff00ffff;  // as R, G, B, A bytes from the top
 constexpr std::size_t kBandBytes = 64u << 10;  // a band of rows uploaded ahead
 
+// c * a / 255, rounded to the nearest.
+inline uint8_t times(uint8_t c, uint8_t a) {
+    const unsigned p = unsigned(c) * a + 128;
+    return static_cast<uint8_t>((p + (p >> 8)) >> 8);
+}
+
 void setSampling() {
     // Clamped and without mipmaps, so pictures of any size work on GLES 2.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -28,8 +34,8 @@ void setSampling() {
 
 }  // namespace
 
-GlesTextureStore::GlesTextureStore(const ImageDecoder& decoder)
-    : decoder_(decoder), fonts_(FontLibrary::shared()) {
+GlesTextureStore::GlesTextureStore(const ImageDecoder& decoder, int pageSize)
+    : decoder_(decoder), fonts_(FontLibrary::shared()), pageSize_(pageSize), packer_(pageSize, kMaxPages) {
     // The loader decodes with the standard decoder; a store given another keeps to it.
     usesLoader_ = &decoder == &ImageDecoder::standard();
     if (usesLoader_) PictureLoader::instance().activate();
@@ -41,46 +47,213 @@ GlesTextureStore::~GlesTextureStore() {
     if (usesLoader_) PictureLoader::instance().deactivate();
 }
 
+bool GlesTextureStore::pageable(int width, int height) {
+    return width <= kMaxPagedSide && height <= kMaxPagedSide &&
+           static_cast<long>(width) * height <= kMaxPagedTexels;
+}
+
 GLuint GlesTextureStore::textureFor(const Texture* texture, bool* opaque) {
+    const TexturePlace& place = placeFor(texture);
+    if (opaque) *opaque = place.opaque;
+    return place.name;
+}
+
+const TexturePlace& GlesTextureStore::placeFor(const Texture* texture) {
     if (!texture) {
-        if (opaque) *opaque = true;
-        return sharedTexture(&white_, kWhite, 1);
+        whitePlace_.name = sharedTexture(&white_, kWhite, 1);
+        whitePlace_.opaque = true;
+        return whitePlace_;
     }
     auto it = entries_.find(texture->id());
     if (it == entries_.end()) {
-        Entry entry{0, false, 0, false};
-        if (texture->kind() != Texture::Kind::Placeholder) entry.name = upload(*texture, &entry.bytes, &entry.opaque);
-        if (!entry.name) entry = {sharedTexture(&placeholder_, kMagenta, Texture::kPlaceholderSize), true, 0, false};
+        Entry entry;
+        if (texture->kind() != Texture::Kind::Placeholder) upload(*texture, entry);
+        if (!entry.place.name) {
+            entry = Entry();
+            entry.place.name = sharedTexture(&placeholder_, kMagenta, Texture::kPlaceholderSize);
+            entry.shared = true;
+        }
         it = entries_.emplace(texture->id(), entry).first;
         residentBytes_ += entry.bytes;
     }
-    if (opaque) *opaque = it->second.opaque;
-    return it->second.name;
+    return it->second.place;
 }
 
-GLuint GlesTextureStore::upload(const Texture& texture, std::size_t* bytes, bool* opaque) {
+void GlesTextureStore::upload(const Texture& texture, Entry& entry) {
     bool isText = texture.kind() == Texture::Kind::Text;
     auto ahead = isText || texture.path().empty() ? ahead_.end() : ahead_.find(texture.path());
     if (ahead != ahead_.end()) {
         Ahead& a = ahead->second;
         if (a.rowsUp < a.height) ++latePictures_;
-        uploadRows(a, a.height);
         reportSize(texture, a.width, a.height);
-        GLuint name = a.name;
-        *bytes = a.bytes;
-        *opaque = a.opaque;
+        if (a.name) {
+            uploadRows(a, a.height);
+            entry.place.name = a.name;
+            entry.place.opaque = a.opaque;
+            entry.bytes = a.bytes;
+        } else if (placeOnPage(a.width, a.height, &entry.slot)) {
+            uploadToPage(entry.slot, a.image.rgba.data(), 0, a.height, a.opaque);
+            entry.place = placeOf(entry.slot, pageName(entry.slot.page), a.opaque);
+        } else {
+            entry.place.opaque = a.opaque;
+            uploadImage(a.image, entry);
+            --uploads_;  // counted when it came
+        }
         PictureLoader::instance().claimed(ahead->first, a.bytes);
         ahead_.erase(ahead);
-        return name;
+        return;
     }
     DecodedImage image;
-    if (!(isText ? rasterise(texture, image) : decode(texture, image))) return 0;
+    if (!(isText ? rasterise(texture, image) : decode(texture, image))) return;
     if (!isText) {
         reportSize(texture, image.width, image.height);
         ++latePictures_;
-        *opaque = image.opaque;
     }
-    return uploadImage(image, bytes);
+    // Labels too: a read-out's new text takes a little room, and its old
+    // text gives it back when the page next empties.
+    if (placeOnPage(image.width, image.height, &entry.slot)) {
+        uploadToPage(entry.slot, image.rgba.data(), 0, image.height, image.opaque);
+        entry.place = placeOf(entry.slot, pageName(entry.slot.page), image.opaque);
+        ++uploads_;
+        return;
+    }
+    entry.place.opaque = image.opaque;
+    uploadImage(image, entry);
+}
+
+bool GlesTextureStore::placeOnPage(int width, int height, PagePacker::Slot* slot) {
+    if (!pageable(width, height)) return false;
+    if (!packer_.placeOn(currentPage_, width, height, slot)) {
+        if (!moveToOtherPage() || !packer_.placeOn(currentPage_, width, height, slot)) return false;
+    }
+    pageName(slot->page);
+    return true;
+}
+
+bool GlesTextureStore::moveToOtherPage() {
+    static_assert(kMaxPages == 2, "pictures move from the current page to the one other");
+    const int from = currentPage_, to = 1 - currentPage_;
+    if (packer_.liveOn(to) > 0) return false;
+    std::vector<Entry*> moving;
+    for (auto& entry : entries_) {
+        if (entry.second.slot.page == from) moving.push_back(&entry.second);
+    }
+    // Tallest first packs best; then by place, so the order is the same in every run.
+    std::sort(moving.begin(), moving.end(), [](const Entry* a, const Entry* b) {
+        if (a->slot.height != b->slot.height) return a->slot.height > b->slot.height;
+        return a->slot.y != b->slot.y ? a->slot.y < b->slot.y : a->slot.x < b->slot.x;
+    });
+    std::vector<PagePacker::Slot> slots(moving.size());
+    for (std::size_t i = 0; i < moving.size(); ++i) {
+        if (!packer_.placeOn(to, moving[i]->slot.width, moving[i]->slot.height, &slots[i])) {
+            for (std::size_t j = 0; j < i; ++j) packer_.release(slots[j]);  // the page empties again
+            return false;
+        }
+    }
+    const GLuint source = pageName(from), target = pageName(to);
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    GLuint reader = 0;
+    glGenFramebuffers(1, &reader);
+    glBindFramebuffer(GL_FRAMEBUFFER, reader);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, source, 0);
+    const bool readable = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (readable) {
+        glBindTexture(GL_TEXTURE_2D, target);
+        const int pad = PagePacker::kPadding;
+        for (std::size_t i = 0; i < moving.size(); ++i) {
+            const PagePacker::Slot& was = moving[i]->slot;
+            glCopyTexSubImage2D(GL_TEXTURE_2D, 0, slots[i].x - pad, slots[i].y - pad, was.x - pad, was.y - pad,
+                                was.width + 2 * pad, was.height + 2 * pad);
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+    glDeleteFramebuffers(1, &reader);
+    if (!readable) {
+        for (const PagePacker::Slot& slot : slots) packer_.release(slot);
+        return false;
+    }
+    for (std::size_t i = 0; i < moving.size(); ++i) {
+        packer_.release(moving[i]->slot);
+        moving[i]->slot = slots[i];
+        moving[i]->place = placeOf(slots[i], target, moving[i]->place.opaque);
+    }
+    currentPage_ = to;
+    ++pageMoves_;
+    return true;
+}
+
+GLuint GlesTextureStore::pageName(int page) {
+    while (static_cast<int>(pageNames_.size()) <= page) {
+        GLuint name = 0;
+        glGenTextures(1, &name);
+        glBindTexture(GL_TEXTURE_2D, name);
+        setSampling();
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pageSize_, pageSize_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        pageNames_.push_back(name);
+        pageBytes_ += static_cast<std::size_t>(pageSize_) * pageSize_ * 4;
+    }
+    return pageNames_[static_cast<std::size_t>(page)];
+}
+
+void GlesTextureStore::preparePage() {
+    if (!pageNames_.empty()) return;
+    GLuint name = pageName(0);
+    // Written once through, so the driver's memory for it is in place
+    // before a scene's pictures go up into it.
+    constexpr int kRowsAtOnce = 128;
+    std::vector<uint8_t> clear(static_cast<std::size_t>(pageSize_) * kRowsAtOnce * 4, 0);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    for (int y = 0; y < pageSize_; y += kRowsAtOnce) {
+        const int rows = std::min(kRowsAtOnce, pageSize_ - y);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, pageSize_, rows, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+    }
+}
+
+TexturePlace GlesTextureStore::placeOf(const PagePacker::Slot& slot, GLuint name, bool opaque) const {
+    TexturePlace place;
+    place.name = name;
+    const float size = static_cast<float>(pageSize_);
+    place.u0 = static_cast<float>(slot.x) / size;
+    place.v0 = static_cast<float>(slot.y) / size;
+    place.uSpan = static_cast<float>(slot.width) / size;
+    place.vSpan = static_cast<float>(slot.height) / size;
+    place.premultiplied = true;
+    place.opaque = opaque;
+    return place;
+}
+
+void GlesTextureStore::uploadToPage(const PagePacker::Slot& slot, const uint8_t* rgba, int firstRow, int rows,
+                                    bool opaque) {
+    const int w = slot.width, h = slot.height;
+    const int pad = PagePacker::kPadding;
+    const int top = firstRow == 0 ? -pad : firstRow;
+    const int end = firstRow + rows >= h ? h + pad : firstRow + rows;
+    const std::size_t outRow = static_cast<std::size_t>(w + 2 * pad) * 4;
+    band_.resize(outRow * static_cast<std::size_t>(end - top));
+    uint8_t* out = band_.data();
+    for (int y = top; y < end; ++y) {
+        const uint8_t* in = rgba + static_cast<std::size_t>(std::clamp(y, 0, h - 1)) * w * 4;
+        for (int x = -pad; x < w + pad; ++x, out += 4) {
+            const uint8_t* p = in + static_cast<std::size_t>(std::clamp(x, 0, w - 1)) * 4;
+            if (opaque) {
+                out[0] = p[0]; out[1] = p[1]; out[2] = p[2]; out[3] = p[3];
+            } else {
+                out[0] = times(p[0], p[3]); out[1] = times(p[1], p[3]); out[2] = times(p[2], p[3]); out[3] = p[3];
+            }
+        }
+    }
+    glBindTexture(GL_TEXTURE_2D, pageName(slot.page));
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, slot.x - pad, slot.y + top, w + 2 * pad, end - top, GL_RGBA, GL_UNSIGNED_BYTE,
+                    band_.data());
+}
+
+int GlesTextureStore::pagedPictures() const {
+    int count = 0;
+    for (int page = 0; page < packer_.pages(); ++page) count += packer_.liveOn(page);
+    return count;
 }
 
 void GlesTextureStore::reportSize(const Texture& texture, int width, int height) {
@@ -95,14 +268,20 @@ void GlesTextureStore::reportSize(const Texture& texture, int width, int height)
 void GlesTextureStore::uploadAhead(double budgetMs) {
     if (!usesLoader_) return;
     PictureLoader& loader = PictureLoader::instance();
-    for (auto it = ahead_.begin(); it != ahead_.end();) {
-        if (loader.wanted(it->first)) {
-            ++it;
-            continue;
+    // What the loader wanted when last asked it still wants, until a scene
+    // change lets pictures go: only then is each held one asked about.
+    const uint64_t generation = loader.unwantedGeneration();
+    if (generation != checkedGeneration_) {
+        checkedGeneration_ = generation;
+        for (auto it = ahead_.begin(); it != ahead_.end();) {
+            if (loader.wanted(it->first)) {
+                ++it;
+                continue;
+            }
+            if (it->second.name) deleted_.push_back(it->second.name);
+            loader.dropped(it->first, it->second.bytes);
+            it = ahead_.erase(it);
         }
-        deleted_.push_back(it->second.name);
-        loader.dropped(it->first, it->second.bytes);
-        it = ahead_.erase(it);
     }
     // Small bands, the clock read after each: the cost of a byte differs
     // from one GPU to the next. Making a texture (which some drivers clear)
@@ -128,10 +307,18 @@ void GlesTextureStore::uploadAhead(double budgetMs) {
             a.bytes = image.rgba.size();
             a.opaque = image.opaque;
             a.image = std::move(image);
-            glGenTextures(1, &a.name);
-            glBindTexture(GL_TEXTURE_2D, a.name);
-            setSampling();
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, a.width, a.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            if (pageable(a.width, a.height)) {
+                // Placed on a page when its texture first draws it: the
+                // order textures are drawn in is the game's, the order
+                // pictures finish decoding is not, and where a picture
+                // lies on its page changes the last bit of its sampling.
+                a.rowsUp = a.height;
+            } else {
+                glGenTextures(1, &a.name);
+                glBindTexture(GL_TEXTURE_2D, a.name);
+                setSampling();
+                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, a.width, a.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            }
             ++uploads_;
             next = ahead_.insert_or_assign(path, std::move(a)).first;
             continue;
@@ -185,7 +372,7 @@ bool GlesTextureStore::rasterise(const Texture& texture, DecodedImage& image) {
     return true;
 }
 
-GLuint GlesTextureStore::uploadImage(const DecodedImage& image, std::size_t* bytes) {
+void GlesTextureStore::uploadImage(const DecodedImage& image, Entry& entry) {
     // Rows go up top first, so v = 0 is the top of the picture as the queue expects.
     GLuint name = 0;
     glGenTextures(1, &name);
@@ -195,8 +382,8 @@ GLuint GlesTextureStore::uploadImage(const DecodedImage& image, std::size_t* byt
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.rgba.data());
     ++uploads_;
-    *bytes = image.rgba.size();
-    return name;
+    entry.bytes = image.rgba.size();
+    entry.place.name = name;
 }
 
 GLuint GlesTextureStore::sharedTexture(GLuint* slot, uint32_t rgba, int size) {
@@ -219,7 +406,8 @@ GLuint GlesTextureStore::sharedTexture(GLuint* slot, uint32_t rgba, int size) {
 void GlesTextureStore::forget(uint64_t id) {
     auto it = entries_.find(id);
     if (it == entries_.end()) return;
-    if (!it->second.shared) deleted_.push_back(it->second.name);
+    if (it->second.slot.page >= 0) packer_.release(it->second.slot);
+    else if (!it->second.shared) deleted_.push_back(it->second.place.name);
     residentBytes_ -= it->second.bytes;
     entries_.erase(it);
 }
@@ -239,12 +427,19 @@ void GlesTextureStore::flushDeleted(double budgetMs) {
 
 void GlesTextureStore::destroyAll() {
     for (auto& entry : entries_) {
-        if (!entry.second.shared) deleted_.push_back(entry.second.name);
+        if (!entry.second.shared && entry.second.slot.page < 0) deleted_.push_back(entry.second.place.name);
     }
-    for (auto& entry : ahead_) deleted_.push_back(entry.second.name);
+    for (auto& entry : ahead_) {
+        if (entry.second.name) deleted_.push_back(entry.second.name);
+    }
     dropAhead();
     entries_.clear();
     residentBytes_ = 0;
+    deleted_.insert(deleted_.end(), pageNames_.begin(), pageNames_.end());
+    pageNames_.clear();
+    pageBytes_ = 0;
+    packer_.reset();
+    currentPage_ = 0;
     flushDeleted();
     GLuint shared[] = {white_, placeholder_};
     for (GLuint name : shared) {
@@ -256,6 +451,10 @@ void GlesTextureStore::destroyAll() {
 void GlesTextureStore::contextLost() {
     entries_.clear();
     dropAhead();
+    pageNames_.clear();
+    pageBytes_ = 0;
+    packer_.reset();
+    currentPage_ = 0;
     // What was on its way up is decoded again, off the main thread, for the new context.
     if (usesLoader_) PictureLoader::instance().fetchWantedAgain();
     residentBytes_ = 0;

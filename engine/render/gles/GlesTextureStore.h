@@ -7,6 +7,16 @@
 // those decoded ahead are uploaded a band of rows at a time (uploadAhead,
 // once a frame) and handed to their texture when it is first drawn; a picture
 // still on its way is finished then.
+//
+// Small and middle-sized pictures share a few large texture pages (placed by
+// the PagePacker when first drawn, their edges repeated around them, their
+// colours premultiplied by their alpha) so that runs of them draw in one
+// call (labels too); big ones keep textures of their own. New pictures go on
+// the current page; when it is full, the pictures still on it (those the
+// scenes before kept: buttons, a shelf) are copied onto the other, empty,
+// page on the GPU, which becomes the current one. A page's texture is kept
+// when its pictures go and reused by the next ones: making one costs the
+// driver milliseconds.
 #pragma once
 #include <cstdint>
 #include <limits>
@@ -20,6 +30,8 @@
 #include <GLES2/gl2.h>
 
 #include "media/ImageDecoder.h"
+#include "render/gles/PagePacker.h"
+#include "render/gles/TexturePlace.h"
 
 namespace eng {
 class FontLibrary;
@@ -30,8 +42,18 @@ namespace eng::gles {
 
 class GlesTextureStore {
 public:
-    // The decoder is borrowed and must outlive the store.
-    explicit GlesTextureStore(const ImageDecoder& decoder = ImageDecoder::standard());
+    static constexpr int kPageSize = 2048;  // texels a side: 16 MiB a page
+    static constexpr int kMaxPages = 2;
+    // Pictures up to this many texels a side and in all go on pages: the
+    // patients' bodies and faces, the shelf and every tool, not the
+    // full-screen backgrounds, the note or the big stripes.
+    static constexpr int kMaxPagedSide = 1024;
+    static constexpr int kMaxPagedTexels = 560 * 1000;
+    static bool pageable(int width, int height);
+
+    // The decoder is borrowed and must outlive the store. Pages are
+    // `pageSize` texels a side (smaller ones for tests).
+    explicit GlesTextureStore(const ImageDecoder& decoder = ImageDecoder::standard(), int pageSize = kPageSize);
     ~GlesTextureStore();
     GlesTextureStore(const GlesTextureStore&) = delete;
     GlesTextureStore& operator=(const GlesTextureStore&) = delete;
@@ -41,6 +63,12 @@ public:
     // pixel (plain white, or a picture the decoder found opaque; labels and
     // placeholders are not).
     GLuint textureFor(const Texture* texture, bool* opaque = nullptr);
+    // Where `texture` is drawn from (context current): made on first use.
+    const TexturePlace& placeFor(const Texture* texture);
+    // Makes the first page ahead, its memory touched (context current);
+    // uses nothing a texture's release does, so it may run on another thread
+    // before the first frame.
+    void preparePage();
     // The texture is gone: its GPU copy is deleted at the next flush.
     void forget(uint64_t id);
     // Deletes the copies of forgotten textures (context current), for about
@@ -58,7 +86,13 @@ public:
 
     std::size_t size() const { return entries_.size(); }
     // Bytes of the GPU copies made for pictures and labels (4 a pixel).
-    std::size_t residentBytes() const { return residentBytes_; }
+    // Pages count whole, whatever their pictures cover.
+    std::size_t residentBytes() const { return residentBytes_ + pageBytes_; }
+    int pages() const { return static_cast<int>(pageNames_.size()); }
+    // Times the pictures left on a full page were moved to the other.
+    std::size_t pageMoves() const { return pageMoves_; }
+    // Pictures on pages now (drawn or on their way up).
+    int pagedPictures() const;
     // Pictures being uploaded ahead, or uploaded and not drawn yet.
     std::size_t aheadCount() const { return ahead_.size(); }
     std::size_t uploads() const { return uploads_; }
@@ -68,12 +102,14 @@ public:
 
 private:
     struct Entry {
-        GLuint name;
-        bool shared;  // the placeholder or white texture, not owned by the entry
-        std::size_t bytes;
-        bool opaque;
+        TexturePlace place;
+        bool shared = false;  // the placeholder or white texture, not owned by the entry
+        std::size_t bytes = 0;
+        PagePacker::Slot slot;  // page -1: a texture of its own
     };
-    // A picture decoded ahead; its GPU copy is made a band of rows at a time.
+    // A picture decoded ahead; its GPU copy is made a band of rows at a time,
+    // or, for a picture that goes on a page, when its texture claims it
+    // (name 0 until then).
     struct Ahead {
         GLuint name = 0;
         DecodedImage image;  // emptied once every row is up
@@ -81,8 +117,20 @@ private:
         std::size_t bytes = 0;
         bool opaque = false;
     };
-    GLuint upload(const Texture& texture, std::size_t* bytes, bool* opaque);
-    GLuint uploadImage(const DecodedImage& image, std::size_t* bytes);
+    void upload(const Texture& texture, Entry& entry);
+    void uploadImage(const DecodedImage& image, Entry& entry);
+    // A place on a page for a picture of this size, its page made if new;
+    // false when it is not for a page or none has room.
+    bool placeOnPage(int width, int height, PagePacker::Slot* slot);
+    GLuint pageName(int page);
+    // Copies the pictures on the current page onto the other, empty, one
+    // and makes that current; false (nothing moved) when they do not fit.
+    bool moveToOtherPage();
+    TexturePlace placeOf(const PagePacker::Slot& slot, GLuint name, bool opaque) const;
+    // Rows [firstRow, firstRow + rows) of a picture in `slot`, premultiplied,
+    // with the edge repeated into the padding beside them (and above the
+    // first row, below the last).
+    void uploadToPage(const PagePacker::Slot& slot, const uint8_t* rgba, int firstRow, int rows, bool opaque);
     GLuint sharedTexture(GLuint* slot, uint32_t rgba, int size);
     bool decode(const Texture& texture, DecodedImage& image);
     void reportSize(const Texture& texture, int width, int height);
@@ -91,12 +139,21 @@ private:
     void dropAhead();
     bool usesLoader_ = false;
     std::map<std::string, Ahead> ahead_;  // by path
+    uint64_t checkedGeneration_ = 0;       // the loader's unwanted generation ahead_ was checked at
     bool rasterise(const Texture& texture, DecodedImage& image);
 
     const ImageDecoder& decoder_;
     std::shared_ptr<FontLibrary> fonts_;
     std::unordered_map<uint64_t, Entry> entries_;
     std::vector<GLuint> deleted_;
+    int pageSize_;
+    PagePacker packer_;
+    std::vector<GLuint> pageNames_;  // by page
+    std::size_t pageBytes_ = 0;
+    int currentPage_ = 0;
+    std::size_t pageMoves_ = 0;
+    std::vector<uint8_t> band_;      // rows on their way to a page
+    TexturePlace whitePlace_;
     std::unordered_set<uint64_t> reported_;  // one log line per texture, even across lost contexts
     GLuint white_ = 0, placeholder_ = 0;
     std::size_t uploads_ = 0;

@@ -1,0 +1,102 @@
+// Ward tool, the plaster: on the hurt hand it opens the plaster picker; once
+// the hand has healed under it a touch takes it off.
+#include "Hospital_View.h"
+#include "Hospital_View/NoteData.h"
+#include "Hospital_View/ToolData.h"
+#include "Hospital_View/PickerData.h"
+#include "Hospital_View/WardPictures.h"
+#include "Hospital_View/WardTool.h"
+#include "SceneGeometry.h"
+#include "core/Action.h"
+#include "core/Menu.h"
+#include "media/Label.h"
+#include "media/Sprite.h"
+
+using namespace ward_pickers;
+using namespace ward_tools;
+
+namespace {
+
+constexpr float kPlasterOffTime = 1.0f;   // seconds
+
+}  // namespace
+
+void Hospital_View::Btn_PlasterAction() {
+    if (!Tool_Take(Tool_Plaster)) return;
+    Show_Arrow_Hint(Plaster_Arrow);
+}
+
+void Hospital_View::Plaster_Drag() {
+    Plaster_Move->setPosition(Touch_Point);
+    if (!Hits(Plaster_Move, Plaster_Problem)) return;
+    Sad_Expression();
+    Tool_Active[Tool_Plaster] = false;
+    PlasterColorDisplay();
+}
+
+void Hospital_View::Plaster_Put_Away() {
+    Show_Button(&Hospital_View::Btn_Plaster_Menu);
+    Plaster_Move->setPosition(parked());
+}
+
+void Hospital_View::Plaster_Touch_Began() {
+    if (!scene_geometry::boxHolds(Hand_Plaster, Touch_Point)) return;
+    if (Plaster_Rub_Count < ward::kHandHealedCount) return;  // the hand has not healed yet
+    Happy_Expression();
+    Hand_Plaster->runAction(eng::MoveTo::create(kPlasterOffTime, parked()));
+    Plaster_Imoji->runAction(eng::MoveTo::create(kPlasterOffTime, parked()));
+}
+
+// --- its colour picker ---
+
+void Hospital_View::PlasterColorCreate() {
+    buildPicker(*this, Plaster_Picker, kPlasterLayout, &Hospital_View::PlasterColorAction,
+                &Hospital_View::PlasterColorCloseAction);
+}
+
+void Hospital_View::PlasterColorDisplay() {
+    Plaster_Picker.Show();
+    ColorPicker_Ward_Off();
+}
+
+void Hospital_View::PlasterColorAction(eng::Ref* sender) {
+    if (!Plaster_Picker.isOpen()) return;
+    // Only a plaster given a colour lies on the hand and heals it.
+    if (const int k = choiceOf(sender, kPlasterLayout)) {
+        Hand_Plaster->setVisible(true);
+        Hand_Plaster->setColor(kPlasterColours[k - 1]);
+        Plaster_Imoji->setPosition(Hand_Plaster->getPosition());
+        Plaster_Imoji->setTexture(ward::numbered(kPlasterImoji, k));
+    }
+    PlasterColorCloseAction();
+}
+
+void Hospital_View::PlasterColorCloseAction() {
+    if (!Plaster_Picker.isOpen()) return;
+    Sound_Request[Sound_Plaster] = true;
+    Sound_Effect_Play_Action();
+    Show_Button(&Hospital_View::Btn_Plaster_Menu);
+    Plaster_Move->setPosition(parked());
+    Plaster_Picker.Hide();
+    ColorPicker_Ward_On();
+}
+
+namespace ward_tools {
+
+extern const WardTool kPlasterTool;  // in the ward's table (WardTools.cpp)
+const WardTool kPlasterTool = {
+    "Plaster", Hospital_View::Tool_Plaster,
+    {"Plaster_Btn.png", 1.0f, 5, {120, -200}, {160, 90}, 0.7f, {120, -200}},
+    &Hospital_View::Btn_Plaster_Item, &Hospital_View::Btn_Plaster_Menu,
+    kNoSound, kNoSound, ToolGuard::PlasterOnHand, false,
+    [](Hospital_View& ward) { ward.Btn_PlasterAction(); },
+    [](Hospital_View& ward) { ward.Plaster_Drag(); },
+    [](Hospital_View& ward) { ward.Plaster_Put_Away(); },
+    [](Hospital_View& ward) {
+        ward.Plaster_Touch_Began();
+        return false;
+    },
+    Spot::Hand, {0, 0}, 0, Hospital_View::Done_Hand, 9,
+};
+
+}  // namespace ward_tools

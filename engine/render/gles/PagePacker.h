@@ -1,0 +1,55 @@
+// PagePacker: where pictures go on a few shared texture pages, free of GL.
+// Each picture is given a rectangle with a border of kPadding texels around
+// it (the store repeats the picture's edge there, so linear sampling at its
+// edge reads what a texture of its own clamps to). A place is not reused
+// while its page holds any picture: a page whose pictures have all been
+// released is emptied and packed afresh (the store moves the last few away
+// to make that happen).
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace eng::gles {
+
+class PagePacker {
+public:
+    static constexpr int kPadding = 1;  // texels around each picture
+
+    struct Slot {
+        int page = -1;   // -1: not on a page
+        int x = 0, y = 0;  // the picture's top-left texel, inside its padding
+        int width = 0, height = 0;
+    };
+
+    // Pages of `pageSize` texels a side, at most `maxPages` of them.
+    PagePacker(int pageSize, int maxPages);
+    ~PagePacker();
+    PagePacker(const PagePacker&) = delete;
+    PagePacker& operator=(const PagePacker&) = delete;
+
+    // A place for a width x height picture on a page that has room, a new
+    // page when none has and the limit allows; false when it fits nowhere.
+    bool place(int width, int height, Slot* slot);
+    // The same on `page` only (made, with those before it, if new).
+    bool placeOn(int page, int width, int height, Slot* slot);
+    // The picture in `slot` is gone; a page left with none is emptied.
+    void release(const Slot& slot);
+    // Forgets every place and page (a lost context).
+    void reset();
+
+    int pageSize() const { return pageSize_; }
+    // Pages made so far (emptied ones included: their textures are reused).
+    int pages() const { return static_cast<int>(pages_.size()); }
+    // Pictures placed on `page` and not released.
+    int liveOn(int page) const;
+
+private:
+    struct Page;
+    bool packOn(Page& page, int width, int height, Slot* slot);
+    static bool fitsAPage(int width, int height, int pageSize);
+    int pageSize_, maxPages_;
+    std::vector<std::unique_ptr<Page>> pages_;
+};
+
+}  // namespace eng::gles

@@ -1,0 +1,88 @@
+// PagePacker: places with their padding inside the page and apart from each
+// other; what fits nowhere is refused; a page is packed afresh only once
+// every picture on it has gone.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "render/gles/PagePacker.h"
+
+using eng::gles::PagePacker;
+
+namespace {
+
+constexpr int kPad = PagePacker::kPadding;
+
+// The padded rectangles of two places on one page do not overlap.
+bool apart(const PagePacker::Slot& a, const PagePacker::Slot& b) {
+    return a.page != b.page || a.x + a.width + kPad <= b.x - kPad || b.x + b.width + kPad <= a.x - kPad ||
+           a.y + a.height + kPad <= b.y - kPad || b.y + b.height + kPad <= a.y - kPad;
+}
+
+TEST(PagePacker, PlacesKeepTheirPaddingInsideThePageAndApart) {
+    PagePacker packer(64, 1);
+    std::vector<PagePacker::Slot> slots;
+    for (int i = 0; i < 12; ++i) {
+        PagePacker::Slot slot;
+        ASSERT_TRUE(packer.place(10 + i % 3, 8, &slot)) << i;
+        EXPECT_EQ(slot.page, 0);
+        EXPECT_GE(slot.x - kPad, 0);
+        EXPECT_GE(slot.y - kPad, 0);
+        EXPECT_LE(slot.x + slot.width + kPad, 64);
+        EXPECT_LE(slot.y + slot.height + kPad, 64);
+        for (const PagePacker::Slot& other : slots) EXPECT_TRUE(apart(slot, other)) << i;
+        slots.push_back(slot);
+    }
+    EXPECT_EQ(packer.liveOn(0), 12);
+}
+
+TEST(PagePacker, WhatFitsNowhereIsRefused) {
+    struct Case {
+        const char* name;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"as wide as the page: no room for padding", 64, 4},
+        {"as high as the page", 4, 64},
+        {"empty", 0, 4},
+        {"negative", 4, -1},
+    };
+    for (const Case& c : cases) {
+        PagePacker packer(64, 2);
+        PagePacker::Slot slot;
+        EXPECT_FALSE(packer.place(c.width, c.height, &slot)) << c.name;
+        EXPECT_EQ(packer.pages(), 0) << c.name;
+    }
+    // The largest that fits, then nothing more past the page limit.
+    PagePacker packer(64, 2);
+    PagePacker::Slot slot;
+    EXPECT_TRUE(packer.place(64 - 2 * kPad, 64 - 2 * kPad, &slot));
+    EXPECT_TRUE(packer.place(40, 40, &slot));
+    EXPECT_EQ(slot.page, 1);
+    EXPECT_FALSE(packer.place(40, 40, &slot));
+    EXPECT_EQ(packer.pages(), 2);
+}
+
+TEST(PagePacker, APageIsPackedAfreshOnlyOnceItsLastPictureHasGone) {
+    PagePacker packer(64, 1);
+    PagePacker::Slot kept, gone, more;
+    ASSERT_TRUE(packer.place(30, 60, &kept));
+    ASSERT_TRUE(packer.place(30, 60, &gone));
+    EXPECT_FALSE(packer.place(30, 60, &more));  // full
+    // A scene lets one go while another still holds its neighbour: its room
+    // is not handed out again, so the held picture is never written over.
+    packer.release(gone);
+    EXPECT_EQ(packer.liveOn(0), 1);
+    EXPECT_FALSE(packer.place(30, 60, &more));
+    packer.release(kept);
+    EXPECT_EQ(packer.liveOn(0), 0);
+    ASSERT_TRUE(packer.place(60, 60, &more));  // the whole page again
+    EXPECT_EQ(more.page, 0);
+    EXPECT_EQ(packer.pages(), 1);
+    // A lost context forgets every page.
+    packer.reset();
+    EXPECT_EQ(packer.pages(), 0);
+    EXPECT_EQ(packer.liveOn(0), 0);
+}
+
+}  // namespace
