@@ -3,15 +3,14 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdio>
 #include <sys/stat.h>
 #include <tuple>
 
 #include "AssetPaths.h"
 #include "DesktopNativeInterface.h"
-#include "HostEntryPoints.h"
 #include "MessageOverlay.h"
-#include "NodeDump.h"
 #include "ScriptPlayer.h"
 #include "SdlAudio.h"
 #include "SdlInput.h"
@@ -74,7 +73,7 @@ struct SdlHost::Impl {
 SdlHost::SdlHost(const DesktopOptions& options, const Script& script)
     : impl_(std::make_unique<Impl>(options, script)) {
     impl_->input = std::make_unique<SdlInput>(*this);
-    if (!script.commands().empty()) impl_->player = std::make_unique<ScriptPlayer>(script);
+    if (!script.commands().empty()) impl_->player = std::make_unique<ScriptPlayer>(script.commands(), options.fps);
 }
 
 int SdlHost::run(const DesktopOptions& options, const Script& script, const ApplicationFactory& makeApplication,
@@ -175,6 +174,7 @@ void SdlHost::launch(const ApplicationFactory& makeApplication) {
     parts.makeApplication = makeApplication;
     parts.effectsVolume = s.options.volume;
     s.app = eng::launch(std::move(parts));
+    setGame(s.app.get(), s.options.volume);
     s.showStats = s.options.stats;
     eng::Director::instance().setFrameObserver([this](const eng::FrameStats& stats) { frameDone(stats); });
 }
@@ -225,7 +225,15 @@ void SdlHost::loop() {
                 updateSizes();
             s.input->handle(e);
         }
-        if (s.player) s.player->update(s.clock->now(), *this);
+        // The script's ticks are frames of 1/fps on the real clock.
+        if (s.player) {
+            s.player->update(static_cast<long long>(std::floor(s.clock->now() * s.options.fps)), *this);
+            if (const ScriptCommand* failed = s.player->failedCommand()) {
+                // The script stops there; the window stays open.
+                eng::log("%s:%d: %s", s.script.fileName().c_str(), failed->line, s.player->error().c_str());
+                s.player.reset();
+            }
+        }
         eng::Director& director = eng::Director::instance();
         bool drawing = director.isAnimating() && !s.input->inBackground();
         director.mainLoop();
@@ -267,6 +275,7 @@ void SdlHost::saveRequestedScreenshot() {
 
 SdlHost::~SdlHost() {
     Impl& s = *impl_;
+    setGame(nullptr, s.options.volume);
     eng::finish(std::move(s.app));
     eng::Director::instance().setFrameObserver(nullptr);  // it points at this host
     if (s.gl) {
@@ -288,41 +297,11 @@ SdlHost::~SdlHost() {
 
 // --- what input and scripts do ---
 
-void SdlHost::touch(eng::TouchPhase phase, int id, eng::Vec2 framePixels) {
-    eng::Director::instance().handleTouches(phase, {eng::TouchInput{id, framePixels}});
-}
-
-void SdlHost::back() { eng::Director::instance().handleBackKey(); }
-
-void SdlHost::background() {
-    if (impl_->app) impl_->app->applicationDidEnterBackground();
-}
-
-void SdlHost::foreground() {
-    if (!impl_->app) return;
-    impl_->app->applicationWillEnterForeground();
-    eng::Audio::current().setEffectsVolume(impl_->options.volume);
-}
-
-void SdlHost::surfaceLost() {
-    // The window keeps its context; the renderer still makes everything again,
-    // as after a phone's lost surface.
-    eng::surfaceReplaced();
-}
-
-void SdlHost::hostScaleView(const std::string& text) { Host_ScaleMyView(text.c_str()); }
-void SdlHost::hostAdAvailable() { Host_isAdColonyAdAvailable(); }
-void SdlHost::hostVideoShown() { Host_AdColonyVideoShown(); }
-
-void SdlHost::dump() {
-    for (const std::string& line : NodeDump::lines(eng::Director::instance().getRunningScene()))
-        eng::trace::emit("node", line);
-}
-
-void SdlHost::screenshot(const std::string& name) {
+bool SdlHost::screenshot(const std::string& name, std::string*) {
     // Taken right after the next frame is drawn, before the buffers swap.
     impl_->screenshotWanted = true;
     impl_->screenshotName = name;
+    return true;
 }
 
 // SDL's own desktop full screen asks the window manager for it; with none

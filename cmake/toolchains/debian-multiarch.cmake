@@ -1,6 +1,7 @@
 # Shared part of the Debian cross toolchains: included by one file per
 # architecture after it has set BW_CROSS_TRIPLET, BW_CROSS_PROCESSOR and
-# BW_CROSS_QEMU. Compilers are Debian's crossbuild-essential ones; libraries
+# BW_CROSS_QEMU (and, if the emulated programs need some environment,
+# BW_CROSS_EMULATOR_ENV: `env NAME=VALUE...`). Compilers are Debian's crossbuild-essential ones; libraries
 # and headers are the multiarch packages of that architecture; programs built
 # for the target run through qemu-user (no binfmt registration is needed).
 set(CMAKE_SYSTEM_NAME Linux)
@@ -23,4 +24,4 @@ set(CMAKE_IGNORE_PATH /usr/lib/x86_64-linux-gnu /usr/lib/x86_64-linux-gnu/cmake)
 # The target's dynamic loader and libraries are installed in / (libc6:<arch>),
 # so qemu needs no sysroot of its own.
 find_program(BW_CROSS_QEMU_PATH ${BW_CROSS_QEMU} REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${BW_CROSS_QEMU_PATH} CACHE STRING "Runs target programs on the build machine")
+set(CMAKE_CROSSCOMPILING_EMULATOR ${BW_CROSS_EMULATOR_ENV} ${BW_CROSS_QEMU_PATH})

@@ -120,17 +120,19 @@ protected:
 // Every face the patient shows has its eye whites under both pupils, at rest
 // and looking every way (the pupil's middle on white, all of it on the face).
 TEST_P(WardPoints, EveryFaceHasItsEyeWhitesUnderThePupils) {
-    using Show = void (Hospital_View::*)();
-    const Show faces[] = {nullptr,
-                          &Hospital_View::Normal_Expression,
-                          &Hospital_View::Happy_Expression,
-                          &Hospital_View::Sad_Expression,
-                          &Hospital_View::Medicine_Expression,
-                          &Hospital_View::RemoveSplinters_Expression,
-                          &Hospital_View::Thermometer_Expression};
+    using Show = void (*)(Hospital_View*);
+    const Show faces[] = {
+        [](Hospital_View*) {},  // the face it comes in with
+        [](Hospital_View* v) { v->Normal_Expression(); },
+        [](Hospital_View* v) { v->Happy_Expression(); },
+        [](Hospital_View* v) { v->Sad_Expression(); },
+        [](Hospital_View* v) { v->Medicine_Expression(); },
+        [](Hospital_View* v) { v->RemoveSplinters_Expression(); },
+        [](Hospital_View* v) { v->Thermometer_Expression(); },
+    };
     const eng::Vec2 faceAt = view_->Face_Sprite->getPosition();
     for (Show show : faces) {
-        if (show) (view_->*show)();
+        show(view_);
         session_.frame();
         const std::string face = view_->Face_Sprite->fileName();
         for (eng::Sprite* eye : {view_->Eyeball_Left, view_->Eyeball_Right}) {
@@ -182,15 +184,20 @@ TEST_P(WardPoints, InjuriesAndMarkersSitOnThePatient) {
         EXPECT_TRUE(onPatient(marker->getPosition())) << animal() << ": the " << name << " marker";
 }
 
-// The hurt hand lies on a hand on either side the visit draws.
+// The hurt hand and its plaster lie on a hand on either side the visit draws.
 TEST_P(WardPoints, TheHurtHandLiesOnAHandOnBothSides) {
-    for (uint32_t seed : {2u, 3u}) {  // one draws each side
+    int sides = 0;  // bit per side seen
+    for (uint32_t seed = 1; seed <= 16 && sides != 3; ++seed) {  // until both sides have come
         view_ = ward_test::openWard(session_, GetParam(), seed);
         ASSERT_NE(view_, nullptr);
         session_.wait(0.1);
         EXPECT_TRUE(under(view_->Body_Sprite, view_->Plaster_Problem->getPosition()).opaque())
-            << animal() << ": side " << view_->Plaster_Side;
+            << animal() << ": the hurt hand, side " << view_->Plaster_Side;
+        EXPECT_TRUE(under(view_->Body_Sprite, view_->Hand_Plaster->getPosition()).opaque())
+            << animal() << ": its plaster, side " << view_->Plaster_Side;
+        sides |= 1 << view_->Plaster_Side;
     }
+    EXPECT_EQ(sides, 3) << "the seeds drew one side only";
 }
 
 // The pulse number stands on the monitor's dark window, not beside it.

@@ -20,9 +20,11 @@
 // Two sets of screenshots: Mesa's llvmpipe compiles its drawing code for the
 // processor it runs on, and on ARM it filters and blends a few levels (5 of
 // 255 at most over this tour) away from its x86-64 code. Its pictures are held
-// on x86-64 only. softpipe draws alike on every processor, so its pictures are
-// held everywhere: the ARM builds under emulation match the x86-64 ones
-// exactly. The trace is held everywhere, with either.
+// on x86-64 only. softpipe draws alike on 64-bit processors, so its pictures
+// are held there: the 64-bit ARM build under emulation matches x86-64 exactly.
+// On 32-bit ARM the two labels of the blood-pressure check come out with a
+// few edge pixels one level off (16 channels in two screenshots), so no
+// pictures are held there. The trace is held everywhere, with either.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,7 +35,6 @@
 #include <string>
 #include <vector>
 
-#include "HeadlessRunner.h"
 #include "HeadlessSession.h"
 #include "Script.h"
 #include "media/ImageDecoder.h"
@@ -112,10 +113,10 @@ std::string firstDifference(const std::string& actual, const std::string& record
 }
 
 // The recorded screenshots for the Mesa driver this run draws with, or
-// empty where none are held (llvmpipe away from x86-64).
+// empty where none are held (llvmpipe away from x86-64, 32-bit processors).
 std::string screenshotsFile() {
     const char* driver = std::getenv("GALLIUM_DRIVER");
-    if (driver && std::string(driver) == "softpipe") return "tour_screenshots_softpipe.txt";
+    if (driver && std::string(driver) == "softpipe") return sizeof(void*) == 8 ? "tour_screenshots_softpipe.txt" : "";
 #if defined(__x86_64__)
     return "tour_screenshots.txt";
 #else
@@ -150,7 +151,7 @@ TEST(TourReference, TraceAndScreenshotsAreTheRecordedOnes) {
     options.offscreenRendering = true;
     HeadlessSession session(options);
     if (!session.renderingError().empty()) GTEST_SKIP() << session.renderingError();
-    ASSERT_EQ(HeadlessRunner::run(session, script), 0);
+    ASSERT_TRUE(session.play(script, &error)) << error;
 
     std::string trace;
     for (const std::string& line : session.trace()) trace += line + "\n";

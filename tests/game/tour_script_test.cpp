@@ -7,7 +7,6 @@
 #include <sstream>
 #include <string>
 
-#include "HeadlessRunner.h"
 #include "Script.h"
 #include "ward_tools_support.h"
 
@@ -43,7 +42,7 @@ TEST(TourScript, EveryDepartmentIsVisitedAndTheDogsWholeWardVisitEndsInItsPanel)
     eng::RefPtr<H> ward;  // the latest ward, kept past its scene's end
     for (const ScriptCommand& command : script.commands()) {
         if (command.kind == ScriptCommand::Kind::Screenshot) continue;  // no drawing here
-        HeadlessRunner::runCommand(session, command);
+        session.play(command);
         if (H* running = shell::running<H>()) ward = running;
     }
     ASSERT_TRUE(ward);

@@ -404,7 +404,10 @@ TEST_F(GlesRendererTest, NewContextAfterALostOneDrawsTheSameWithPicturesUploaded
     EXPECT_TRUE(near(pointPixel(240, 360), {0, 255, 0, 255}));
     EXPECT_TRUE(near(pointPixel(80, 120), {0, 0, 255, 255}));
     EXPECT_EQ(backend_->renderer().textureUploads(), 4u);
-    EXPECT_EQ(backend_->renderer().drawCallsLastFrame(), 2);
+    // The picture and the label share a page again, made in the new context.
+    EXPECT_EQ(backend_->renderer().drawCallsLastFrame(), 1);
+    EXPECT_EQ(backend_->renderer().textures().pages(), 1);
+    EXPECT_EQ(backend_->renderer().textures().pagedPictures(), 2);
 
     // A picture on its way up when the context goes is decoded again for the new one.
     eng::PictureLoader& loader = eng::PictureLoader::instance();

@@ -378,6 +378,12 @@ void drawBody(cairo_t* cr, const std::string& animal, Pt c, double rx, double ry
               {c.x + rx * 1.35, c.y + ry * 0.05}, rx * 0.1, L.fur, lw);
         circle(cr, c.x + rx * 1.35, c.y + ry * 0.08, rx * 0.13);
         fillStroke(cr, L.mane_, lw);
+    } else if (animal == "cat") {
+        // a thick tail curled up along the right flank
+        curve(cr, {c.x + rx * 0.72, c.y - ry * 0.62}, {c.x + rx * 1.05, c.y - ry * 0.75}, {c.x + rx * 1.05, c.y - ry * 0.55},
+              {c.x + rx * 1.0, c.y - ry * 0.3}, rx * 0.22, L.fur, lw);
+        circle(cr, c.x + rx * 1.0, c.y - ry * 0.3, rx * 0.11);
+        fillStroke(cr, L.furDark, 0);
     }
     ellipse(cr, c.x, c.y, rx, ry);
     fillStroke(cr, gown ? hex(0xA8DCF5) : L.fur, lw);
