@@ -189,6 +189,7 @@ const WardTool kBandagesTool = {
     putAway,
     touchBegan,
     Spot::OpenWounds, {0, 0}, 0, Hospital_View::Done_Wounds, 7,
+    nullptr,
 };
 
 }  // namespace ward_tools

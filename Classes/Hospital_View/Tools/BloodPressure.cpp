@@ -60,6 +60,7 @@ const WardTool kBloodPressureTool = {
     putAway,
     nullptr,
     Spot::BloodPressure, {0, 0}, 0, Hospital_View::Done_BloodPressure, 1,
+    nullptr,
 };
 
 }  // namespace ward_tools

@@ -78,6 +78,7 @@ const WardTool kCottonTool = {
     putAway,
     nullptr,
     Spot::DirtyWounds, {0, 0}, 0, Hospital_View::Done_Cotton, 10,
+    nullptr,
 };
 
 }  // namespace ward_tools

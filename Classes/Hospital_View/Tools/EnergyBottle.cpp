@@ -2,6 +2,7 @@
 // and opens the drip's colour picker.
 #include "Hospital_View.h"
 #include "Hospital_View/PickerData.h"
+#include "Hospital_View/PropData.h"
 #include "Hospital_View/WardPictures.h"
 #include "Hospital_View/WardTool.h"
 #include "core/Action.h"
@@ -13,6 +14,7 @@ using namespace ward_tools;
 
 namespace {
 
+constexpr const char* kNeedleIn = "Energy_Bottle_Needle1.png";  // shown as it works
 constexpr float kEnergySlideTime = 0.5f;     // seconds
 constexpr eng::Color3B kWhite{255, 255, 255};
 constexpr float kNeedleReachX = 480;         // design units: the needle does not follow right of this
@@ -58,7 +60,7 @@ void drag(Hospital_View& ward) {
     const eng::Vec2 docked = ward.Offset_From(ward.Energy_Target, kNeedleDocked.x, kNeedleDocked.y);
     ward.Energy_Pipe_Move->setPosition(docked);
     ward.Energy_Needle->setPosition(docked);
-    ward.Energy_Needle->setTexture("Energy_Bottle_Needle1.png");
+    ward.Energy_Needle->setTexture(kNeedleIn);
     for (const EnergyPieceRow& row : kEnergyPieces) {
         (ward.*(row.piece))->runAction(eng::Sequence::create({
             eng::DelayTime::create(kDripStays),
@@ -86,6 +88,15 @@ void putAway(Hospital_View& ward) {
         piece->stopAllActions();
         piece->runAction(eng::MoveTo::create(kEnergyAwayTime, ward.design(kEnergyAwayX, row.shownAt.y)));
     }
+}
+
+// The needle in, and the drink's frames after the first (a prop's own picture).
+std::vector<std::string> picturesLater() {
+    std::vector<std::string> names = {kNeedleIn};
+    for (int i = ward::kEnergyFrames.first + 1; i <= ward::kEnergyFrames.last; ++i) {
+        names.push_back(ward::numbered(ward::kEnergyFrames.picture, i));
+    }
+    return names;
 }
 
 }  // namespace
@@ -155,6 +166,7 @@ const WardTool kEnergyBottleTool = {
     putAway,
     nullptr,
     Spot::Energy, {0, 0}, 0, Hospital_View::Done_EnergyBottle, 6,
+    picturesLater,
 };
 
 }  // namespace ward_tools

@@ -68,6 +68,7 @@ const WardTool kEyeDropTool = {
     putAway,
     nullptr,
     Spot::Eyes, kDropTipFromFinger, 0, Hospital_View::Done_Eyes, 11,
+    nullptr,
 };
 
 }  // namespace ward_tools

@@ -72,6 +72,8 @@ void parkSyringe(Hospital_View& ward) {
     for (const SyringePieceRow& row : kSyringePieces) (ward.*(row.piece))->setPosition(ward.parked());
 }
 
+std::vector<std::string> picturesLater() { return {ward_pickers::kInjectionNeedleChosen}; }
+
 }  // namespace
 
 void Hospital_View::Btn_InjectionAction() {
@@ -148,6 +150,7 @@ const WardTool kInjectionTool = {
     putAway,
     nullptr,
     Spot::Injection, kSyringeTipFromFinger, 0, Hospital_View::Done_Injection, 4,
+    picturesLater,
 };
 
 }  // namespace ward_tools

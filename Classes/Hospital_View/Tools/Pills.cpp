@@ -67,6 +67,7 @@ const WardTool kPillsTool = {
     putAway,
     nullptr,
     Spot::MouthEachPill, {0, 0}, 0, Hospital_View::Done_Pills, 13,
+    nullptr,
 };
 
 }  // namespace ward_tools

@@ -100,6 +100,7 @@ const WardTool kPlasterTool = {
     putAway,
     touchBegan,
     Spot::Hand, {0, 0}, 0, Hospital_View::Done_Hand, 9,
+    nullptr,
 };
 
 }  // namespace ward_tools

@@ -12,6 +12,7 @@ using namespace ward_tools;
 
 namespace {
 
+constexpr const char* kPluckerHolding = "Plucker_Craker_Remover2.png";  // shown as it works
 constexpr eng::Vec2 kPlateShownAt{650, 300};         // design units
 
 constexpr eng::Vec2 kSplinterDroppedAt{675, 300};    // design units: in the plate
@@ -70,7 +71,7 @@ void pick(Hospital_View& ward) {
         ward.RemoveSplinters_Expression();
         ward.Held_Splinter = ward.Picked_Splinter = i + 1;
         ward.Splinter_In_Plucker = true;
-        ward.Plucker_Move->setTexture("Plucker_Craker_Remover2.png");
+        ward.Plucker_Move->setTexture(kPluckerHolding);
         ward.Dust_Plate->stopAllActions();
         ward.Dust_Plate->runAction(eng::MoveTo::create(kPlateInTime, ward.design(kPlateShownAt)));
         ward.Splinter[i]->setZOrder(kHeldSplinterDepth);
@@ -104,6 +105,8 @@ void markRemoved(Hospital_View& ward, int picked) {
     ward.Splinter_Removed[picked - 1] = true;
 }
 
+std::vector<std::string> picturesLater() { return {kPluckerHolding}; }
+
 }  // namespace
 
 void Hospital_View::Btn_PluckerAction() {
@@ -126,6 +129,7 @@ const WardTool kPluckerTool = {
     putAway,
     nullptr,
     Spot::Splinters, kPluckerTipFromFinger, 0, Hospital_View::Done_Splinters, 5,
+    picturesLater,
 };
 
 }  // namespace ward_tools

@@ -1,6 +1,10 @@
 // Ward tool, the shock pads: once they cover both circles the patient jolts
 // with a flash.
+#include <algorithm>
+
 #include "Hospital_View.h"
+#include "Hospital_View/PropData.h"
+#include "Hospital_View/WardPictures.h"
 #include "Hospital_View/WardTool.h"
 #include "core/Action.h"
 #include "core/Menu.h"
@@ -43,6 +47,16 @@ void putAway(Hospital_View& ward) {
     ward.Shock_Light->setPosition(ward.parked());
 }
 
+// The flash's pictures, shown as it works (one of them is the light's own).
+std::vector<std::string> picturesLater() {
+    std::vector<std::string> names;
+    for (int light : ward::kShockFlash) {
+        const std::string picture = ward::numbered(ward::kShockLightPicture, light);
+        if (std::find(names.begin(), names.end(), picture) == names.end()) names.push_back(picture);
+    }
+    return names;
+}
+
 }  // namespace
 
 void Hospital_View::Btn_ShockAction() {
@@ -66,6 +80,7 @@ const WardTool kShockTool = {
     putAway,
     nullptr,
     Spot::Shock, {0, 0}, 0, Hospital_View::Done_Shock, 3,
+    picturesLater,
 };
 
 }  // namespace ward_tools

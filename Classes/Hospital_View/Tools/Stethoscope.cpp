@@ -97,6 +97,7 @@ const WardTool kStethoscopeTool = {
     putAway,
     nullptr,
     Spot::Stethoscope, {0, 0}, kPulsesShown * kReadingInterval + kHoldPast, Hospital_View::Done_Heartbeat, 0,
+    nullptr,
 };
 
 }  // namespace ward_tools

@@ -9,6 +9,7 @@ using namespace ward_tools;
 
 namespace {
 
+constexpr const char* kSpoonEmpty = "Sirup_Spoon_Empty.png";  // shown as it works
 constexpr eng::Vec2 kSpoonTipFromFinger{-140, -80};  // the syrup in the spoon's bowl
 
 void drag(Hospital_View& ward);
@@ -20,7 +21,7 @@ void drag(Hospital_View& ward) {
     if (!ward.Hits(ward.Sirup_Tip, ward.Mouth_Target)) return;
     ward.Sound_Effect_Play_Action();
     ward.Sad_Expression();
-    ward.Sirup_Spoon->setTexture("Sirup_Spoon_Empty.png");
+    ward.Sirup_Spoon->setTexture(kSpoonEmpty);
     ward.Treatment_Mark(Hospital_View::Done_Syrup);
 }
 
@@ -29,6 +30,8 @@ void putAway(Hospital_View& ward) {
     ward.Sirup_Spoon->setPosition(ward.parked());
     ward.Sirup_Tip->setPosition(ward.parked());
 }
+
+std::vector<std::string> picturesLater() { return {kSpoonEmpty}; }
 
 }  // namespace
 
@@ -51,6 +54,7 @@ const WardTool kSyrupTool = {
     putAway,
     nullptr,
     Spot::Mouth, kSpoonTipFromFinger, 0, Hospital_View::Done_Syrup, 8,
+    picturesLater,
 };
 
 }  // namespace ward_tools

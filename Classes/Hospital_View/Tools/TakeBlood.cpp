@@ -1,7 +1,9 @@
 // Ward tool, the blood sample: the needle on its marker fills the syringe
 // for 5 s, then the sample leaves.
 #include "Hospital_View.h"
+#include "Hospital_View/PropData.h"
 #include "Hospital_View/ToolData.h"
+#include "Hospital_View/WardPictures.h"
 #include "Hospital_View/WardTool.h"
 #include "core/Action.h"
 #include "core/Menu.h"
@@ -43,6 +45,8 @@ void putAway(Hospital_View& ward) {
     ward.TakeBlood_Move->setPosition(ward.parked());
 }
 
+std::vector<std::string> picturesLater() { return ward::framesOf(ward::kTakeBloodFrames); }
+
 }  // namespace
 
 void Hospital_View::Btn_TakeBloodAction() {
@@ -78,6 +82,7 @@ const WardTool kTakeBloodTool = {
     putAway,
     nullptr,
     Spot::TakeBlood, {0, 0}, kSampleTime + kHoldPast, Hospital_View::Done_BloodSample, 12,
+    picturesLater,
 };
 
 }  // namespace ward_tools

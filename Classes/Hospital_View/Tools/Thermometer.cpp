@@ -12,6 +12,7 @@ using namespace ward_tools;
 
 namespace {
 
+constexpr const char* kThermometerOnMouth = "Thermometer_Move2.png";  // shown as it works
 constexpr eng::Vec2 kThermometerDocked{25, -10};
 constexpr eng::Vec2 kThermoLabelFromDocked{95, -95};
 constexpr eng::Vec2 kThermoLabelFromFinger{103, -103};
@@ -37,7 +38,7 @@ void drag(Hospital_View& ward) {
     ward.Thermometer_Move->setPosition(ward.Offset_From(ward.Mouth_Target, kThermometerDocked.x, kThermometerDocked.y));
     ward.Thermometer_Label->setPosition(
         ward.Offset_From(ward.Thermometer_Move, kThermoLabelFromDocked.x, kThermoLabelFromDocked.y));
-    ward.Thermometer_Move->setTexture("Thermometer_Move2.png");
+    ward.Thermometer_Move->setTexture(kThermometerOnMouth);
     // Every move on the mouth starts the wait again: the first reading comes
     // one interval after the thermometer is held still.
     ward.unschedule("Thermometer_Display");
@@ -50,6 +51,8 @@ void putAway(Hospital_View& ward) {
     ward.Thermometer_Move->setPosition(ward.parked());
     ward.Thermometer_Label->setPosition(ward.parked());
 }
+
+std::vector<std::string> picturesLater() { return {kThermometerOnMouth}; }
 
 }  // namespace
 
@@ -95,6 +98,7 @@ const WardTool kThermometerTool = {
     putAway,
     nullptr,
     Spot::Mouth, {0, 0}, (kTemperaturesShown + 1) * kReadingInterval + kHoldPast, Hospital_View::Done_Temperature, 2,
+    picturesLater,
 };
 
 }  // namespace ward_tools

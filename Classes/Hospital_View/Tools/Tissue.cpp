@@ -73,6 +73,7 @@ const WardTool kTissueTool = {
     putAway,
     nullptr,
     Spot::Nose, {0, 0}, kNoseShowTime, Hospital_View::Done_Tissue, kNoTick,
+    nullptr,
 };
 
 }  // namespace ward_tools

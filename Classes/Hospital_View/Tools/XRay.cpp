@@ -45,6 +45,7 @@ const WardTool kXRayTool = {
     putAway,
     nullptr,
     Spot::Patient, kXRayFromFinger, 0, Hospital_View::Done_XRay, kNoTick,
+    nullptr,
 };
 
 }  // namespace ward_tools
