@@ -6,9 +6,13 @@
 // Nothing completes; the navigation button and the device back key lead to
 // patient selection.
 //
-// The implementation is split by topic under Dentist_View/: building, the
-// mouth model, the tray, the touch callbacks and the face with its hints; the
-// per-tooth, per-tool and per-patient numbers are tables of their own there.
+// The implementation is split by topic under Dentist_View/, each file calling
+// only those below it: building (Dentist_View.cpp), the touch callbacks
+// (Dentist_Touch.cpp), the tools' own steps (Dentist_Tools.cpp), then the tray,
+// the mouth model and the face with its hints, and at the bottom the small
+// pieces they all use (Dentist_Pieces.cpp). Each tool is one row of
+// DentistToolTable.h plus its step; the per-tooth and per-patient numbers are
+// tables of their own there.
 //
 // Ownership: every node member is a plain pointer into the layer's node tree,
 // which owns it. Nothing is destroyed while the scene runs except a decayed
@@ -21,6 +25,7 @@
 #include <string>
 
 #include "Dentist_View/DentistMouth.h"
+#include "Dentist_View/DentistToolTable.h"
 #include "Department_View.h"
 #include "core/Action.h"
 #include "core/Scene.h"
@@ -32,7 +37,7 @@ public:
     static constexpr int kTeethPerRow = 9;
     static constexpr int kRows = 2;  // index Upper or Lower
     enum ToothRow { Upper = 0, Lower = 1 };
-    static constexpr int kTools = 10;
+    static constexpr int kTools = dentist::kToolCount;
     static constexpr int kGreenMarks = 5;
     static constexpr int kYellowMarks = 4;
     static constexpr int kYellowDebris = 5;
@@ -69,9 +74,17 @@ public:
     void xtTouchesBegan(const eng::TouchSet& touches, eng::Event* event) override;
     void xtTouchesMoved(const eng::TouchSet& touches, eng::Event* event) override;
     void xtTouchesEnded(const eng::TouchSet& touches, eng::Event* event) override;
-    // For automated players: each tool from where it is picked up to the
-    // middle of the mouth (its tip there), held and rubbed for a while.
+    // For automated players: each tool from where it is picked up to its
+    // next piece of work (Work_Spot) or else the middle of the mouth, its tip
+    // there, held and rubbed as long as the work takes.
     std::vector<PlayTarget> playTargets() const override;
+    // What tool t would work on next: the first dirty tooth, germ, stain,
+    // cavity, decayed tooth, join point or red eye still there; nullptr for
+    // the water tools or when nothing is left.
+    const eng::Node* Work_Spot(int t) const;
+    // Progress, though nothing completes: bit t - 1 is set the first time
+    // tool t finishes a piece of work (Work_Done_By).
+    uint64_t doneFlags() const override { return Work_Done; }
 
     // Scheduled while a tool works; each unschedules itself when done.
     virtual void Get_Water_In_Mouth();
@@ -142,11 +155,19 @@ public:
 
     // --- tools: entries 1 to 10; index 0 unused ---
     int Selected_Tool = NoTool;
+    // Bit t - 1: tool t has finished a piece of work (a tooth brushed white, a
+    // germ, stain or cavity gone, a tooth replaced or joined, a red eye
+    // cleared, the mouth filled to the brim, the mouth emptied after water).
+    uint64_t Work_Done = 0;
+    void Work_Done_By(int t) {
+        if (t >= ToothBrush && t <= kTools) Work_Done |= uint64_t{1} << (t - 1);
+    }
     eng::Sprite* Tool_Icon[kTools + 1] = {};
     eng::Sprite* Tool_InUse[kTools + 1] = {};
     eng::Sprite* Tool_Tip[kTools + 1] = {};
-    eng::Sprite* Shower_Area = nullptr;
-    eng::Sprite* Saver_Area = nullptr;
+    // The hidden touch areas that pick the shower and the saver (entries of Tool_Area).
+    eng::Sprite*& Shower_Area = Tool_Area[WaterShower];
+    eng::Sprite*& Saver_Area = Tool_Area[WaterSaver];
 
     // The row and index of the broken tooth.
     ToothRow brokenRow() const;
@@ -159,13 +180,50 @@ protected:
     Dentist_View() : Department_View(DepartmentKind::Dentist) {}
 
 private:
+    // The tool rows (Dentist_Tools.cpp) name the build steps and the tool steps below.
+    friend struct dentist::ToolTable;
+
+    // The hidden touch areas of the tools a touch picks up by one.
+    eng::Sprite* Tool_Area[kTools + 1] = {};
+
     // --- building (Dentist_View.cpp) ---
     void Build_Face();
     void Build_Mouth_Pieces();
     void Build_Shelf();
-    static std::string Picture(const char* format, int n);
-    // A sprite at window point `at` (parked by default) with the uniform scale mean(k).
-    eng::Sprite* Mean_Sprite(const std::string& file, float k, int depth, eng::Vec2 at = parked());
+
+    // --- the tools at work (Dentist_Tools.cpp): the tip, the crying check,
+    // then the tool's own step ---
+    void Work_Tool(const dentist::ToolRow& row);
+    void Brush_Step();
+    void Germs_Step();
+    void Green_Step();
+    void Cutter_Step();
+    void Yellow_Step();
+    void Drill_Step();
+    void Joiner_Step();
+    void Eye_Drop_Step();
+    void Shower_Step();
+    void Saver_Step();
+    void Crying_Check();
+    // Starts `step` again every water step (from now) when `on`, else stops it.
+    void Run_Water(const char* key, bool on, void (Dentist_View::*step)());
+    void Break_Yellow_Mark(eng::Sprite* mark);
+
+    // --- the tray (Dentist_Tray.cpp) ---
+    void Add_Tool(const dentist::ToolRow& row);
+    void Add_Spray();
+    // The tool a touch at `window` picks (the last match wins); onTray: it
+    // began on a tray picture.
+    int Tool_Under(eng::Vec2 window, bool& onTray) const;
+    // What a touch picks the tool up by: its tray picture or its touch area.
+    const eng::Sprite* Tool_Grip(const dentist::ToolRow& row) const;
+    // Off the tray and into the finger, above the tray line.
+    void Carry_Tool(const dentist::ToolRow& row);
+    void Put_Tool_Back(int t);
+    // Ends what the tool's work leaves running: the tray picture it had at
+    // work, the schedule its step started.
+    void Stop_Work(const dentist::ToolRow& row);
+    void Move_Tip(const dentist::ToolRow& row);
 
     // --- the mouth model (Dentist_Mouth.cpp) ---
     void Build_Teeth();
@@ -181,38 +239,20 @@ private:
     void Repair_Broken_Tooth();
     void Show_Water_Level();
 
-    // --- the tray (Dentist_Tray.cpp) ---
-    void Add_Tool(int t);
-    void Add_Touch_Areas_And_Spray();
-    // The tool a touch at `window` picks (the last match wins); onTray: it
-    // began on a tray picture of tools 1 to 8.
-    int Tool_Under(eng::Vec2 window, bool& onTray) const;
-    void Put_Tool_Back(int t);
-    void Move_Tip(int t, eng::Vec2 designOffset);
-
-    // --- touch (Dentist_Touch.cpp) ---
-    void Tool_Step(int t);
-    void Brush_Step();
-    void Germs_Step();
-    void Green_Step();
-    void Cutter_Step();
-    void Yellow_Step();
-    void Drill_Step();
-    void Joiner_Step();
-    void Eye_Drop_Step();
-    void Shower_Step();
-    void Saver_Step();
-    void Crying_Check();
-    void Break_Yellow_Mark(eng::Sprite* mark);
-    eng::Vec2 Design_Touch() const;
-    bool Hits(const eng::Node* a, const eng::Node* b) const;
-
     // --- the face (Dentist_Face.cpp) ---
     void Build_Face_Actions();
     void End_Crying();
-    void Drop_On_Red_Eye(eng::Sprite* redEye);
+    // A drop falls from the dropper's tip (window point) and the red eye clears.
+    void Drop_On_Red_Eye(eng::Sprite* redEye, eng::Vec2 tip);
 
-    eng::RefPtr<eng::Action> Cutter_Loop;
+    // --- the pieces every part uses (Dentist_Pieces.cpp) ---
+    static std::string Picture(const char* format, int n);
+    // A sprite at window point `at` (parked by default) with the uniform scale mean(k).
+    eng::Sprite* Mean_Sprite(const std::string& file, float k, int depth, eng::Vec2 at = parked());
+    eng::Vec2 Design_Touch() const;
+
+    // The in-use loops of the tools that have one (the cutter's jaws).
+    eng::RefPtr<eng::Action> Tool_Loop[kTools + 1];
     eng::RefPtr<eng::Action> Tongue_Loop;
     eng::RefPtr<eng::Action> Tongue_Twitch;
     eng::RefPtr<eng::Action> Blink;

@@ -10,6 +10,7 @@
 #include "demoClass.h"
 #include "media/Audio.h"
 #include "media/Sprite.h"
+#include "services/Clock.h"
 #include "services/Log.h"
 
 namespace {
@@ -60,7 +61,14 @@ void Department_View::Department_Announce() {
     demoClass::VEKPromotion_ShowHomeScreenPopup(false);
 }
 
+void Department_View::onEnter() {
+    if (entered_) uncoveredAt_ = eng::Director::instance().clock().now();
+    entered_ = true;
+    XTLayer::onEnter();
+}
+
 void Department_View::HomeAction() {
+    if (uncoveredAt_ >= 0 && eng::Director::instance().clock().now() - uncoveredAt_ < kHomeGuardTime) return;
     if (Home_Item) Home_Item->setOpacity(kHomePressedOpacity);
     Department_Leave();
 }

@@ -4,6 +4,11 @@
 // and the device back key, which logs "Tested OK"), the screen-view hit and
 // the promotion flag.
 //
+// A department covered by a pushed scene (the ward under the blood-pressure
+// check) ignores its home button for a moment once it is uncovered: the
+// covering scene's back button lies over it, and a second quick tap there
+// must not throw the visit away.
+//
 // A department derives from this class and calls the build steps below at the
 // points of its own build order; each step is called at most once, from
 // init(). The node tree owns the room and the button; the members are plain
@@ -41,10 +46,15 @@ class Department_View : public XTLayer, public SceneLayout {
 public:
     static const DepartmentStyle& Department_Style(DepartmentKind kind);
 
-    // The home button's handler: dims the button, then leaves.
+    static constexpr double kHomeGuardTime = 0.5;  // seconds after being uncovered
+
+    // The home button's handler: dims the button, then leaves; nothing while
+    // the department has been uncovered for less than kHomeGuardTime.
     void HomeAction();
     // The device back key: leaves at once and logs "Tested OK".
     void keyBackClicked() override;
+    // Every entry after the first is an uncovering.
+    void onEnter() override;
 
     eng::Sprite* Background_Sprite = nullptr;
     eng::MenuItemImage* Home_Item = nullptr;
@@ -68,4 +78,8 @@ protected:
     void Department_Leave();
 
     const DepartmentStyle& style_;
+
+private:
+    bool entered_ = false;
+    double uncoveredAt_ = -1;  // seconds of the director's clock; -1: never covered
 };

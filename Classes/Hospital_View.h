@@ -6,8 +6,10 @@
 //
 // One class, one header; the implementation is split by topic under
 // Hospital_View/ (build, patient, shelf, injuries and props, hints, note and
-// progress, and the tool topics), with every per-animal number in a data
-// table of its own file.
+// progress, pickers), with every per-animal number in a data table of its own
+// file. Each tool is one record with its steps in its own file under
+// Hospital_View/Tools/ (WardTool.h), listed in the ward's table of tools
+// (WardTools.cpp); the ward loops over that table.
 //
 // Ownership: every node member is a plain pointer into the layer's node tree,
 // which owns it; nodes are parked, never removed, so the pointers stay valid
@@ -16,13 +18,17 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ColorPicker.h"
 #include "Department_View.h"
 #include "LevelCompletePanel.h"
+#include "Hospital_View/WardTools.h"
 #include "core/Action.h"
 #include "core/Geometry.h"
 #include "core/Scene.h"
+#include "core/Touch.h"
 #include "media/Animate.h"
 #include "media/ParticleSystem.h"
 #include "services/Ref.h"
@@ -117,6 +123,9 @@ public:
 
     static eng::Scene* scene();
     static Hospital_View* create();
+    // A ward with another table of tools than the game's (for tests).
+    static eng::Scene* sceneWithTools(ward_tools::WardToolList tools);
+    static Hospital_View* createWithTools(ward_tools::WardToolList tools);
     ~Hospital_View() override;
     bool init() override;
     const char* className() const override { return "Hospital_View"; }
@@ -157,7 +166,11 @@ public:
     void LVL_Complete_Close();
 
     // ---- Shelf (Hospital_View/Shelf.cpp) ----
+    // The dust plate and a button for each tool, then (Note.cpp) the note's
+    // button, then the six pills.
     void Create_All_Button();
+    void Note_Button_Create();
+    void Create_Pills();
     void Create_Page_Buttons();
     // Shows page 1..5; any other number only resets the page buttons and the shelf.
     void Button_Display(int page);
@@ -223,6 +236,9 @@ public:
     void Level_Complete_Begin();
     void LVL_Complete_Create();
     bool All_Treatments_Done() const;
+    // What the ward reports of its progress, for tests and automated players.
+    bool Is_Done(int treatment) const;  // false for a number no tool has
+    int Done_Count() const;
 
     // ---- Members ----
     // Patient
@@ -288,7 +304,10 @@ public:
     // Touch
     eng::Vec2 Touch_Point;     // window points, origin bottom left
     float Touch_Start_Y = 0;   // window points
-    bool Tool_Active[kToolSlots] = {};
+    std::vector<bool> Tool_Active = std::vector<bool>(kToolSlots);  // sized by the tools' slots at build
+    // The touches the ward saw begin and has not seen end (held, so a new
+    // touch never takes the address of an old one).
+    std::vector<eng::RefPtr<eng::Touch>> Ward_Touches;
 
     // Injuries
     eng::Sprite* Splinter[kSplinters] = {};
@@ -394,14 +413,30 @@ public:
     int Wound_Rub_Count[kWounds] = {};
     int Plaster_Rub_Count = 0;
     int Pills_Given = 0;
-    bool Treatment_Done[kTreatments] = {};
+    std::vector<bool> Treatment_Done = std::vector<bool>(kTreatments);  // sized by the tools' flags at build
     eng::Sprite* Note_Bg = nullptr;
     eng::MenuItemImage* Note_Close_Item = nullptr;
     eng::Menu* Note_Close_Panel = nullptr;
     eng::Sprite* Note_Tick[kNoteTicks] = {};
     bool Level_Complete = false;  // the panel is showing
 
-    // ---- Tools (Hospital_View/Tools.cpp) ----
+    // ---- Tools (each in Hospital_View/Tools/; the shared steps in Hospital_View/ToolSteps.cpp) ----
+    // The ward's table of tools, and each tool's button and menu by its place there.
+    ward_tools::WardToolList Tools;
+    std::vector<eng::MenuItemImage*> Tool_Items;
+    std::vector<eng::Menu*> Tool_Menus;
+    // Tool_Active and Treatment_Done grown to hold every tool's slot and flag.
+    void Size_Tool_Flags();
+    // Each tool's step on a move (only the first tool in the hand), and
+    // every tool's step at a touch end.
+    void Tools_Drag();
+    void Tools_Put_Away();
+    // Whether the tool in slot `slot` is in the hand (false for a slot no
+    // tool has), and how many tools are.
+    bool In_Hand(int slot) const;
+    int Tools_In_Hand() const;
+
+    // The sixteen buttons' handlers, each in its tool's file.
     void Btn_XRayAction();
     void Btn_StethoscopeAction();
     void Btn_BloodPressorAction();
@@ -419,8 +454,6 @@ public:
     void Btn_SirupBottleAction();
     void Btn_TisueAction();
 
-    // The blood-pressure check, pushed over the ward when the cuff reaches its spot.
-    void Blood_Pressure_Open();
     // The steps every tool button shares: empties the hand (asking for the
     // button's sounds around that), stops when the button's guard says so,
     // locks the shelf, hides the button and puts `tool` in the hand. False
@@ -432,75 +465,31 @@ public:
     // A wound under a bandage piece gets no arrow.
     void Hide_Arrows_Over_Bandaged_Wounds();
 
-    // ---- Touch (Hospital_View/Touch.cpp, Hospital_View/ToolDrags.cpp) ----
+    // ---- Touch (Hospital_View/Touch.cpp) ----
     // Where the first touch of the set lies in the ward's space; the last
     // touch point when the set is empty.
     eng::Vec2 Touch_Location(const eng::TouchSet& touches) const;
-    // A touch on a hand plaster that has done its work takes it off.
-    void Plaster_Touch_Began();
+    // Notes the touches that begin here; forgets those the dispatcher has
+    // let go of without the ward seeing their end.
+    void Note_Ward_Touches(const eng::TouchSet& touches);
+    // Forgets the touches of an end; true when the ward saw one of them begin.
+    bool Forget_Ward_Touches(const eng::TouchSet& touches);
+
     // Two nodes' bounding boxes meet; false when either is missing.
     bool Hits(const eng::Node* a, const eng::Node* b) const;
     // A node's (or a point's) position plus (dx, dy) design units.
     eng::Vec2 Offset_From(const eng::Node* node, float dx, float dy) const;
     eng::Vec2 Offset_From(eng::Vec2 at, float dx, float dy) const;
     void Show_Button(eng::Menu* Hospital_View::*menu);
-    // Each tool's step on a move while it is in the hand, and its step at
-    // every touch end (ToolDrags.cpp).
-    void XRay_Drag();
-    void XRay_Put_Away();
-    void Stethoscope_Drag();
-    void Stethoscope_Put_Away();
-    void BloodPressor_Drag();
-    void BloodPressor_Put_Away();
-    void Shock_Drag();
-    void Shock_Put_Away();
-    void EnergyBottle_Drag();
-    void EnergyBottle_Put_Away();
-    void Thermometer_Drag();
-    void Thermometer_Put_Away();
-    void TakeBlood_Drag();
-    void TakeBlood_Put_Away();
-    void Injection_Drag();
-    void Injection_Put_Away();
-    void Park_Syringe();
-    void Plaster_Drag();
-    void Plaster_Put_Away();
-    void Tisue_Drag();
-    void Tisue_Put_Away();
-    void Pills_Drag();
-    void Pills_Put_Away();
-    void SirupBottle_Drag();
-    void SirupBottle_Put_Away();
 
-    // ---- Wound care (Hospital_View/WoundCare.cpp) ----
-    void Plucker_Drag();
-    void Plucker_Put_Away();
-    // Takes the first splinter under the tip that is still in the patient.
-    void Plucker_Pick();
-    void Plucker_Drop(eng::Sprite* held);
-    // The splinter in the plucker, or null.
-    eng::Sprite* Held_Splinter_Sprite() const;
-    // Marks splinter `picked` (1..7) removed; any other number does nothing.
-    void Mark_Splinter_Removed(int picked);
-    void Cotton_Drag();
-    void Cotton_Put_Away();
+    // ---- What other parts ask of the tools (the steps are in the tools' files) ----
     // The bandage piece tagged `tag`, or null when no piece has that tag.
     eng::Node* Bandage_Piece(int tag) const;
-    // A new piece, parked, tagged Next_Bandage_Tag; it becomes Bandage_Move.
-    void Bandage_New_Piece();
-    void Bandage_Drag();
-    void Bandage_Put_Away();
-    // Selecting, sending away and turning pieces; true when the touch begin ends here.
-    bool Bandage_Touch_Began();
-    void Rotate_Buttons_Move(eng::Vec2 left, eng::Vec2 right);
-    // Turns the selected piece; nothing when none is selected or it is gone.
-    void Bandage_Turn(float degrees);
+    // The rotate buttons' steps, each frame while held (Bandages).
     void LeftRotateAction();
     void RightRotateAction();
-    void EyeDrop_Drag();
-    void EyeDrop_Put_Away();
 
-    // ---- Read-outs (Hospital_View/ReadOuts.cpp) ----
+    // ---- Read-outs (each in its tool's file; the burst in Hospital_View/ReadOuts.cpp) ----
     // Scheduler callbacks; the elapsed time is not used.
     void Display_Hearbeat_Count(float dt);
     void Thermometer_Display(float dt);
@@ -509,7 +498,7 @@ public:
     // A result burst at a window point, scaled, over the patient.
     eng::ParticleSystem* Read_Out_Burst(const char* file, eng::Vec2 window);
 
-    // ---- Colour pickers (Hospital_View/Pickers.cpp) ----
+    // ---- Colour pickers (each in its tool's file; what they share in Hospital_View/Pickers.cpp) ----
     // The pickers' starting selections and tag bases, set early in the build.
     void ColorPicker_Start_Values();
     void EnergyBottleColorCreate();
@@ -546,5 +535,6 @@ public:
     ColorPicker Plaster_Picker;
 
 protected:
-    Hospital_View() : Department_View(DepartmentKind::Ward) {}
+    explicit Hospital_View(ward_tools::WardToolList tools = ward_tools::wardTools())
+        : Department_View(DepartmentKind::Ward), Tools(std::move(tools)) {}
 };

@@ -3,93 +3,43 @@
 #include "ScenePictures.h"
 
 #include "Globals.h"
+#include "Hospital_View/WardPictures.h"
 
 namespace {
 
+using Names = std::vector<std::string>;
+
 struct Row {
     const char* scene;
-    std::vector<const char*> pictures;
+    Names pictures;
     int department = 0;  // only when the story picked this one (1..3); 0 always
 };
 
 // What home shows: after the splash, and behind patient selection's home button.
-const std::vector<const char*> kHome = {
+const Names kHome = {
     "Home_Bg.png", "Home_Stripe.png", "Home_Label1.png", "Home_Label2.png", "Home_Play.png", "Giraffe1_Home.png",
     "Cow1_Home.png", "Panda1_Home.png", "Bear1_Home.png", "Lion1_Home.png", "Giraffe2_Home.png",
     "Cow2_Home.png", "Panda2_Home.png", "Bear2_Home.png", "Lion2_Home.png"};
 
 // What patient selection shows on arrival; every department leads back to it.
-const std::vector<const char*> kPatientSelection = {
+const Names kPatientSelection = {
     "Character_Bg.png", "Bear1.png", "Bear2.png", "Cat1.png",  "Cat2.png",   "Cow1.png",
     "Cow2.png",         "Dog1.png",  "Dog2.png",  "Lion1.png", "Lion2.png",  "Panda1.png",
     "Panda2.png",       "Button_Next.png", "Button_Previous.png", "Siren1_Animation.png", "Home_Screen.png"};
 
-// The ward as it opens (%s the patient's name, %d its number).
-const std::vector<const char*> kWardOnArrival = {
-    "Hospital_Play_Bg.png", "Hospital_Play_Shelf.png", "Dustcontainer_Plate.png", "X-Ray_Btn.png",
-    "Stethoscope_Btn.png", "BloodPressor_Btn.png", "Shock_Btn.png", "Energy_Bottle_Btn.png",
-    "Thermometer_Btn.png", "Plucker_Btn.png", "Take_Blood_Btn.png", "Cotton_Btn.png", "Bandages_Btn.png",
-    "Eye_Drop_Btn.png", "Injection_Btn.png", "Pills_Btn.png", "Plaster_Btn.png", "Sirup_Bottle_Btn.png",
-    "Tisue_Btn.png", "Note_Btn.png", "Pills_1.png", "Pills_2.png", "Pills_3.png", "Pills_4.png",
-    "Pills_5.png", "Pills_6.png", "Menu_Back.png", "Menu_Previous.png", "Menu_Next.png", "%s_Body.png",
-    "%s_Eyeball.png", "%s_Eye0_Close.png", "%s_Sad_Fcae.png", "XRay_Blend_Blue.png", "XRay_Frame.png",
-    "Stethoscope_Move.png", "Tv_Screen1_Anim.png", "Shock_Move.png", "Shock_Electric_Light1.png",
-    "Energy_Bottle_Pipe_Fix.png", "Energy_Bottle.png", "Energy_Bottle1_Animation.png",
-    "EnergyBottle0_Clipart.png", "Energy_Bottle_Pipe_Move.png", "Energy_Bottle_Needle0.png",
-    "Thermometer_Move1.png", "Plucker_Craker_Remover1.png", "Craker_Intersect.png", "Craker1.png",
-    "Craker2.png", "Craker3.png", "Craker4.png", "TakeBlood1_Animation.png", "Injury1_Blood.png",
-    "Injury2_Blood.png", "Injury3_Blood.png", "Injury4_Blood.png", "Injury5_Blood.png", "Injury6_Blood.png",
-    "Injury7_Blood.png", "Cotton1_Injury_Cleaner.png", "Cotton2_Injury_Cleaner.png", "EyeDrop_Drop_Move.png",
-    "EyeDrop_Bottle_Move.png", "%d_Eye_Injury.png", "Injection_Push.png", "Injection_ColorBack.png",
-    "Injection_Color.png", "Injection_Niddle1.png", "Injection0_Imoji.png", "Intersect_Point.png",
-    "Plaster_Problem.png", "Plaster_Move.png", "%d_Hand_Plaster.png", "Plaster_Imoji1.png", "Nose_Drop.png",
-    "Tisue_Intersect.png", "Tisue_Move.png", "Sirup_Spoon_Fill.png", "Note_Bg.png", "close.png",
-    "Note_Right_UnMark.png", "HeartBeatChecker.png", "Arrow_Notification.png", "BloodPressureChecker.png",
-    "Circle_Notification.png",
-};
-
-// What the ward shows later: the monitor's and the eyes' frames.
-const std::vector<const char*> kWardLater = {
-    "Shock_Electric_Light0.png", "%s_Eye1_Close.png", "Tv_Screen2_Anim.png", "%s_Eye2_Close.png",
-    "Tv_Screen3_Anim.png", "%s_Eye3_Close.png", "Tv_Screen4_Anim.png", "%s_Eye4_Close.png",
-    "Tv_Screen5_Anim.png", "Tv_Screen6_Anim.png", "Tv_Screen7_Anim.png", "Tv_Screen8_Anim.png",
-    "Tv_Screen9_Anim.png", "Tv_Screen10_Anim.png", "Tv_Screen11_Anim.png", "Tv_Screen12_Anim.png",
-    "Tv_Screen13_Anim.png", "Tv_Screen14_Anim.png", "Tv_Screen15_Anim.png", "Tv_Screen16_Anim.png",
-    "Tv_Screen17_Anim.png", "Tv_Screen18_Anim.png", "Tv_Screen19_Anim.png", "Tv_Screen20_Anim.png",
-    "Tv_Screen21_Anim.png", "Tv_Screen22_Anim.png", "Tv_Screen23_Anim.png", "Tv_Screen24_Anim.png",
-    "Tv_Screen25_Anim.png", "Tv_Screen26_Anim.png", "Tv_Screen27_Anim.png", "Tv_Screen28_Anim.png",
-    "Tv_Screen29_Anim.png",
-};
-
-// What the ward's tools and faces show as the child treats the patient
-// (those of a colour chosen in a picker apart: one of a dozen, and small).
-const std::vector<const char*> kWardTools = {
-    "%s_Normal_Face.png", "%s_Happy_Face.png", "%s_RemoveSplinters_Face.png", "%s_Thermometer_Face.png",
-    "%s_Medicine_Face.png", "Shock_Electric_Light1.png", "Plucker_Craker_Remover2.png", "Sirup_Spoon_Empty.png",
-    "Note_Right_Mark.png", "Particle_Heart.png", "Particle_Spark.png", "Thermometer_Move2.png",
-    "Energy_Bottle_Needle1.png", "Energy_Bottle2_Animation.png", "Energy_Bottle3_Animation.png",
-    "Energy_Bottle4_Animation.png", "Energy_Bottle5_Animation.png", "Energy_Bottle6_Animation.png",
-    "Energy_Bottle7_Animation.png", "Energy_Bottle8_Animation.png", "Energy_Bottle9_Animation.png",
-    "Injection_Niddle2.png", "TakeBlood2_Animation.png", "TakeBlood3_Animation.png", "TakeBlood4_Animation.png",
-    "TakeBlood5_Animation.png", "TakeBlood6_Animation.png", "TakeBlood7_Animation.png", "TakeBlood8_Animation.png",
-    "TakeBlood9_Animation.png", "TakeBlood10_Animation.png", "TakeBlood11_Animation.png",
-    "TakeBlood12_Animation.png", "TakeBlood13_Animation.png", "TakeBlood14_Animation.png",
-    "TakeBlood15_Animation.png", "TakeBlood16_Animation.png", "TakeBlood17_Animation.png",
-    "TakeBlood18_Animation.png"};
-
 // The level-complete panel every department ends with (the department's own
 // title apart).
-const std::vector<const char*> kLevelComplete = {
+const Names kLevelComplete = {
     "LVL_Bg.png", "LVL_Stripe.png", "LVL_Star.png", "LVL_Char%d_Animation1.png", "LVL_Char%d_Animation2.png",
     "LVL_Char%d_Animation3.png", "Particle_Confetti.png"};
 
 // The blood-pressure check, opened from the ward.
-const std::vector<const char*> kBloodPressure = {
+const Names kBloodPressure = {
     "%s_BloodPressor_Character.png", "%s_BloodPressor_Belt.png", "Blood_Pressure_Meter.png",
     "Blood_Pressure_Meter_Play.png", "Blood_Pressure_Meter_Tube.png", "Bp_Notify.png"};
 
 // The dentist as it opens.
-const std::vector<const char*> kDentistOnArrival = {
+const Names kDentistOnArrival = {
     "Dentist_Play_Bg.png", "Hint_Image2.png", "Main_Character%d.png", "Character%d_normal_eye1_ipad.png",
     "C%d_Eye_Red_Part.png", "Character%d_eyebal.png", "Character%d_Eyelash.png", "Character_Tounge.png",
     "Eye_Drop.png", "111111111.png", "xrayimage.png", "water_ani1.png", "Character_Teeth_Frame.png",
@@ -115,7 +65,7 @@ const std::vector<const char*> kDentistOnArrival = {
 };
 
 // What the dentist shows later: water, teeth and eyes as they change.
-const std::vector<const char*> kDentistLater = {
+const Names kDentistLater = {
     "greengerms (2).png", "bluegerms (2).png", "pinkgerms (2).png", "greengerms (3).png", "bluegerms (3).png",
     "pinkgerms (3).png", "greengerms (4).png", "bluegerms (4).png", "pinkgerms (4).png", "Tounge2.png",
     "greengerms (5).png", "bluegerms (5).png", "pinkgerms (5).png", "greengerms (6).png", "bluegerms (6).png",
@@ -142,13 +92,13 @@ const std::vector<const char*> kDentistLater = {
     "water_ani24.png", "water_ani25.png", "water_ani26.png",
 };
 
-std::vector<const char*> joined(std::vector<const char*> a, const std::vector<const char*>& b) {
+Names joined(Names a, const Names& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
 
-std::vector<const char*> joined(std::vector<const char*> a, const std::vector<const char*>& b,
-                                const std::vector<const char*>& c) {
+Names joined(Names a, const Names& b,
+                                const Names& c) {
     return joined(joined(std::move(a), b), c);
 }
 
@@ -168,15 +118,15 @@ const std::vector<Row>& rows() {
           "Stomuch_Cavities_7.png", "Stomuch_Cavities_8.png", "Stomuch_Cavities_Finder.png",
           "Stomuch_Black_Hider.png", "Menu_Home.png"},
          1},
-        {"Story_View", kWardOnArrival, 2},
+        {"Story_View", ward::picturesOnArrival(), 2},
         {"Story_View", kDentistOnArrival, 3},
         {"Story_View", kPatientSelection},  // its back key returns there
         // The soonest needed first: fetches past the ahead limit wait in this order.
-        {"Hospital_View", joined(joined(kWardLater, kWardTools, kBloodPressure),
+        {"Hospital_View", joined(joined(ward::picturesRunning(), ward::picturesWhileTreating(), kBloodPressure),
                                  joined({"LVL_GoodJob.png"}, kLevelComplete), kPatientSelection)},
         // Over the paused ward, which it returns to.
         {"Blood_Pressure", joined(joined({"LVL_BloodPressor.png"}, kLevelComplete),
-                                  joined(kWardLater, kWardTools), kPatientSelection)},
+                                  joined(ward::picturesRunning(), ward::picturesWhileTreating()), kPatientSelection)},
         {"Dentist_View", joined(kDentistLater, kPatientSelection)},
         {"Stomuch_View",
          joined({"Stomuch_Heart2.png", "Particle_Bubble.png", "LVL_GoodJob.png"}, kLevelComplete, kPatientSelection)},
@@ -185,7 +135,7 @@ const std::vector<Row>& rows() {
 }
 
 // The name with %d as the patient's number and %s as its name.
-std::string forPatient(const char* picture) {
+std::string forPatient(const std::string& picture) {
     std::string name = picture;
     const std::pair<const char*, std::string> fields[] = {{"%d", std::to_string(Patient_Selection_Global)},
                                                           {"%s", Patient_Name(Patient_Selection_Global)}};
@@ -203,7 +153,7 @@ std::vector<std::string> ScenePictures::ahead(const std::string& scene) {
     for (const Row& row : rows()) {
         if (scene != row.scene) continue;
         if (row.department != 0 && row.department != Department_Selection_Global) continue;
-        for (const char* picture : row.pictures) names.push_back(forPatient(picture));
+        for (const std::string& picture : row.pictures) names.push_back(forPatient(picture));
     }
     return names;
 }

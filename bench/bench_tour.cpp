@@ -31,7 +31,6 @@
 #include <string>
 #include <vector>
 
-#include "HeadlessRunner.h"
 #include "HeadlessSession.h"
 #include "Script.h"
 #include "core/Director.h"
@@ -217,7 +216,7 @@ int main(int argc, char** argv) {
 
     for (const ScriptCommand& c : script.commands()) {
         if (c.kind == ScriptCommand::Kind::Screenshot) continue;  // every frame is drawn already
-        HeadlessRunner::runCommand(session, c);
+        session.play(c);
     }
     director.setFrameObserver(nullptr);
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -15,10 +16,11 @@ struct OptionError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-long wholeNumber(const std::string& opt, const std::string& v, long lo, long hi) {
+// 64-bit whatever `long` is: a seed runs to 2^32 - 1, past a 32-bit long.
+int64_t wholeNumber(const std::string& opt, const std::string& v, int64_t lo, int64_t hi) {
     bool ok = !v.empty() && v.size() <= 12;
     for (char c : v) ok = ok && std::isdigit(static_cast<unsigned char>(c));
-    long n = ok ? std::strtol(v.c_str(), nullptr, 10) : 0;
+    int64_t n = ok ? std::strtoll(v.c_str(), nullptr, 10) : 0;
     if (!ok || n < lo || n > hi)
         throw OptionError(opt + " needs a whole number " + std::to_string(lo) + ".." + std::to_string(hi) +
                           ", not '" + v + "'");
@@ -103,7 +105,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
             } else if (a == "--trace-file") {
                 o.traceFile = nonEmpty(a, value());
             } else if (a == "--seed") {
-                o.seed = static_cast<uint32_t>(wholeNumber(a, value(), 0, 4294967295L));
+                o.seed = static_cast<uint32_t>(wholeNumber(a, value(), 0, UINT32_MAX));
             } else if (a == "--frame") {
                 parseFrame(value(), o);
             } else if (a == "--assets") {
@@ -124,9 +126,9 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
             } else if (a == "--stats") {
                 o.stats = true;
             } else if (a == "--picture-ahead") {
-                o.pictureAheadMiB = wholeNumber(a, value(), 0, kMaxPictureAheadMiB);
+                o.pictureAheadMiB = static_cast<long>(wholeNumber(a, value(), 0, kMaxPictureAheadMiB));
             } else if (a == "--monkey") {
-                o.monkeyEvents = wholeNumber(a, value(), 1, kMaxMonkeyEvents);
+                o.monkeyEvents = static_cast<long>(wholeNumber(a, value(), 1, kMaxMonkeyEvents));
             } else if (!a.empty() && a[0] == '-') {
                 throw OptionError("unknown option '" + a + "' (see --help)");
             } else {
@@ -155,7 +157,8 @@ std::string CommandLine::helpText() {
            "  --frame WxH              frame size in pixels (default 640x960; window size when windowed)\n"
            "  --assets DIR             search DIR for assets before the generated pack (repeatable)\n"
            "  --settings FILE          keep the stored settings in FILE\n"
-           "  --screenshot-dir DIR     write screenshots into DIR (default screenshots/)\n"
+           "  --screenshot-dir DIR     write screenshots into DIR, made if missing (default screenshots/ in\n"
+           "                           the current folder)\n"
            "  --volume V               effects volume 0..1 the host sets after launch and resume (default 0.8)\n"
            "  --analytics-endpoint URL send screen views to URL (scheme and host; \"\" sends nothing)\n"
            "  --analytics-property ID  property identifier sent with every screen view\n"
@@ -177,7 +180,7 @@ std::string CommandLine::helpText() {
            "  F3                       the host's video-shown call\n"
            "  F4                       frame figures in the window's title on / off\n"
            "  F11                      full screen on / off\n"
-           "  F12                      write a screenshot into the screenshot folder\n"
+           "  F12                      write a screenshot-NNN.png into the screenshot folder\n"
            "\n"
            "Exit status: 0 done, 1 a window, GL context or screenshot failed, 2 a bad option, path or script\n"
            "line, 3 the monkey found a broken invariant.\n";

@@ -10,7 +10,6 @@
 #include "AssetPaths.h"
 #include "CommandLine.h"
 #include "GoogleAnalytics.h"
-#include "HeadlessRunner.h"
 #include "HeadlessSession.h"
 #include "Monkey.h"
 #include "Script.h"
@@ -138,7 +137,11 @@ int DesktopMain::run(int argc, char** argv, const ApplicationFactory& makeApplic
                      session.renderingError().c_str());
         return 1;
     }
-    if (!monkey) return HeadlessRunner::run(session, script);
+    if (!monkey) {
+        if (session.play(script, &error)) return 0;
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
     monkey->run(session, o.monkeyEvents);
     // A broken check is an error: its summary goes where errors go.
     std::FILE* out = monkey->held() ? stdout : stderr;

@@ -1,5 +1,5 @@
 // DesktopMain: the brindlewup binary's whole run: command line, script,
-// trace output, then the headless runner or the window. Returns the exit
+// trace output, then the headless session or the window. Returns the exit
 // status: 0 done, 1 a window, GL context or file could not be made, 2 bad
 // options or a bad script line.
 #pragma once

@@ -1,5 +1,6 @@
 // HeadlessSession: a fresh director on a virtual clock, the recording audio
-// back end, the desktop's host interface, and frames run on demand.
+// back end, the desktop's host interface, and frames run on demand; scripts
+// and the touch helpers play through the ScriptPlayer.
 #include "HeadlessSession.h"
 
 #include <dirent.h>
@@ -10,12 +11,9 @@
 #include <cmath>
 
 #include "AssetPaths.h"
-#include "DesignSpace.h"
 #include "DesktopNativeInterface.h"
-#include "HostEntryPoints.h"
-#include "NodeDump.h"
+#include "ScriptPlayer.h"
 #include "OffscreenCanvas.h"
-#include "PlayTargetLookup.h"
 #include "StatsText.h"
 #include "TraceWriter.h"
 #include "core/Director.h"
@@ -50,11 +48,6 @@ struct HeadlessSession::Impl {
         if (canvasSettled) return;
         canvasSettled = true;
         if (canvas && !canvas->ready(&renderingError)) canvas.reset();
-    }
-
-    void touch(eng::TouchPhase phase, float x, float y, int id) {
-        eng::Vec2 pixels = DesignSpace::toFramePixels({x, y});
-        eng::Director::instance().handleTouches(phase, {eng::TouchInput{id, pixels}});
     }
 };
 
@@ -93,6 +86,7 @@ HeadlessSession::HeadlessSession(SessionOptions options) : impl_(new Impl) {
 
 HeadlessSession::~HeadlessSession() {
     Impl& s = *impl_;
+    setGame(nullptr, s.options.effectsVolume);
     // Requests in flight or still queued finish or time out, and their
     // completions run (log lines and all) before the end empties the
     // main-thread queue: each holds its request and the node it was sent for.
@@ -142,6 +136,7 @@ void HeadlessSession::launch() {
     parts.makeApplication = s.options.makeApplication ? s.options.makeApplication : createApplication;
     parts.effectsVolume = s.options.effectsVolume;
     s.app = eng::launch(std::move(parts));
+    setGame(s.app.get(), s.options.effectsVolume);
 }
 
 void HeadlessSession::frame() {
@@ -155,70 +150,94 @@ void HeadlessSession::frame() {
 }
 
 void HeadlessSession::wait(double seconds) {
-    if (!(seconds > 0)) return;
-    long long frames = std::llround(seconds * impl_->options.fps);
-    if (frames < 1) frames = 1;
-    for (long long i = 0; i < frames; ++i) frame();
+    ScriptCommand c;
+    c.kind = ScriptCommand::Kind::Wait;
+    c.seconds = seconds;
+    play(c);
 }
 
 double HeadlessSession::now() const { return impl_->clock->now(); }
 
-void HeadlessSession::tap(float x, float y) {
-    down(x, y, 0);
-    frame();
-    up(x, y, 0);
+namespace {
+
+// Frames run until the player is done: one tick a frame. Where the last press
+// left touch 0 goes from one player to the next.
+void playOut(HeadlessSession& session, ScriptPlayer& player, eng::Vec2& pressedAt) {
+    player.setPressedAt(pressedAt);
+    long long tick = 0;
+    player.update(tick, session);
+    while (!player.finished()) {
+        session.frame();
+        player.update(++tick, session);
+    }
+    pressedAt = player.pressedAt();
 }
 
-void HeadlessSession::down(float x, float y, int id) { impl_->touch(eng::TouchPhase::Began, x, y, id); }
-void HeadlessSession::move(float x, float y, int id) { impl_->touch(eng::TouchPhase::Moved, x, y, id); }
-void HeadlessSession::up(float x, float y, int id) { impl_->touch(eng::TouchPhase::Ended, x, y, id); }
+bool reportFailure(const std::string& why, std::string* error) {
+    if (error) *error = why;
+    else eng::log("%s", why.c_str());
+    return false;
+}
+
+}  // namespace
+
+bool HeadlessSession::play(const Script& script, std::string* error) {
+    launch();
+    if (script.commands().empty()) frame();  // at least the first scene starts
+    ScriptPlayer player(script.commands(), impl_->options.fps);
+    playOut(*this, player, impl_->pressedAt);
+    const ScriptCommand* failed = player.failedCommand();
+    if (!failed) return true;
+    return reportFailure(script.fileName() + ":" + std::to_string(failed->line) + ": " + player.error(), error);
+}
+
+bool HeadlessSession::play(const ScriptCommand& command, std::string* error) {
+    ScriptPlayer player({command}, impl_->options.fps);
+    playOut(*this, player, impl_->pressedAt);
+    return player.failedCommand() ? reportFailure(player.error(), error) : true;
+}
+
+namespace {
+
+ScriptCommand touchCommand(ScriptCommand::Kind kind, float x, float y, int id) {
+    ScriptCommand c;
+    c.kind = kind;
+    c.x = x;
+    c.y = y;
+    c.id = id;
+    return c;
+}
+
+}  // namespace
+
+void HeadlessSession::tap(float x, float y) { play(touchCommand(ScriptCommand::Kind::Tap, x, y, 0)); }
+void HeadlessSession::down(float x, float y, int id) { play(touchCommand(ScriptCommand::Kind::Down, x, y, id)); }
+void HeadlessSession::move(float x, float y, int id) { play(touchCommand(ScriptCommand::Kind::Move, x, y, id)); }
+void HeadlessSession::up(float x, float y, int id) { play(touchCommand(ScriptCommand::Kind::Up, x, y, id)); }
 
 bool HeadlessSession::press(const std::string& name, std::string* error) {
-    constexpr int kMoves = 8;  // one a frame, from the target's start to its spot
-    PlayTargetLookup::Found t;
-    std::string offered;
-    if (!PlayTargetLookup::find(name, t, offered)) {
-        if (error) *error = "press " + name + ": the scene offers no such target (it offers: " + offered + ")";
-        return false;
-    }
-    down(t.from.x, t.from.y, 0);
-    for (int i = 1; i <= kMoves; ++i) {
-        frame();
-        const float f = static_cast<float>(i) / kMoves;
-        move(t.from.x + (t.to.x - t.from.x) * f, t.from.y + (t.to.y - t.from.y) * f, 0);
-    }
-    impl_->pressedAt = t.to;
-    return true;
+    ScriptCommand c;
+    c.kind = ScriptCommand::Kind::Press;
+    c.text = name;
+    std::string why;
+    if (play(c, &why)) return true;
+    if (error) *error = why;
+    return false;
 }
 
-void HeadlessSession::lift() { up(impl_->pressedAt.x, impl_->pressedAt.y, 0); }
+void HeadlessSession::lift() {
+    ScriptCommand c;
+    c.kind = ScriptCommand::Kind::Lift;
+    play(c);
+}
 
 void HeadlessSession::drag(float x1, float y1, float x2, float y2, double seconds, int moves) {
-    if (moves < 1) moves = 1;
-    long long totalFrames = seconds > 0 ? std::llround(seconds * impl_->options.fps) : 0;
-    down(x1, y1, 0);
-    long long framesRun = 0;
-    for (int i = 1; i <= moves; ++i) {
-        // The frames are shared out evenly, so move i happens at i/N of the time.
-        long long due = totalFrames * i / moves;
-        for (; framesRun < due; ++framesRun) frame();
-        float f = static_cast<float>(i) / static_cast<float>(moves);
-        move(x1 + (x2 - x1) * f, y1 + (y2 - y1) * f, 0);
-    }
-    frame();  // the finger rests at the end for one frame, as a tap does
-    up(x2, y2, 0);
-}
-
-void HeadlessSession::back() { eng::Director::instance().handleBackKey(); }
-
-void HeadlessSession::background() {
-    if (impl_->app) impl_->app->applicationDidEnterBackground();
-}
-
-void HeadlessSession::foreground() {
-    if (!impl_->app) return;
-    impl_->app->applicationWillEnterForeground();
-    eng::Audio::current().setEffectsVolume(impl_->options.effectsVolume);
+    ScriptCommand c = touchCommand(ScriptCommand::Kind::Drag, x1, y1, 0);
+    c.x2 = x2;
+    c.y2 = y2;
+    c.seconds = seconds;
+    c.moves = moves;
+    play(c);
 }
 
 void HeadlessSession::surfaceLost() {
@@ -232,17 +251,7 @@ void HeadlessSession::surfaceLost() {
             s.renderingError = error;
         }
     }
-    eng::surfaceReplaced();
-}
-
-void HeadlessSession::hostScaleView(const std::string& text) { Host_ScaleMyView(text.c_str()); }
-void HeadlessSession::hostAdAvailable() { Host_isAdColonyAdAvailable(); }
-void HeadlessSession::hostVideoShown() { Host_AdColonyVideoShown(); }
-
-std::vector<std::string> HeadlessSession::dump() {
-    std::vector<std::string> lines = NodeDump::lines(eng::Director::instance().getRunningScene());
-    for (const std::string& line : lines) eng::trace::emit("node", line);
-    return lines;
+    HostVerbs::surfaceLost();
 }
 
 bool HeadlessSession::screenshot(const std::string& name, std::string* error) {

@@ -1,7 +1,9 @@
-// HeadlessSession: the game on the virtual clock with no window, driven by the
-// same calls a script makes. Used by the headless runner and by scenario tests.
-// Coordinates are design units (768 x 1024, origin bottom-left); they are
-// mapped to frame pixels and go through the engine's touch path.
+// HeadlessSession: the game on the virtual clock with no window. It is a host
+// like the window (the same HostControls and host verbs), and scripts play on
+// it through the same ScriptPlayer, one frame per tick. Used by the binary's
+// headless runs, the monkey and scenario tests. The touch helpers take design
+// units (768 x 1024, origin bottom-left); they are mapped to frame pixels and
+// go through the engine's touch path.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -10,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "HostVerbs.h"
+#include "Script.h"
 #include "core/Application.h"
 
 struct SessionOptions {
@@ -33,10 +37,10 @@ struct SessionOptions {
     bool keepTrace = true;
 };
 
-class HeadlessSession {
+class HeadlessSession : public HostVerbs {
 public:
     explicit HeadlessSession(SessionOptions options);
-    ~HeadlessSession();
+    ~HeadlessSession() override;
     HeadlessSession(const HeadlessSession&) = delete;
     HeadlessSession& operator=(const HeadlessSession&) = delete;
 
@@ -47,32 +51,36 @@ public:
     void frame();
     double now() const;  // seconds since launch
 
+    // Plays a script from the first command to the last (at least one frame
+    // runs for an empty one). False when a command failed (only a screenshot
+    // can): the script stops there and `error` (when given) reads
+    // "FILE:LINE: reason", else it goes to the log.
+    bool play(const Script& script, std::string* error = nullptr);
+    // One command, played as a script of its own.
+    bool play(const ScriptCommand& command, std::string* error = nullptr);
+
+    // The script commands of the same names.
     void tap(float x, float y);
     void down(float x, float y, int id = 0);
     void move(float x, float y, int id = 0);
     void up(float x, float y, int id = 0);
     void drag(float x1, float y1, float x2, float y2, double seconds = 0.5, int moves = 10);
     // Touch 0 down on the running scene's play target `name` and over to its
-    // spot, a frame between moves; it stays down. False, with the reason in
+    // spot in eight moves, then one more on the spot, a frame before each
+    // move; it stays down. False, with the reason in
     // `error`, when the scene offers no such target.
     bool press(const std::string& name, std::string* error);
     // Touch 0 up where the last press left it.
     void lift();
-    void back();
-    void background();
-    void foreground();
-    void surfaceLost();
-    void hostScaleView(const std::string& text);
-    void hostAdAvailable();
-    void hostVideoShown();
 
-    // The running scene's node tree as `node` lines (also written to the
-    // trace); each entry is the line's details, "d=0 type=Scene ...".
-    std::vector<std::string> dump();
+    // The host verbs are HostVerbs'; these are the headless session's own.
+    void surfaceLost() override;
     // NAME.png in the screenshot folder, drawn as the frame stands now. False
-    // without off-screen rendering or when writing fails: the reason goes to
-    // `error` when given, else one log line.
-    bool screenshot(const std::string& name, std::string* error = nullptr);
+    // without off-screen rendering or when writing fails.
+    bool screenshot(const std::string& name, std::string* error = nullptr) override;
+    // No window and no title: nothing to do.
+    void toggleFullscreen() override {}
+    void toggleStats() override {}
     // Why off-screen rendering was asked for but cannot work, or "". Waits for
     // the GL context, which is made while the game launches.
     const std::string& renderingError() const;

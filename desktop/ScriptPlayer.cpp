@@ -1,47 +1,89 @@
-// ScriptPlayer: a small state machine stepped by the window's frame loop.
+// ScriptPlayer: a small state machine stepped by the host's frame loop.
 #include "ScriptPlayer.h"
 
 #include <cmath>
+#include <utility>
 
 #include "DesignSpace.h"
 #include "PlayTargetLookup.h"
-#include "services/Log.h"
+
+namespace {
+
+constexpr int kDefaultFps = 60;  // ticks per second
+
+}  // namespace
+
+ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, int fps)
+    : commands_(std::move(commands)), fps_(fps < 1 ? kDefaultFps : fps) {}
+
+long long ScriptPlayer::ticksFor(double seconds) const {
+    if (!(seconds > 0)) return 0;
+    const long long ticks = std::llround(seconds * fps_);
+    return ticks < 1 ? 1 : ticks;
+}
 
 void ScriptPlayer::touch(HostControls& controls, eng::TouchPhase phase, int id, float x, float y) {
     controls.touch(phase, id, DesignSpace::toFramePixels({x, y}));
 }
 
-void ScriptPlayer::update(double now, HostControls& controls) {
-    if (pending_ == Pending::TapUp) {
-        touch(controls, eng::TouchPhase::Ended, 0, current_->x, current_->y);
-        pending_ = Pending::None;
-    } else if (pending_ == Pending::Drag) {
-        const ScriptCommand& c = *current_;
-        double f = c.seconds > 0 ? (now - dragStart_) / c.seconds : 1.0;
-        int due = f >= 1 ? c.moves : static_cast<int>(std::floor(f * c.moves));
-        for (; movesDone_ < due; ++movesDone_) {
-            float k = static_cast<float>(movesDone_ + 1) / static_cast<float>(c.moves);
-            touch(controls, eng::TouchPhase::Moved, 0, c.x + (c.x2 - c.x) * k, c.y + (c.y2 - c.y) * k);
-        }
-        if (movesDone_ < c.moves) return;
-        pending_ = Pending::DragUp;  // rests one frame at the end, then lifts
-        return;
-    } else if (pending_ == Pending::DragUp) {
-        touch(controls, eng::TouchPhase::Ended, 0, current_->x2, current_->y2);
-        pending_ = Pending::None;
+void ScriptPlayer::update(long long tick, HostControls& controls) {
+    if (failed_) return;
+    switch (pending_) {
+        case Pending::None: break;
+        case Pending::Hold:
+            if (tick < resumeAt_) return;
+            break;
+        case Pending::TapUp: touch(controls, eng::TouchPhase::Ended, 0, current_->x, current_->y); break;
+        case Pending::Drag:
+            if (moveDragOn(tick, controls)) pending_ = Pending::DragUp;  // rests one frame, then lifts
+            return;
+        case Pending::DragUp: touch(controls, eng::TouchPhase::Ended, 0, current_->x2, current_->y2); break;
+        case Pending::Press:
+            if (!movePressOn(controls)) return;
+            break;
     }
-    if (now < resumeAt_) return;
-    runCommands(now, controls);
+    pending_ = Pending::None;
+    runCommands(tick, controls);
 }
 
-void ScriptPlayer::runCommands(double now, HostControls& controls) {
+bool ScriptPlayer::moveDragOn(long long tick, HostControls& controls) {
+    const ScriptCommand& c = *current_;
+    for (; movesDone_ < dragMoves_; ++movesDone_) {
+        // Move i is due once i/N of the drag's ticks have passed.
+        const long long due = dragTicks_ * (movesDone_ + 1) / dragMoves_;
+        if (tick - dragStart_ < due) return false;
+        const float f = static_cast<float>(movesDone_ + 1) / static_cast<float>(dragMoves_);
+        touch(controls, eng::TouchPhase::Moved, 0, c.x + (c.x2 - c.x) * f, c.y + (c.y2 - c.y) * f);
+    }
+    return true;
+}
+
+bool ScriptPlayer::movePressOn(HostControls& controls) {
+    ++movesDone_;
+    // kPressMoves moves glide onto the spot; one more rests there, as a resting
+    // finger makes: a tool that follows the finger is tested against its spot
+    // where the last move left it.
+    const bool resting = movesDone_ > kPressMoves;
+    eng::Vec2 at = pressTo_;
+    if (!resting) {
+        const float f = static_cast<float>(movesDone_) / kPressMoves;
+        at = {pressFrom_.x + (pressTo_.x - pressFrom_.x) * f, pressFrom_.y + (pressTo_.y - pressFrom_.y) * f};
+    }
+    touch(controls, eng::TouchPhase::Moved, 0, at.x, at.y);
+    if (!resting) return false;
+    pressedAt_ = pressTo_;
+    return true;
+}
+
+void ScriptPlayer::runCommands(long long tick, HostControls& controls) {
     using Kind = ScriptCommand::Kind;
-    while (next_ < script_.commands().size()) {
-        const ScriptCommand& c = script_.commands()[next_++];
+    while (next_ < commands_.size()) {
+        const ScriptCommand& c = commands_[next_++];
         switch (c.kind) {
             case Kind::Wait:
                 if (c.seconds > 0) {
-                    resumeAt_ = now + c.seconds;
+                    resumeAt_ = tick + ticksFor(c.seconds);
+                    pending_ = Pending::Hold;
                     return;
                 }
                 break;
@@ -53,9 +95,11 @@ void ScriptPlayer::runCommands(double now, HostControls& controls) {
             case Kind::Drag:
                 current_ = &c;
                 touch(controls, eng::TouchPhase::Began, 0, c.x, c.y);
-                dragStart_ = now;
+                dragStart_ = tick;
+                dragTicks_ = c.seconds > 0 ? std::llround(c.seconds * fps_) : 0;
+                dragMoves_ = c.moves < 1 ? 1 : c.moves;
                 movesDone_ = 0;
-                pending_ = Pending::Drag;
+                pending_ = moveDragOn(tick, controls) ? Pending::DragUp : Pending::Drag;
                 return;
             case Kind::Down: touch(controls, eng::TouchPhase::Began, c.id, c.x, c.y); break;
             case Kind::Move: touch(controls, eng::TouchPhase::Moved, c.id, c.x, c.y); break;
@@ -68,20 +112,26 @@ void ScriptPlayer::runCommands(double now, HostControls& controls) {
             case Kind::HostAdAvailable: controls.hostAdAvailable(); break;
             case Kind::HostVideoShown: controls.hostVideoShown(); break;
             case Kind::Dump: controls.dump(); break;
-            case Kind::Screenshot: controls.screenshot(c.text); break;
+            case Kind::Screenshot:
+                if (!controls.screenshot(c.text, &error_)) {
+                    failed_ = &c;
+                    return;
+                }
+                break;
             case Kind::Press: {
-                // In the window the finger goes straight onto the spot.
                 PlayTargetLookup::Found t;
                 std::string offered;
                 if (!PlayTargetLookup::find(c.text, t, offered)) {
-                    eng::log("%s:%d: press %s: the scene offers no such target (it offers: %s)",
-                             script_.fileName().c_str(), c.line, c.text.c_str(), offered.c_str());
-                    break;
+                    error_ = "press " + c.text + ": the scene offers no such target (it offers: " + offered + ")";
+                    failed_ = &c;
+                    return;
                 }
+                pressFrom_ = t.from;
+                pressTo_ = t.to;
                 touch(controls, eng::TouchPhase::Began, 0, t.from.x, t.from.y);
-                touch(controls, eng::TouchPhase::Moved, 0, t.to.x, t.to.y);
-                pressedAt_ = t.to;
-                break;
+                movesDone_ = 0;
+                pending_ = Pending::Press;
+                return;
             }
             case Kind::Lift: touch(controls, eng::TouchPhase::Ended, 0, pressedAt_.x, pressedAt_.y); break;
         }

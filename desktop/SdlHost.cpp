@@ -3,15 +3,14 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdio>
 #include <sys/stat.h>
 #include <tuple>
 
 #include "AssetPaths.h"
 #include "DesktopNativeInterface.h"
-#include "HostEntryPoints.h"
 #include "MessageOverlay.h"
-#include "NodeDump.h"
 #include "ScriptPlayer.h"
 #include "SdlAudio.h"
 #include "SdlInput.h"
@@ -49,6 +48,11 @@ struct SdlHost::Impl {
     std::shared_ptr<eng::RealClock> clock;  // starts at launch, so the trace counts from there
     std::unique_ptr<TraceWriter> trace;
     SDL_Window* window = nullptr;
+    // Full screen is a borderless window over the whole display, so it works
+    // the same with or without a window manager; `windowed` is the window as
+    // it was before, given back exactly on the way out.
+    bool fullscreen = false;
+    SDL_Rect windowed{0, 0, 0, 0};
     SDL_GLContext gl = nullptr;
     bool sdlStarted = false;
 #ifdef BW_HAVE_GLES
@@ -69,7 +73,7 @@ struct SdlHost::Impl {
 SdlHost::SdlHost(const DesktopOptions& options, const Script& script)
     : impl_(std::make_unique<Impl>(options, script)) {
     impl_->input = std::make_unique<SdlInput>(*this);
-    if (!script.commands().empty()) impl_->player = std::make_unique<ScriptPlayer>(script);
+    if (!script.commands().empty()) impl_->player = std::make_unique<ScriptPlayer>(script.commands(), options.fps);
 }
 
 int SdlHost::run(const DesktopOptions& options, const Script& script, const ApplicationFactory& makeApplication,
@@ -88,6 +92,27 @@ int SdlHost::run(const DesktopOptions& options, const Script& script, const Appl
     return 0;
 }
 
+namespace {
+
+const char* envOrEmpty(const char* name) {
+    const char* value = SDL_getenv(name);
+    return value ? value : "";
+}
+
+// The drivers that show a window: Wayland or X11 where their display is
+// named, else the console. Left to itself SDL ends its list with an
+// off-screen driver, and a game nobody can see would play on.
+std::string windowDrivers() {
+    std::string drivers;
+    if (*envOrEmpty("WAYLAND_DISPLAY")) drivers += "wayland,";
+    if (*envOrEmpty("DISPLAY")) drivers += "x11,";
+    if (drivers.empty()) drivers = "KMSDRM,";
+    drivers.pop_back();
+    return drivers;
+}
+
+}  // namespace
+
 bool SdlHost::open(std::string& error) {
 #ifndef BW_HAVE_GLES
     error = "this build has no OpenGL ES renderer, so it cannot open a window";
@@ -100,8 +125,11 @@ bool SdlHost::open(std::string& error) {
     // The renderer calls libGLESv2 directly: have SDL make the context through EGL.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    // A driver the caller names in SDL_VIDEODRIVER wins over this hint.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, windowDrivers().c_str());
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error = std::string("cannot open a window (no display?): ") + SDL_GetError();
+        error = std::string("cannot open a window: no display answers (DISPLAY=") + envOrEmpty("DISPLAY") +
+                ", WAYLAND_DISPLAY=" + envOrEmpty("WAYLAND_DISPLAY") + "; " + SDL_GetError() + ")";
         return false;
     }
     s.sdlStarted = true;
@@ -146,6 +174,7 @@ void SdlHost::launch(const ApplicationFactory& makeApplication) {
     parts.makeApplication = makeApplication;
     parts.effectsVolume = s.options.volume;
     s.app = eng::launch(std::move(parts));
+    setGame(s.app.get(), s.options.volume);
     s.showStats = s.options.stats;
     eng::Director::instance().setFrameObserver([this](const eng::FrameStats& stats) { frameDone(stats); });
 }
@@ -196,7 +225,15 @@ void SdlHost::loop() {
                 updateSizes();
             s.input->handle(e);
         }
-        if (s.player) s.player->update(s.clock->now(), *this);
+        // The script's ticks are frames of 1/fps on the real clock.
+        if (s.player) {
+            s.player->update(static_cast<long long>(std::floor(s.clock->now() * s.options.fps)), *this);
+            if (const ScriptCommand* failed = s.player->failedCommand()) {
+                // The script stops there; the window stays open.
+                eng::log("%s:%d: %s", s.script.fileName().c_str(), failed->line, s.player->error().c_str());
+                s.player.reset();
+            }
+        }
         eng::Director& director = eng::Director::instance();
         bool drawing = director.isAnimating() && !s.input->inBackground();
         director.mainLoop();
@@ -238,6 +275,7 @@ void SdlHost::saveRequestedScreenshot() {
 
 SdlHost::~SdlHost() {
     Impl& s = *impl_;
+    setGame(nullptr, s.options.volume);
     eng::finish(std::move(s.app));
     eng::Director::instance().setFrameObserver(nullptr);  // it points at this host
     if (s.gl) {
@@ -259,46 +297,37 @@ SdlHost::~SdlHost() {
 
 // --- what input and scripts do ---
 
-void SdlHost::touch(eng::TouchPhase phase, int id, eng::Vec2 framePixels) {
-    eng::Director::instance().handleTouches(phase, {eng::TouchInput{id, framePixels}});
-}
-
-void SdlHost::back() { eng::Director::instance().handleBackKey(); }
-
-void SdlHost::background() {
-    if (impl_->app) impl_->app->applicationDidEnterBackground();
-}
-
-void SdlHost::foreground() {
-    if (!impl_->app) return;
-    impl_->app->applicationWillEnterForeground();
-    eng::Audio::current().setEffectsVolume(impl_->options.volume);
-}
-
-void SdlHost::surfaceLost() {
-    // The window keeps its context; the renderer still makes everything again,
-    // as after a phone's lost surface.
-    eng::surfaceReplaced();
-}
-
-void SdlHost::hostScaleView(const std::string& text) { Host_ScaleMyView(text.c_str()); }
-void SdlHost::hostAdAvailable() { Host_isAdColonyAdAvailable(); }
-void SdlHost::hostVideoShown() { Host_AdColonyVideoShown(); }
-
-void SdlHost::dump() {
-    for (const std::string& line : NodeDump::lines(eng::Director::instance().getRunningScene()))
-        eng::trace::emit("node", line);
-}
-
-void SdlHost::screenshot(const std::string& name) {
+bool SdlHost::screenshot(const std::string& name, std::string*) {
     // Taken right after the next frame is drawn, before the buffers swap.
     impl_->screenshotWanted = true;
     impl_->screenshotName = name;
+    return true;
 }
 
+// SDL's own desktop full screen asks the window manager for it; with none
+// (a bare X server) the window stays as it is while SDL reports it screen
+// sized, so touches land where nothing is drawn, and leaving it does not give
+// the old size back. Moving and sizing the window ourselves needs no manager.
 void SdlHost::toggleFullscreen() {
     Impl& s = *impl_;
-    bool full = (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(s.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (!s.fullscreen) {
+        SDL_Rect display;
+        const int index = SDL_GetWindowDisplayIndex(s.window);
+        if (index < 0 || SDL_GetDisplayBounds(index, &display) != 0) {
+            eng::log("Window: no full screen (%s)", SDL_GetError());
+            return;
+        }
+        SDL_GetWindowPosition(s.window, &s.windowed.x, &s.windowed.y);
+        SDL_GetWindowSize(s.window, &s.windowed.w, &s.windowed.h);
+        SDL_SetWindowBordered(s.window, SDL_FALSE);
+        SDL_SetWindowPosition(s.window, display.x, display.y);
+        SDL_SetWindowSize(s.window, display.w, display.h);
+        SDL_RaiseWindow(s.window);
+    } else {
+        SDL_SetWindowBordered(s.window, SDL_TRUE);
+        SDL_SetWindowSize(s.window, s.windowed.w, s.windowed.h);
+        SDL_SetWindowPosition(s.window, s.windowed.x, s.windowed.y);
+    }
+    s.fullscreen = !s.fullscreen;
     updateSizes();
 }

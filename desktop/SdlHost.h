@@ -9,12 +9,12 @@
 #include <utility>
 
 #include "CommandLine.h"
-#include "HostControls.h"
+#include "HostVerbs.h"
 #include "Script.h"
 #include "core/Application.h"
 #include "core/FrameStats.h"
 
-class SdlHost : public HostControls {
+class SdlHost : public HostVerbs {
 public:
     using ApplicationFactory = std::function<std::unique_ptr<eng::Application>()>;
     using TraceSink = std::function<void(const std::string& line)>;
@@ -24,16 +24,10 @@ public:
     static int run(const DesktopOptions& options, const Script& script, const ApplicationFactory& makeApplication,
                    TraceSink traceSink);
 
-    void touch(eng::TouchPhase phase, int id, eng::Vec2 framePixels) override;
-    void back() override;
-    void background() override;
-    void foreground() override;
-    void surfaceLost() override;
-    void hostScaleView(const std::string& text) override;
-    void hostAdAvailable() override;
-    void hostVideoShown() override;
-    void dump() override;
-    void screenshot(const std::string& name) override;
+    // The host verbs are HostVerbs'; these are the window's own. A
+    // screenshot is taken right after the next frame is drawn, so asking for
+    // one always succeeds and a failure to write it is logged then.
+    bool screenshot(const std::string& name, std::string* error = nullptr) override;
     void toggleFullscreen() override;
     void toggleStats() override;
 

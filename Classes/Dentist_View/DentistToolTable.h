@@ -1,68 +1,115 @@
-// The dentist's ten tools in numbers, one row per tool: the tray picture and
-// its place, when it slides in, the picture that follows the finger and its
-// anchor, the size of the working point (the tip) and where it sits from the
-// finger, and the hint that names the tool. Places and offsets are design units.
+// The dentist's ten tools, one record per tool: its tray picture and how the
+// touch picks it up, the picture that works in the mouth and how it follows
+// the finger, the working point (the tip), whether the patient cries at it,
+// what its work leaves running, its hint, what is built with it, and the
+// step it takes on the mouth at every move. This header gives the record's
+// shape and the numbers all tools share; the rows stand in Dentist_Tools.cpp
+// next to the steps they name. Places and offsets are design units.
+//
+// Adding a tool: a Tool number in Dentist_View.h, and in Dentist_Tools.cpp
+// its row and its step.
 #pragma once
 #include "core/Geometry.h"
 
+class Dentist_View;
+
 namespace dentist {
+
+// How a touch picks the tool up.
+enum class Grip {
+    TrayPicture,  // its picture on the tray
+    TouchArea,    // a hidden touch area of its own (areaAt)
+};
+
+// What the in-use picture does above the tray line.
+enum class Carry {
+    Finger,        // goes where the finger is
+    FingerTilted,  // goes where the finger is, turned to kTiltedTool
+    OwnStep,       // stays where its step puts it
+};
 
 enum class TipSize {
     Layout,  // Scale_X by Scale_Y
-    Mean,    // the mean scale times tipFactor
+    Mean,    // the mean scale times the tip's factor
     Cutter,  // a thin bar: x Scale_X + 0.05 x mean, y Scale_Y - 0.9 x mean
 };
 
+struct TrayPart {
+    const char* picture;
+    eng::Vec2 at;
+    float slideDelay;          // seconds before the tray picture slides in; < 0: fixed in place
+    float rotation;            // degrees clockwise
+    const char* pictureAtWork;  // the tray picture while the tool is out; nullptr: the same
+    Grip grip;
+    eng::Vec2 areaAt;          // the touch area's place (Grip::TouchArea only)
+};
+
+struct InUsePart {
+    const char* picture;
+    float rotation;            // degrees clockwise
+    eng::Vec2 anchor;
+    Carry carry;
+    const char* loop[2];       // two frames looping while the tool is out; nullptr: no loop
+};
+
+struct TipPart {
+    TipSize size;
+    float factor;
+    eng::Vec2 offset;  // design units from the finger
+    bool moves;        // it follows the finger at every move (the water tools work without one)
+};
+
 struct ToolRow {
-    int tool;
-    const char* trayPicture;
-    eng::Vec2 trayAt;
-    float slideDelay;       // seconds before the tray picture slides in; < 0: fixed in place
-    float trayRotation;     // degrees clockwise
-    const char* inUsePicture;
-    float inUseRotation;    // degrees clockwise
-    eng::Vec2 inUseAnchor;
-    TipSize tipSize;
-    float tipFactor;
-    eng::Vec2 tipOffset;    // design units from the finger
-    const char* hintPicture;  // nullptr: no hint
+    int tool;  // the key: Dentist_View::Tool, rows in tool order
+    TrayPart tray;
+    InUsePart inUse;
+    TipPart tip;
+    bool painful;               // the crying check runs at every move
+    bool quietsDrill;           // Play_My_All_Sounds clears Drill_Ready while it is in hand
+    const char* workSchedule;   // what its step schedules; it stops when the tool goes back
+    const char* hintPicture;    // nullptr: no hint
+    void (Dentist_View::*builtWith)();  // what it treats, built right after it; nullptr: nothing
+    void (Dentist_View::*step)();       // its work on the mouth at every move
 };
 
 constexpr float kFixed = -1;
+constexpr const char* kCutterOpen = "Tooth_Cutter1.png";
+constexpr const char* kCutterShut = "Tooth_Cutter2.png";
+constexpr const char* kAreaPicture = "Color_Bottle_Color.png";
+constexpr const char* kGetWater = "Get_Water_In_Mouth";
+constexpr const char* kEmptyWater = "Water_Out_From_Mouth";
 
-constexpr ToolRow kTools[10] = {
-    // t  tray picture               tray at      slide  turn  in-use picture           turn  anchor        tip                 factor  tip offset    hint
-    {1,  "Tooth Brush1.png",         {85, 130},   0.5f,  0,    "Tooth Brush2.png",      0,    {0, 0},       TipSize::Layout, 1,     {30, 200},    "hint8.png"},
-    {2,  "Germs Remover.png",        {160, 130},  1.0f,  0,    "Germs Remover.png",     -45,  {0, 0},       TipSize::Layout, 1,     {-125, 150},  "Hint_Image7.png"},
-    {3,  "Green Mark Brush.png",     {220, 130},  1.5f,  0,    "Green Mark Brush1.png", 0,    {0, 0},       TipSize::Mean,   0.5f,  {15, 180},    "Hint_Image5.png"},
-    {4,  "Tooth_Cutter1.png",        {320, 130},  2.0f,  0,    "Tooth_Cutter2.png",     0,    {0.5f, 0},    TipSize::Cutter, 1,     {0, 130},     "Hint_Image2.png"},
-    {5,  "Yellow_Mark_Remover.png",  {400, 130},  2.5f,  0,    "Yellow_Mark_Remover.png", 0,  {0.5f, 0},    TipSize::Mean,   0.3f,  {-148, 120},  "Hint_Image3.png"},
-    {6,  "Black Mark Drill.png",     {500, 130},  3.0f,  0,    "Black Mark Drill.png",  0,    {0.5f, 0},    TipSize::Mean,   0.3f,  {-148, 120},  "Hint_Image6.png"},
-    {7,  "Tooth Joiner.png",         {600, 130},  3.5f,  0,    "Tooth Joiner.png",      0,    {0.5f, 0},    TipSize::Mean,   0.2f,  {-148, 145},  "Hint_Image8.png"},
-    {8,  "Blood_Bottle1.png",        {700, 130},  4.0f,  0,    "Blood Brush.png",       0,    {1, 1},       TipSize::Mean,   0.5f,  {-80, -80},   "hint7.png"},
-    {9,  "Water_Shower.png",         {-20, 118},  kFixed, 25,  "Water_Shower.png",      0,    {0.3f, 0.85f}, TipSize::Mean,  0.5f,  {0, 0},       nullptr},
-    {10, "Water_Saver.png",          {762, 82},   kFixed, 0,   "Water_Saver.png",       0,    {0.3f, 0.95f}, TipSize::Mean,  0.5f,  {0, 0},       nullptr},
+// The rows name the scene's private steps, so the table is a friend of it.
+constexpr int kToolCount = 10;
+
+// The rows, kept with the steps they name in Dentist_Tools.cpp; they name
+// the scene's private steps, so the table is a friend of it.
+struct ToolTable {
+    static const ToolRow kRows[kToolCount];
 };
+
+inline constexpr const ToolRow (&kTools)[kToolCount] = ToolTable::kRows;
+
+// The row whose key is `t`, or nullptr for NoTool and any number that names no tool.
+inline const ToolRow* rowOf(int t) {
+    for (const ToolRow& row : kTools) {
+        if (row.tool == t) return &row;
+    }
+    return nullptr;
+}
 
 constexpr const char* kTipPicture = "black-dot.png";
 constexpr float kTrayStartY = -130;    // design units: below the screen
 constexpr float kTrayRestY = 130;      // design units
 constexpr float kTraySlideTime = 1.0f;  // seconds
 constexpr float kTrayLine = 150;       // design units: above it a tool leaves the tray
-constexpr const char* kBottleOnTray = "Blood_Bottle1.png";
-constexpr const char* kBottleWithoutDropper = "Blood_Bottle2.png";
 constexpr float kTiltedTool = -45;     // degrees: the scraper, drill and joiner at work
 
-// The cutter's jaws: open and shut in turn while it looks for a tooth.
-constexpr const char* kCutterOpen = "Tooth_Cutter1.png";
-constexpr const char* kCutterShut = "Tooth_Cutter2.png";
-constexpr float kCutterFrameTime = 0.3f;  // seconds per frame
+// The cutter's jaws open and shut in turn while it looks for a tooth.
+constexpr float kLoopFrameTime = 0.3f;  // seconds per frame of an in-use loop
 constexpr float kCutterBelowMarker = 120;  // design units: the snapped cutter under its tooth
 
 // The touch areas that pick the shower and the saver.
-constexpr const char* kAreaPicture = "Color_Bottle_Color.png";
-constexpr eng::Vec2 kShowerAreaAt{32, 387};
-constexpr eng::Vec2 kSaverAreaAt{705, 332};
 constexpr float kAreaRotation = 90;  // degrees
 
 // Where the shower, the saver and their water work (design units, strict bounds).
@@ -116,5 +163,22 @@ constexpr float kHintFadeTime = 0.3f;  // seconds
 constexpr eng::Vec2 kXrayHome{620, 700};  // design units
 constexpr float kXrayLine = 410;  // design units
 constexpr float kXrayReturnTime = 0.5f;  // seconds
+
+// How long an automated player holds each tool (entries 1 to 10, in tool
+// order) on its spot, rubbing a move every 0.1 s: long enough for one piece of
+// work (51 brush moves whiten a tooth, 128 wipes take a germ, 54 scrapes
+// break a stain, 26 water levels at 0.2 s fill or empty the mouth).
+constexpr float kPlayHold[kToolCount] = {
+    5.5f,   // tooth brush
+    13.0f,  // germs remover
+    5.5f,   // green mark brush
+    0.5f,   // tooth cutter: the cut opens the choices
+    5.8f,   // yellow mark remover
+    1.0f,   // black mark drill: the drill goes on after the lift
+    0.5f,   // tooth joiner: one point at a time
+    0.5f,   // eye drop: the eye clears 2 s later
+    5.5f,   // water shower
+    5.5f,   // water saver
+};  // seconds
 
 }  // namespace dentist

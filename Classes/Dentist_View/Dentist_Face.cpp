@@ -89,8 +89,7 @@ void Dentist_View::EyeMove_Animation_Stop() {
 
 void Dentist_View::tounge_animation() { Tongue_Sprite->runAction(Tongue_Twitch.get()); }
 
-void Dentist_View::Drop_On_Red_Eye(eng::Sprite* redEye) {
-    const eng::Vec2 tip = Tool_Tip[EyeDropBottle]->getPosition();
+void Dentist_View::Drop_On_Red_Eye(eng::Sprite* redEye, eng::Vec2 tip) {
     Eye_Drop_Sprite->stopAllActions();
     Eye_Drop_Sprite->runAction(eng::Sequence::create({
         eng::MoveTo::create(dentist::kInstant, {tip.x, tip.y - dentist::kDropStartBelow * Scale_Y}),
@@ -102,32 +101,25 @@ void Dentist_View::Drop_On_Red_Eye(eng::Sprite* redEye) {
     redEye->runAction(eng::Sequence::create({
         eng::DelayTime::create(dentist::kRedEyeClearsAfter),
         eng::MoveTo::create(dentist::kInstant, parked()),
-        eng::CallFunc::create([this] { Eye_Animation_Normal(); }),
+        eng::CallFunc::create([this] {
+            Work_Done_By(EyeDropBottle);
+            Eye_Animation_Normal();
+        }),
     }));
 }
 
 void Dentist_View::hint() {
     if (!(Design_Touch().y > dentist::kHintLine) || !Hint_Ready) return;
-    if (Selected_Tool < ToothBrush || Selected_Tool > kTools) return;
-    const char* picture = dentist::kTools[Selected_Tool - 1].hintPicture;
-    if (!picture) return;
+    const dentist::ToolRow* row = dentist::rowOf(Selected_Tool);
+    if (!row || !row->hintPicture) return;
     Hint_Sprite->setVisible(true);
-    Hint_Sprite->setTexture(picture);
+    Hint_Sprite->setTexture(row->hintPicture);
     Hint_Sprite->runAction(eng::FadeIn::create(dentist::kHintFadeTime));
     Hint_Ready = false;
 }
 
 void Dentist_View::Play_My_All_Sounds() {
     // Only the drill reads the flag, and every touch end sets it again.
-    switch (Selected_Tool) {
-    case ToothBrush:
-    case GermsRemover:
-    case ToothJoiner:
-    case WaterShower:
-    case WaterSaver:
-        Drill_Ready = false;
-        break;
-    default:
-        break;
-    }
+    const dentist::ToolRow* row = dentist::rowOf(Selected_Tool);
+    if (row && row->quietsDrill) Drill_Ready = false;
 }

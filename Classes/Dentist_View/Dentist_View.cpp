@@ -1,9 +1,8 @@
 // Dentist_View: the factories and the build, in the order the scene is drawn
 // and its random mouth is drawn: the room, the face, the mouth pieces, the
-// shelf and the home button, the teeth, then each tool with what it treats.
+// shelf and the home button, the teeth, then each tool of the tool table with
+// what it treats, and the germs.
 #include "Dentist_View.h"
-
-#include <cstdio>
 
 #include "Dentist_View/DentistPatientTable.h"
 #include "Dentist_View/DentistToolTable.h"
@@ -38,19 +37,6 @@ eng::Scene* Dentist_View::scene() { return sceneHolding(create()); }
 
 Dentist_View* Dentist_View::create() { return initialisedOrNothing(new Dentist_View()); }
 
-std::string Dentist_View::Picture(const char* format, int n) {
-    char name[64];
-    std::snprintf(name, sizeof name, format, n);
-    return name;
-}
-
-eng::Sprite* Dentist_View::Mean_Sprite(const std::string& file, float k, int depth, eng::Vec2 at) {
-    eng::Sprite* sprite = parkSprite(*this, file, 1, depth);
-    sprite->setPosition(at);
-    sprite->setScale(mean(k));
-    return sprite;
-}
-
 bool Dentist_View::init() {
     if (!Department_Begin()) return false;
     demoClass::ShowFullScreenAd();
@@ -74,18 +60,11 @@ bool Dentist_View::init() {
     Department_Home_Button();
 
     Build_Teeth();
-    for (int t : {ToothBrush, GermsRemover, GreenMarkBrush}) Add_Tool(t);
-    Build_Green_Marks();
-    Add_Tool(ToothCutter);
-    Build_Markers_And_Choices();
-    Add_Tool(YellowMarkRemover);
-    Build_Yellow_Marks();
-    Add_Tool(BlackMarkDrill);
-    Build_Black_Marks();
-    Add_Tool(ToothJoiner);
-    Build_Join_And_Broken_Tooth();
-    Add_Tool(EyeDropBottle);
-    Add_Touch_Areas_And_Spray();
+    // Each tool, then what it treats.
+    for (const dentist::ToolRow& row : dentist::kTools) {
+        Add_Tool(row);
+        if (row.builtWith) (this->*row.builtWith)();
+    }
     Build_Germs();
 
     schedule("tounge_animation", [this](float) { tounge_animation(); }, dentist::kTongueEvery);

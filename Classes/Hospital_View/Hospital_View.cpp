@@ -12,10 +12,19 @@ eng::Scene* Hospital_View::scene() { return sceneHolding(create()); }
 
 Hospital_View* Hospital_View::create() { return initialisedOrNothing(new Hospital_View()); }
 
+eng::Scene* Hospital_View::sceneWithTools(ward_tools::WardToolList tools) {
+    return sceneHolding(createWithTools(std::move(tools)));
+}
+
+Hospital_View* Hospital_View::createWithTools(ward_tools::WardToolList tools) {
+    return initialisedOrNothing(new Hospital_View(std::move(tools)));
+}
+
 Hospital_View::~Hospital_View() = default;
 
 bool Hospital_View::init() {
     if (!Department_Begin()) return false;
+    Size_Tool_Flags();
     ColorPicker_Start_Values();
     Next_Bandage_Tag = kFirstBandageTag;
     Placing_Bandage_Tag = kFirstBandageTag;
@@ -23,6 +32,8 @@ bool Hospital_View::init() {
     Department_Room();
     Shelf_Sprite = placeSprite(*this, "Hospital_Play_Shelf.png", kShelfBuiltAt, 1.0f, kShelfDepth);
     Create_All_Button();
+    Note_Button_Create();
+    Create_Pills();
     Department_Home_Button();
     Create_Page_Buttons();
     Create_Character();

@@ -9,25 +9,13 @@
 #include "Hospital_View.h"
 #include "Hospital_View/InjuryData.h"
 #include "Hospital_View/PropData.h"
+#include "Hospital_View/WardPictures.h"
 #include "media/Label.h"
 #include "media/Sprite.h"
 #include "services/Random.h"
 
-namespace {
-
-std::string numbered(const char* format, int number) {
-    char name[64];
-    std::snprintf(name, sizeof name, format, number);
-    return name;
-}
-
-std::vector<std::string> framesOf(const ward::FrameRun& run) {
-    std::vector<std::string> frames;
-    for (int i = run.first; i <= run.last; ++i) frames.push_back(numbered(run.picture, i));
-    return frames;
-}
-
-}  // namespace
+using ward::framesOf;
+using ward::numbered;
 
 eng::Sprite* Hospital_View::Make_Prop(const ward::PropRow& row, const std::string& picture) {
     eng::Sprite* sprite = row.parked ? parkSprite(*this, picture, row.factor, row.depth)

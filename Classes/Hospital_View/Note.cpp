@@ -1,9 +1,12 @@
 // Hospital_View: the patient note with its ticks, the sixteen done flags, the
 // progress counter that judges the injuries once a second, and the
 // level-complete panel that leaves for patient selection 5 s later.
+#include <algorithm>
+
 #include "Globals.h"
 #include "Hospital_View.h"
 #include "Hospital_View/NoteData.h"
+#include "Hospital_View/WardTool.h"
 #include "MenuPanel.h"
 #include "core/Menu.h"
 #include "media/Audio.h"
@@ -37,6 +40,20 @@ void Hospital_View::Note_Create() {
         Note_Tick[i] = placeSprite(*this, ward::kTickUndone, ward::kTickAt[i], 1.0f, ward::kNoteDepth);
         Note_Tick[i]->setScale(0);
     }
+}
+
+void Hospital_View::Note_Button_Create() {
+    Btn_Note_Item = eng::MenuItemImage::create(ward::kNoteButtonPicture, ward::kNoteButtonPicture,
+                                               [this](eng::Ref*) { Btn_PatientDesiesNoteAction(); });
+    Btn_Note_Item->setScaleX(Scale_X);
+    Btn_Note_Item->setScaleY(Scale_Y);
+    Btn_Note_Menu = eng::Menu::create({Btn_Note_Item});
+    Btn_Note_Menu->setPosition(design(ward::kNoteButtonAwayAt));
+    addChild(Btn_Note_Menu, ward::kNoteButtonDepth);
+    Btn_Note_Menu->runAction(eng::Sequence::create({
+        eng::DelayTime::create(ward::kNoteButtonDelay),
+        eng::EaseBounceOut::create(eng::MoveTo::create(ward::kNoteDropTime, design(ward::kNoteButtonAt))),
+    }));
 }
 
 void Hospital_View::Btn_PatientDesiesNoteAction() {
@@ -100,15 +117,25 @@ void Hospital_View::Note_Tick_Mark(int tick) {
 
 uint64_t Hospital_View::doneFlags() const {
     uint64_t flags = 0;
-    for (int i = 0; i < kTreatments; ++i)
+    for (std::size_t i = 0; i < Treatment_Done.size(); ++i)
         if (Treatment_Done[i]) flags |= uint64_t{1} << i;
     return flags;
 }
 
 void Hospital_View::Treatment_Mark(int treatment) {
-    if (treatment < 0 || treatment >= kTreatments) return;
-    Note_Tick_Mark(ward::kTickOfTreatment[treatment]);
+    if (treatment < 0 || treatment >= static_cast<int>(Treatment_Done.size())) return;
+    for (const ward_tools::WardTool* tool : Tools) {
+        if (tool->treatment == treatment) Note_Tick_Mark(tool->noteTick);
+    }
     Treatment_Done[treatment] = true;
+}
+
+bool Hospital_View::Is_Done(int treatment) const {
+    return treatment >= 0 && treatment < static_cast<int>(Treatment_Done.size()) && Treatment_Done[treatment];
+}
+
+int Hospital_View::Done_Count() const {
+    return static_cast<int>(std::count(Treatment_Done.begin(), Treatment_Done.end(), true));
 }
 
 bool Hospital_View::All_Treatments_Done() const {

@@ -1,6 +1,6 @@
 // The patient note and the progress counter: where each tick stands on the
-// card, which tick each treatment turns, and the steps by which a healing
-// wound and the hurt hand fade. Design units, seconds, opacity of 255.
+// card (which tick a treatment turns is in its tool's record), and the steps
+// by which a healing wound and the hurt hand fade. Design units, seconds, opacity of 255.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -13,12 +13,6 @@ namespace ward {
 constexpr eng::Vec2 kTickAt[Hospital_View::kNoteTicks] = {
     {315, 749}, {315, 642}, {315, 541}, {315, 437}, {315, 336}, {315, 236}, {315, 126},
     {605, 746}, {605, 641}, {605, 539}, {605, 433}, {605, 332}, {605, 124}, {605, 233},
-};
-
-constexpr int kNoTick = -1;
-// The note tick of each done flag; the X-ray and the tissue have none.
-constexpr int kTickOfTreatment[Hospital_View::kTreatments] = {
-    kNoTick, 0, 1, 3, 6, 2, 5, 12, 10, 7, 11, 4, 9, kNoTick, 13, 8,
 };
 
 // A rub count reached exactly gives the opacity beside it; other counts
@@ -56,6 +50,13 @@ constexpr eng::Vec2 kNoteCloseAt{625, 835};
 constexpr int kNoteDepth = 60;
 constexpr eng::Vec2 kNoteButtonAwayAt{1000, 850};  // just outside the screen while the note is open
 constexpr eng::Vec2 kNoteButtonAt{670, 850};
+
+// The patient note's button stands apart from the tools' pages: made off the
+// right edge, it drops in once to its place and stays.
+constexpr const char* kNoteButtonPicture = "Note_Btn.png";
+constexpr float kNoteButtonDelay = 1.0f;  // seconds before it drops in
+constexpr int kNoteButtonDepth = 20;      // with the tools' buttons
+constexpr float kNoteDropTime = 1.0f;  // seconds, bounce-out from the right
 
 constexpr float kNoteGrowPeak = 1.2f;        // of the mean scale
 constexpr float kNoteCardGrowTime = 0.1f;    // seconds to the peak

@@ -5,6 +5,11 @@
 #include "ColorPicker.h"
 #include "core/Geometry.h"
 
+class Hospital_View;
+namespace eng {
+class Ref;
+}  // namespace eng
+
 namespace ward_pickers {
 
 // clang-format off
@@ -47,5 +52,12 @@ inline constexpr float kInjectionCompleteAfter = 3.0f;  // seconds after the clo
 inline constexpr eng::Vec2 kRotateBuiltAt{1000, 300};  // design units, off the right edge
 inline constexpr eng::Vec2 kRotateLeftOut{1000, 400};  // design units
 inline constexpr eng::Vec2 kRotateRightOut{1000, 300}; // design units
+
+// The choice number (1..choices) of a choice item, or 0 for anything else.
+int choiceOf(eng::Ref* sender, const ColorPickerLayout& shape);
+
+// Builds one of the ward's pickers, its buttons calling the ward's handlers.
+void buildPicker(Hospital_View& ward, ColorPicker& picker, const ColorPickerLayout& shape,
+                 void (Hospital_View::*choose)(eng::Ref*), void (Hospital_View::*close)());
 
 }  // namespace ward_pickers

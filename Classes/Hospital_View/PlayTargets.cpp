@@ -3,16 +3,16 @@
 // page (or for the tool already in the hand) a drag from the button to each
 // spot the tool still has to treat, aimed so that the tool's working tip
 // lands on the spot and held there as long as its read-out takes
-// (ToolReachData.h), and the page buttons towards a page with work left.
-// Nothing while the ward takes no touches (the level-complete panel); nothing
-// from the shelf while it is locked (the note open), whose own buttons are
-// found in the node tree.
+// (its record, WardTool.h), and the page buttons towards a page with work left.
+// While a colour picker is open, its choices. Nothing while the ward takes no
+// touches otherwise (the level-complete panel); nothing from the shelf while
+// it is locked (the note open), whose own buttons are found in the node tree.
 #include <string>
 #include <vector>
 
 #include "Hospital_View.h"
-#include "Hospital_View/ShelfData.h"
-#include "Hospital_View/ToolReachData.h"
+#include "Hospital_View/ToolData.h"
+#include "Hospital_View/WardTool.h"
 #include "core/Menu.h"
 #include "media/MenuItemImage.h"
 #include "media/Sprite.h"
@@ -35,27 +35,31 @@ bool Ready(const eng::MenuItem* item) {
            menu->numberOfRunningActions() == 0 && item->numberOfRunningActions() == 0;
 }
 
-// The shelf page a tool button stands on.
-int Shelf_Page_Of(eng::MenuItemImage* Hospital_View::*button) {
-    for (const ward::ShelfButtonRow& row : ward::kShelfButtons)
-        if (row.item == button) return row.page;
-    return ward::kNotePage;
-}
-
 }  // namespace
 
 std::vector<eng::Layer::PlayTarget> Hospital_View::playTargets() const {
     std::vector<PlayTarget> targets;
-    // Nothing while the ward takes no touches (the level's end) or before it is built.
-    if (!isTouchEnabled() || !Previous_Panel) return targets;
-
-    const auto inWindow = [this](eng::Vec2 p) {
-        return p.x >= 0 && p.y >= 0 && p.x <= Win_Size.width && p.y <= Win_Size.height;
-    };
+    if (!Previous_Panel) return targets;  // not built yet
     // An item's centre in the ward's space.
     const auto centreOf = [this](const eng::MenuItem* item) {
         const eng::Rect box = item->boundingBox();
         return convertToNodeSpace(item->getParent()->convertToWorldSpace({box.midX(), box.midY()}));
+    };
+    // An open colour picker: its choices, each a tap, once they have popped in.
+    for (const ColorPicker* picker : {&Energy_Picker, &Bandage_Picker, &Injection_Picker, &Plaster_Picker}) {
+        if (!picker->isOpen()) continue;
+        for (int i = 0; i < picker->Choice_Count; ++i) {
+            if (!Ready(picker->Choice_Item[i])) continue;
+            const eng::Vec2 at = convertToWorldSpace(centreOf(picker->Choice_Item[i]));
+            targets.push_back({"Choice " + std::to_string(i + 1), at, at, 0.0f});
+        }
+        return targets;
+    }
+    // Nothing else while the ward takes no touches (the level's end).
+    if (!isTouchEnabled()) return targets;
+
+    const auto inWindow = [this](eng::Vec2 p) {
+        return p.x >= 0 && p.y >= 0 && p.x <= Win_Size.width && p.y <= Win_Size.height;
     };
     const auto bandaged = [this](const eng::Node* wound) {
         for (int tag = kFirstBandageTag; tag < Next_Bandage_Tag; ++tag)
@@ -115,41 +119,50 @@ std::vector<eng::Layer::PlayTarget> Hospital_View::playTargets() const {
         }
         return spots;
     };
-    const auto offerTool = [&](const ToolReachRow& row) {
-        const eng::MenuItem* button = this->*(row.button);
-        if (Treatment_Done[row.treatment]) return;
-        const eng::Vec2 from = centreOf(button);
-        for (const SpotAt& spot : spotsOf(row.spot)) {
-            const eng::Vec2 to = spot.at - design(row.tipFromFinger);
+    const auto offerTool = [&](std::size_t i) {
+        const WardTool& tool = *Tools[i];
+        if (Treatment_Done[tool.treatment]) return;
+        const eng::Vec2 from = centreOf(Tool_Items[i]);
+        for (const SpotAt& spot : spotsOf(tool.spot)) {
+            const eng::Vec2 to = spot.at - design(tool.tipFromFinger);
             if (!inWindow(from) || !inWindow(to)) continue;
-            targets.push_back({row.name + spot.suffix, convertToWorldSpace(from), convertToWorldSpace(to), row.hold});
+            targets.push_back({tool.name + spot.suffix, convertToWorldSpace(from), convertToWorldSpace(to), tool.hold});
         }
     };
 
     // A tool in the hand drives on the next touch wherever it begins.
-    for (const ToolReachRow& row : kToolReach) {
-        if (Tool_Active[row.tool]) {
-            offerTool(row);
+    for (std::size_t i = 0; i < Tools.size(); ++i) {
+        if (Tool_Active[Tools[i]->slot]) {
+            offerTool(i);
             return targets;
         }
     }
-    for (const ToolReachRow& row : kToolReach)
-        if (Ready(this->*(row.button))) offerTool(row);
+    for (std::size_t i = 0; i < Tools.size(); ++i)
+        if (Ready(Tool_Items[i])) offerTool(i);
     // A page button only towards a page with a treatment left to do (it is
-    // on after every touch, also at the end of the shelf, where it does nothing).
-    bool workBefore = false, workAfter = false;
-    for (const ToolReachRow& row : kToolReach) {
-        if (Treatment_Done[row.treatment]) continue;
-        const int page = Shelf_Page_Of(row.button);
-        workBefore = workBefore || page < Shelf_Page;
-        workAfter = workAfter || page > Shelf_Page;
+    // on after every touch, also at the end of the shelf, where it does
+    // nothing), one way at a time: on while work lies ahead, back once none
+    // does, so a player going by the targets walks the shelf and does not
+    // wander. None while a button with work on the shown page is still
+    // jumping in: that work comes first.
+    bool workBefore = false, workAfter = false, workArriving = false;
+    for (std::size_t i = 0; i < Tools.size(); ++i) {
+        const WardTool* tool = Tools[i];
+        if (Treatment_Done[tool->treatment]) continue;
+        workBefore = workBefore || tool->button.page < Shelf_Page;
+        workAfter = workAfter || tool->button.page > Shelf_Page;
+        const eng::MenuItem* button = Tool_Items[i];
+        workArriving = workArriving || (tool->button.page == Shelf_Page && button->isVisible() && !Ready(button));
     }
-    const auto offerPage = [&](const char* name, const eng::MenuItem* item, bool towardsWork) {
-        if (!towardsWork || !Ready(item)) return;
+    if (workArriving) return targets;
+    const auto offerPage = [&](const char* name, const eng::MenuItem* item) {
+        if (!Ready(item)) return;
         const eng::Vec2 at = convertToWorldSpace(centreOf(item));
-        targets.push_back({name, at, at, 0.0f});
+        targets.push_back({name, at, at, 0.0f, true});
     };
-    offerPage("Page Previous", Previous_Item, workBefore);
-    offerPage("Page Next", Next_Item, workAfter);
+    if (workAfter)
+        offerPage("Page Next", Next_Item);
+    else if (workBefore)
+        offerPage("Page Previous", Previous_Item);
     return targets;
 }

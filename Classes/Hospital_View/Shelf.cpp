@@ -1,16 +1,20 @@
-// Hospital_View: the tool shelf. Seventeen buttons each alone in a menu, five
-// pages of them that jump in as the shelf bounces, the page buttons, the
-// switching of all buttons on and off, and the pending sound requests.
-#include <cstdio>
-#include <iterator>
+// Hospital_View: the tool shelf. A button for each tool of the ward's table
+// and the note's, each alone in a menu; five pages of tool buttons that jump
+// in as the shelf bounces, the page buttons, the switching of all buttons on
+// and off, and the pending sound requests.
+#include <algorithm>
 
 #include "Hospital_View.h"
 #include "Hospital_View/ShelfData.h"
+#include "Hospital_View/WardTool.h"
+#include "Hospital_View/WardPictures.h"
 #include "MenuPanel.h"
 #include "core/Menu.h"
 #include "media/Audio.h"
 #include "media/MenuItemImage.h"
 #include "media/Sprite.h"
+
+using namespace ward_tools;
 
 namespace {
 
@@ -30,38 +34,35 @@ constexpr float kSpinHalfTime = 0.2f;         // seconds
 constexpr uint8_t kDimmed = 50;               // of 255
 constexpr uint8_t kLit = 255;
 
-bool isToolButton(const ward::ShelfButtonRow& row) { return row.page != ward::kNotePage; }
-
 }  // namespace
 
 void Hospital_View::Create_All_Button() {
     Dust_Plate = placeSprite(*this, "Dustcontainer_Plate.png", kDustPlateAt, 1.0f, kDustPlateDepth);
     Dust_Plate->setFlipX(true);
 
-    for (const ward::ShelfButtonRow& row : ward::kShelfButtons) {
-        const auto handler = row.handler;
-        eng::MenuItemImage* item =
-            eng::MenuItemImage::create(row.picture, row.picture, [this, handler](eng::Ref*) { (this->*handler)(); });
-        item->setScaleX(row.factor * Scale_X);
-        item->setScaleY(row.factor * Scale_Y);
+    Tool_Items.clear();
+    Tool_Menus.clear();
+    for (const WardTool* tool : Tools) {
+        const ShelfButton& button = tool->button;
+        const auto press = tool->press;
+        eng::MenuItemImage* item = eng::MenuItemImage::create(button.picture, button.picture,
+                                                              [this, press](eng::Ref*) { press(*this); });
+        item->setScaleX(button.factor * Scale_X);
+        item->setScaleY(button.factor * Scale_Y);
         eng::Menu* menu = eng::Menu::create({item});
-        menu->setPosition(design(row.startAt));
+        menu->setPosition(design(button.startAt));
         addChild(menu, kButtonDepth);
-        this->*row.item = item;
-        this->*row.menu = menu;
+        Tool_Items.push_back(item);
+        Tool_Menus.push_back(menu);
+        if (tool->item) this->*(tool->item) = item;
+        if (tool->menu) this->*(tool->menu) = menu;
     }
 
-    const ward::ShelfButtonRow& note = ward::kShelfButtons[std::size(ward::kShelfButtons) - 1];
-    Btn_Note_Menu->stopAllActions();
-    Btn_Note_Menu->runAction(eng::Sequence::create({
-        eng::DelayTime::create(note.jumpDelay),
-        eng::EaseBounceOut::create(eng::MoveTo::create(ward::kNoteDropTime, design(note.shownAt))),
-    }));
+}
 
+void Hospital_View::Create_Pills() {
     for (int i = 0; i < kPills; ++i) {
-        char file[24];
-        std::snprintf(file, sizeof file, "Pills_%d.png", i + 1);
-        Pill[i] = placeSprite(*this, file, ward::kPillStartAt, 1.0f, kPillDepth);
+        Pill[i] = placeSprite(*this, ward::numbered(ward::kPillPicture, i + 1), ward::kPillStartAt, 1.0f, kPillDepth);
     }
 }
 
@@ -103,8 +104,9 @@ void Hospital_View::Button_Display(int page) {
             eng::EaseBounceOut::create(eng::MoveTo::create(kButtonJumpTime, design(at))),
         }));
     };
-    for (const ward::ShelfButtonRow& row : ward::kShelfButtons) {
-        if (row.page == page) jumpIn(this->*row.menu, row.jumpDelay, row.shownAt);
+    for (std::size_t i = 0; i < Tools.size(); ++i) {
+        const ShelfButton& button = Tools[i]->button;
+        if (button.page == page) jumpIn(Tool_Menus[i], button.jumpDelay, button.shownAt);
     }
     if (page == ward::kPillPage) {
         for (int i = 0; i < kPills; ++i) jumpIn(Pill[i], ward::kPillJumpDelay, ward::kPills[i].shownAt);
@@ -125,9 +127,7 @@ void Hospital_View::HideMenu() {
         node->stopAllActions();
         node->runAction(eng::MoveTo::create(kHideTime, design(at)));
     };
-    for (const ward::ShelfButtonRow& row : ward::kShelfButtons) {
-        if (isToolButton(row)) slideOut(this->*row.menu, row.hiddenAt);
-    }
+    for (std::size_t i = 0; i < Tools.size(); ++i) slideOut(Tool_Menus[i], Tools[i]->button.hiddenAt);
     for (int i = 0; i < kPills; ++i) slideOut(Pill[i], ward::kPills[i].hiddenAt);
 }
 
@@ -165,13 +165,11 @@ void Hospital_View::NextAction() {
 void Hospital_View::Enable_Disable_Button(bool enabled) {
     Previous_Panel->setEnabled(enabled);
     Next_Panel->setEnabled(enabled);
-    for (const ward::ShelfButtonRow& row : ward::kShelfButtons) {
-        if (isToolButton(row)) (this->*row.menu)->setEnabled(enabled);
-    }
+    for (eng::Menu* menu : Tool_Menus) menu->setEnabled(enabled);
 }
 
 void Hospital_View::Stop_All_Button_Action() {
-    for (bool& active : Tool_Active) active = false;
+    std::fill(Tool_Active.begin(), Tool_Active.end(), false);
     Hide_All_Hints();
 }
 

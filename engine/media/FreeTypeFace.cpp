@@ -1,12 +1,16 @@
 // FreeTypeFace: HarfBuzz places the glyphs in 26.6 fixed point; each glyph's
 // ink box is its hinted bitmap at the floor of its pen position; the line's
 // box covers every ink box, the pen's start and end, and the face's height.
+// A glyph's advance and ink box are taken from its first load and kept: a
+// damaged font's hinting program can change what later loads give, and a
+// line must draw into exactly the box it measured.
 #include "media/FreeTypeFace.h"
 
 #include <algorithm>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_ADVANCES_H
 #include <hb-ft.h>
 #include <hb.h>
 
@@ -16,6 +20,22 @@ namespace {
 
 int floorPixels(FT_Pos fixed) { return static_cast<int>((fixed & -64) / 64); }  // 26.6 to whole pixels, down
 int ceilPixels(FT_Pos fixed) { return floorPixels(fixed + 63); }               // 26.6 to whole pixels, up
+
+// HarfBuzz asks the face for advances through here, so they come from the
+// face's kept metrics.
+hb_position_t keptAdvance(hb_font_t*, void* face, hb_codepoint_t glyph, void*) {
+    return static_cast<FreeTypeFace*>(face)->advance(glyph);
+}
+
+hb_font_funcs_t* keptAdvanceFuncs() {
+    static hb_font_funcs_t* funcs = [] {
+        hb_font_funcs_t* made = hb_font_funcs_create();
+        hb_font_funcs_set_glyph_h_advance_func(made, keptAdvance, nullptr, nullptr);
+        hb_font_funcs_make_immutable(made);
+        return made;
+    }();
+    return funcs;
+}
 
 }  // namespace
 
@@ -57,8 +77,12 @@ std::unique_ptr<FreeTypeFace> FreeTypeFace::open(FT_LibraryRec_* library, std::v
     FT_Fixed scale = face->face_->size->metrics.y_scale;
     face->ascent_ = ceilPixels(FT_MulFix(face->face_->ascender, scale));
     face->height_ = ceilPixels(FT_MulFix(face->face_->ascender - face->face_->descender, scale));
-    face->shaper_ = hb_ft_font_create_referenced(face->face_);
-    hb_ft_font_set_load_flags(face->shaper_, FT_LOAD_DEFAULT);
+    // Everything but the advances from hb-ft; the advances from the kept metrics.
+    hb_font_t* parent = hb_ft_font_create_referenced(face->face_);
+    hb_ft_font_set_load_flags(parent, FT_LOAD_DEFAULT);
+    face->shaper_ = hb_font_create_sub_font(parent);
+    hb_font_destroy(parent);  // the sub-font holds it
+    hb_font_set_funcs(face->shaper_, keptAdvanceFuncs(), face.get(), nullptr);
     return face;
 }
 
@@ -66,6 +90,28 @@ FreeTypeFace::~FreeTypeFace() {
     if (shaper_) hb_font_destroy(shaper_);  // drops its reference to the face
     if (face_) FT_Done_Face(face_);
 }
+
+const FreeTypeFace::GlyphMetrics& FreeTypeFace::metrics(unsigned glyph) {
+    auto it = metrics_.find(glyph);
+    if (it != metrics_.end()) return it->second;
+    GlyphMetrics m;
+    FT_Fixed advance = 0;  // 16.16 pixels
+    if (FT_Get_Advance(face_, glyph, FT_LOAD_DEFAULT, &advance) == 0) m.advance = static_cast<int>((advance + (1 << 9)) >> 10);
+    // FreeType presets the bitmap's box on loading an outline, before anything
+    // is rendered; a glyph of another kind would leave the last glyph's box.
+    if (FT_Load_Glyph(face_, glyph, FT_LOAD_DEFAULT) == 0 &&
+        (face_->glyph->format == FT_GLYPH_FORMAT_OUTLINE || face_->glyph->format == FT_GLYPH_FORMAT_BITMAP)) {
+        const FT_GlyphSlot slot = face_->glyph;
+        m.loads = true;
+        m.left = slot->bitmap_left;
+        m.top = slot->bitmap_top;
+        m.width = static_cast<int>(slot->bitmap.width);
+        m.rows = static_cast<int>(slot->bitmap.rows);
+    }
+    return metrics_.emplace(glyph, m).first->second;
+}
+
+int FreeTypeFace::advance(unsigned glyph) { return metrics(glyph).advance; }
 
 void FreeTypeFace::layOut(const std::string& text, Line& line) {
     hb_buffer_t* buffer = hb_buffer_create();
@@ -86,15 +132,14 @@ void FreeTypeFace::layOut(const std::string& text, Line& line) {
                           penY + static_cast<FT_Pos>(ascent_) * 64 - positions[i].y_offset};
         penX += positions[i].x_advance;
         penY += positions[i].y_advance;
-        // FreeType presets the bitmap's box on loading, before anything is rendered.
-        if (FT_Load_Glyph(face_, glyph.index, FT_LOAD_DEFAULT)) continue;
-        const FT_GlyphSlot slot = face_->glyph;
-        int left = floorPixels(glyph.x) + slot->bitmap_left;
-        int top = floorPixels(glyph.y) - slot->bitmap_top;
+        const GlyphMetrics& m = metrics(glyph.index);
+        if (!m.loads) continue;
+        int left = floorPixels(glyph.x) + m.left;
+        int top = floorPixels(glyph.y) - m.top;
         minX = std::min(minX, left);
-        maxX = std::max(maxX, left + static_cast<int>(slot->bitmap.width));
+        maxX = std::max(maxX, left + m.width);
         minY = std::min(minY, top);
-        maxY = std::max(maxY, top + static_cast<int>(slot->bitmap.rows));
+        maxY = std::max(maxY, top + m.rows);
         line.glyphs.push_back(glyph);
     }
     hb_buffer_destroy(buffer);
@@ -128,13 +173,17 @@ bool FreeTypeFace::draw(const std::string& text, DecodedImage& image) {
         const FT_Bitmap& bitmap = slot->bitmap;
         bool mono = bitmap.pixel_mode == FT_PIXEL_MODE_MONO;
         if (!mono && bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) continue;  // colour or LCD strikes: no coverage to take
-        int left = line.originX + floorPixels(glyph.x) + slot->bitmap_left;
-        int top = line.originY + floorPixels(glyph.y) - slot->bitmap_top;
-        for (int row = 0; row < static_cast<int>(bitmap.rows); ++row) {
+        // Placed by the kept box; a bitmap that came out otherwise is cut to it.
+        const GlyphMetrics& m = metrics(glyph.index);
+        int left = line.originX + floorPixels(glyph.x) + m.left;
+        int top = line.originY + floorPixels(glyph.y) - m.top;
+        const int rows = std::min(static_cast<int>(bitmap.rows), m.rows);
+        const int columns = std::min(static_cast<int>(bitmap.width), m.width);
+        for (int row = 0; row < rows; ++row) {
             int y = top + row;
             if (y < 0 || y >= line.height) continue;
             const unsigned char* source = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
-            for (int column = 0; column < static_cast<int>(bitmap.width); ++column) {
+            for (int column = 0; column < columns; ++column) {
                 int x = left + column;
                 if (x < 0 || x >= line.width) continue;
                 uint8_t coverage = mono ? ((source[column / 8] >> (7 - column % 8)) & 1 ? 255 : 0) : source[column];

@@ -127,9 +127,8 @@ void jpegMessage(j_common_ptr cinfo, int level) {
 
 // Progressive files may hold any number of scans; a flood of them only costs time.
 void jpegProgress(j_common_ptr cinfo) {
-    auto* decompress = reinterpret_cast<j_decompress_ptr>(cinfo);
-    if (decompress->input_scan_number > kMaxJpegScans) {
-        auto* reader = static_cast<JpegReader*>(cinfo->client_data);
+    auto* reader = static_cast<JpegReader*>(cinfo->client_data);
+    if (reader->cinfo.input_scan_number > kMaxJpegScans) {
         std::snprintf(reader->message, sizeof reader->message, "more than %d scans", kMaxJpegScans);
         std::longjmp(reader->jump, 1);
     }

@@ -151,7 +151,13 @@ void ParticleSystem::addParticle() {
     const Settings& s = settings_;
     Particle p;
     p.timeToLive = std::max(0.0f, s.life + s.lifeVar * randomMinus1To1());
-    p.pos = Vec2(s.sourcePosVar.x * randomMinus1To1(), s.sourcePosVar.y * randomMinus1To1());
+    // One statement a draw: the order of a call's arguments is the compiler's
+    // (right to left on x86-64, left to right on ARM), and a seeded run must
+    // place its particles alike on both. The vertical offset is drawn first,
+    // as gcc on x86-64 always did, so recorded runs stay as they were.
+    const float offsetY = s.sourcePosVar.y * randomMinus1To1();
+    const float offsetX = s.sourcePosVar.x * randomMinus1To1();
+    p.pos = Vec2(offsetX, offsetY);
     p.startPos = emitterWorld_;
 
     Color4F start{clamp01(s.startColor.r + s.startColorVar.r * randomMinus1To1()),

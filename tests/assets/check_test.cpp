@@ -116,6 +116,21 @@ TEST_F(CheckFixture, BrokenPlistAndBadManifestAreReported) {
     EXPECT_NE(r.out.find("line 1: height 'x'"), std::string::npos) << r.out;
 }
 
+TEST_F(CheckFixture, AShippedFontNeedsItsLicenceBesideIt) {
+    write(manifest, "Face.ttf\t-\t-\tfont fonts-face face/Face-Bold.ttf\ta shipped font\n");
+    const fs::path pack = dir / "fontpack";
+    fs::create_directories(pack / "fonts");
+    write(pack / "fonts" / "Face.ttf", std::string("\0\1\0\0 glyphs", 11));
+    const std::string args = "--manifest \"" + manifest.string() + "\" \"" + pack.string() + "\"";
+    Result r = check(args);
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find("MISSING   fonts/fonts-face.copyright  (the licence of Face.ttf"), std::string::npos) << r.out;
+    write(pack / "fonts" / "fonts-face.copyright", "licence text\n");
+    r = check(args);
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out.find("UNKNOWN"), std::string::npos) << r.out;
+}
+
 TEST(Check, PassesTheGeneratedPack) {
     Result r = check(std::string("--quiet \"") + BW_TEST_PACK_DIR + "\"");
     EXPECT_EQ(r.status, 0) << r.out;

@@ -75,6 +75,14 @@ TEST(Manifest, RejectsMalformedLines) {
         {"a.png\t10\t10\t \tx", "empty kind"},
         {"a.png\t10\t10\tbg\t", "empty description"},
         {"a.png\t10\t10\tfallback\tx", "only fonts may be marked 'fallback'"},
+        {"a.png\t10\t10\tfont fonts-dseg dseg/a.ttf\tx", "only fonts may be of kind 'font'"},
+        {"a.ttf\t-\t-\tfont fonts-dseg\tx", "needs the kind 'font PACKAGE FILE'"},
+        {"a.ttf\t-\t-\tfont fonts-dseg dseg/a.ttf b\tx", "needs the kind 'font PACKAGE FILE'"},
+        {"a.ttf\t-\t-\tfont Fonts-DSEG dseg/a.ttf\tx", "needs the kind 'font PACKAGE FILE'"},
+        {"a.ttf\t-\t-\tfont fonts-dseg ../../etc/a.ttf\tx", "needs the kind 'font PACKAGE FILE'"},
+        {"a.ttf\t-\t-\tfont fonts-dseg /usr/a.ttf\tx", "needs the kind 'font PACKAGE FILE'"},
+        {"a.ttf\t-\t-\tfont fonts-dseg dseg/a.otf\tx", "needs the kind 'font PACKAGE FILE'"},
+        {"a.ttf\t-\t-\tfont ../doc dseg/a.ttf\tx", "needs the kind 'font PACKAGE FILE'"},
         {"first.png\t10\t10\tbg\tx", "duplicate file name 'first.png' (first on line 1)"},
     };
     for (const Bad& b : bad) {

@@ -216,7 +216,11 @@ TEST(BloodPressure, AnUnbrokenHoldFinishesAtSixSecondsWithThePanel) {
     EXPECT_EQ(check->LVL_Char->getZOrder(), 50);
     EXPECT_EQ(check->LVL_Particle->getZOrder(), 48);
     EXPECT_EQ(check->doneFlags(), 1u);
-    EXPECT_TRUE(check->playTargets().empty());
+    // Finished, the check offers only its back button, the way on with the visit.
+    const std::vector<eng::Layer::PlayTarget> after = check->playTargets();
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(after[0].name, "Back");
+    EXPECT_TRUE(check->Back_Item->boundingBox().containsPoint(check->Back_Menu->convertToNodeSpace(after[0].from)));
     session->up(kPlayX, kPlayY);
     session->wait(2.0);
     EXPECT_FLOAT_EQ(check->Belt_Sprite->getScaleX(), kScaleX);  // let down after the finish
@@ -301,16 +305,16 @@ TEST(BloodPressure, TheCuffOnItsSpotPushesTheCheckAndTheBackButtonGivesTheWardBa
     EXPECT_EQ(shell::running<Blood_Pressure>()->Character_Sprite->dumpName(), "Dog_BloodPressor_Character.png");
 
     // Under the check the ward's counter does not run: a flag set now is not judged.
-    view->Treatment_Done[H::Done_Splinters] = false;
+    ASSERT_FALSE(view->Is_Done(H::Done_Splinters));
     for (bool& removed : view->Splinter_Removed) removed = true;
     session->wait(3.0);
-    EXPECT_FALSE(view->Treatment_Done[H::Done_Splinters]);
+    EXPECT_FALSE(view->Is_Done(H::Done_Splinters));
 
     session->tap(120, 850);
     session->frame();
     ASSERT_EQ(shell::runningName(), "Hospital_View");
     EXPECT_EQ(shell::running<H>(), view.get());
-    EXPECT_TRUE(view->Treatment_Done[H::Done_BloodPressure]);
+    EXPECT_TRUE(view->Is_Done(H::Done_BloodPressure));
     EXPECT_TRUE(noteTicked(*view, 1));
     EXPECT_TRUE(isParked(view->BloodPressor_Move));
     EXPECT_TRUE(view->Btn_BloodPressor_Menu->isVisible());
@@ -319,5 +323,47 @@ TEST(BloodPressure, TheCuffOnItsSpotPushesTheCheckAndTheBackButtonGivesTheWardBa
     EXPECT_EQ(view->Shelf_Page, 1);
     EXPECT_EQ(toolsInHand(*view), 0);
     session->wait(1.1);
-    EXPECT_TRUE(view->Treatment_Done[H::Done_Splinters]) << "the counter runs again";
+    EXPECT_TRUE(view->Is_Done(H::Done_Splinters)) << "the counter runs again";
+}
+
+// The check's back button lies over the ward's home button: a double tap
+// there gives the ward back and keeps the visit. A touch that began in the
+// check ends in the ward without leaving it, and the home button works again
+// once the moment after the pop is over.
+TEST(BloodPressure, ADoubleTapOnTheBackButtonKeepsTheWardVisit) {
+    struct Case {
+        const char* name;
+        double firstHeld;  // seconds the first finger stays down after the pop
+        double gap;        // seconds from the first lift to the second tap
+        bool leaves;       // the second tap works the ward's home button
+    };
+    const Case cases[] = {
+        {"quick double tap", 0.05, 0.1, false},
+        {"taps 0.2 s apart", 0.0, 0.2, false},
+        {"first finger held and lifted on the home button", 1.0, 0.0, true},
+        {"second tap after the guard", 0.0, 0.6, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto session = shell::launchSession(3);
+        Patient_Selection_Global = 1;
+        shell::show(*session, Hospital_View::scene());
+        session->wait(1.0);
+        eng::Director::instance().pushScene(Blood_Pressure::scene());
+        session->frame();
+        ASSERT_EQ(shell::runningName(), "Blood_Pressure");
+
+        session->down(120, 850);
+        session->frame();
+        ASSERT_EQ(shell::runningName(), "Hospital_View");
+        session->wait(c.firstHeld);
+        session->move(140, 875);
+        session->up(140, 875);
+        session->frame();
+        EXPECT_EQ(shell::runningName(), "Hospital_View") << "the touch begun in the check";
+        session->wait(c.gap);
+        session->tap(140, 875);
+        session->frame();
+        EXPECT_EQ(shell::runningName(), c.leaves ? "Character_Selection" : "Hospital_View");
+    }
 }

@@ -78,12 +78,45 @@ TEST(DentistScene, DepthsTrayAndViewer) {
     EXPECT_NEAR(designOf(v->Tool_Icon[5]).y, -130, 0.1);
     session.wait(3.2);
     for (int t = 1; t <= 8; ++t) {
-        EXPECT_NEAR(designOf(v->Tool_Icon[t]).x, dentist::kTools[t - 1].trayAt.x, 0.1) << t;
+        EXPECT_NEAR(designOf(v->Tool_Icon[t]).x, dentist::rowOf(t)->tray.at.x, 0.1) << t;
         EXPECT_NEAR(designOf(v->Tool_Icon[t]).y, 130, 0.1) << t;
     }
     EXPECT_NEAR(designOf(v->Tool_Icon[9]).x, -20, 0.1);
     EXPECT_FLOAT_EQ(v->Tool_Icon[9]->getRotation(), 25);
     EXPECT_NEAR(designOf(v->Tool_Icon[10]).y, 82, 0.1);
+}
+
+// The tool table is read by key: each tool number has exactly one row, and a
+// touch on each row's grip (tray picture or touch area) picks that tool and
+// carries its in-use picture off the tray at the first move above the line.
+TEST(DentistScene, EveryToolHasOneRowAndItsGripPicksIt) {
+    EXPECT_EQ(dentist::rowOf(V::NoTool), nullptr);
+    EXPECT_EQ(dentist::rowOf(V::kTools + 1), nullptr);
+    for (int t = 1; t <= V::kTools; ++t) {
+        int rows = 0;
+        for (const dentist::ToolRow& row : dentist::kTools) rows += row.tool == t;
+        EXPECT_EQ(rows, 1) << t;
+        ASSERT_NE(dentist::rowOf(t), nullptr) << t;
+        EXPECT_NE(dentist::rowOf(t)->step, nullptr) << t;
+    }
+
+    HeadlessSession session(dentist_test::options());
+    session.launch();
+    session.frame();
+    V* v = dentist_test::openDentist(session, 2, 1);
+    for (int t = 1; t <= V::kTools; ++t) {
+        SCOPED_TRACE(t);
+        dentist_test::pick(session, t);
+        EXPECT_EQ(v->Selected_Tool, t);
+        session.move(384, 700);
+        session.frame();
+        EXPECT_TRUE(v->Tool_InUse[t]->isVisible());
+        EXPECT_FALSE(v->Tool_Icon[t]->isVisible());
+        dentist_test::lift(session);
+        EXPECT_EQ(v->Selected_Tool, V::NoTool);
+        EXPECT_TRUE(v->Tool_Icon[t]->isVisible());
+        EXPECT_TRUE(dentist_test::isParked(v->Tool_InUse[t]));
+    }
 }
 
 }  // namespace

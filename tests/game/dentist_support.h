@@ -59,14 +59,13 @@ inline Dentist_View* openDentist(HeadlessSession& session, int patient, uint32_t
 
 // Where a touch picks tool t: its tray place, or the shower's and saver's areas.
 inline eng::Vec2 pickPoint(int t) {
-    if (t == Dentist_View::WaterShower) return dentist::kShowerAreaAt;
-    if (t == Dentist_View::WaterSaver) return dentist::kSaverAreaAt;
-    return dentist::kTools[t - 1].trayAt;
+    const dentist::ToolRow& row = *dentist::rowOf(t);
+    return row.tray.grip == dentist::Grip::TouchArea ? row.tray.areaAt : row.tray.at;
 }
 
 // The finger point that puts tool t's tip centre on design point `target`.
 inline eng::Vec2 fingerFor(int t, eng::Vec2 target) {
-    const eng::Vec2 offset = dentist::kTools[t - 1].tipOffset;
+    const eng::Vec2 offset = dentist::rowOf(t)->tip.offset;
     return {target.x - offset.x, target.y - offset.y};
 }
 

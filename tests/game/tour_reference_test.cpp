@@ -11,9 +11,20 @@
 // the tour (a new step in scripts/tour.script, another seed in scripts/play, a
 // scene that draws or sounds differently) is recorded again with
 //   BW_RECORD_TOUR=1 build/game_tests --gtest_filter='TourReference.*'
-// which rewrites tests/game/data/tour.trace and tour_screenshots.txt. Look at
-// the screenshots it leaves in build/tour-screenshots/ and read the diff of
-// the trace before committing both files with the change.
+// which rewrites tests/game/data/tour.trace and tour_screenshots.txt, and with
+//   BW_RECORD_TOUR=1 GALLIUM_DRIVER=softpipe build/game_tests --gtest_filter='TourReference.*'
+// which rewrites tour_screenshots_softpipe.txt. Look at the screenshots they
+// leave in build/tour-screenshots/ (and tour-screenshots-softpipe/) and read
+// the diff of the trace before committing the files with the change.
+//
+// Two sets of screenshots: Mesa's llvmpipe compiles its drawing code for the
+// processor it runs on, and on ARM it filters and blends a few levels (5 of
+// 255 at most over this tour) away from its x86-64 code. Its pictures are held
+// on x86-64 only. softpipe draws alike on 64-bit processors, so its pictures
+// are held there: the 64-bit ARM build under emulation matches x86-64 exactly.
+// On 32-bit ARM the two labels of the blood-pressure check come out with a
+// few edge pixels one level off (16 channels in two screenshots), so no
+// pictures are held there. The trace is held everywhere, with either.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,7 +35,6 @@
 #include <string>
 #include <vector>
 
-#include "HeadlessRunner.h"
 #include "HeadlessSession.h"
 #include "Script.h"
 #include "media/ImageDecoder.h"
@@ -102,6 +112,18 @@ std::string firstDifference(const std::string& actual, const std::string& record
     return "";
 }
 
+// The recorded screenshots for the Mesa driver this run draws with, or
+// empty where none are held (llvmpipe away from x86-64, 32-bit processors).
+std::string screenshotsFile() {
+    const char* driver = std::getenv("GALLIUM_DRIVER");
+    if (driver && std::string(driver) == "softpipe") return sizeof(void*) == 8 ? "tour_screenshots_softpipe.txt" : "";
+#if defined(__x86_64__)
+    return "tour_screenshots.txt";
+#else
+    return "";
+#endif
+}
+
 const char* const kRecordAgain =
     "\nIf the tour was meant to change, record it again (see the top of tour_reference_test.cpp).";
 
@@ -114,7 +136,9 @@ TEST(TourReference, TraceAndScreenshotsAreTheRecordedOnes) {
                               error))
         << error;
     // Kept after the run, to look at after a failure or a new recording.
-    const fs::path shots = fs::path(BW_BINARY_DIR) / "tour-screenshots";
+    const char* driver = std::getenv("GALLIUM_DRIVER");
+    const fs::path shots =
+        fs::path(BW_BINARY_DIR) / (driver && *driver ? "tour-screenshots-" + std::string(driver) : "tour-screenshots");
     fs::remove_all(shots);
     fs::create_directories(shots);
     shell::resetGlobals();
@@ -127,20 +151,22 @@ TEST(TourReference, TraceAndScreenshotsAreTheRecordedOnes) {
     options.offscreenRendering = true;
     HeadlessSession session(options);
     if (!session.renderingError().empty()) GTEST_SKIP() << session.renderingError();
-    ASSERT_EQ(HeadlessRunner::run(session, script), 0);
+    ASSERT_TRUE(session.play(script, &error)) << error;
 
     std::string trace;
     for (const std::string& line : session.trace()) trace += line + "\n";
     std::string screenshots = describeScreenshots(shots);
+    const std::string shotsFile = screenshotsFile();
     if (std::getenv("BW_RECORD_TOUR")) {
         std::ofstream(kDataDir + "tour.trace", std::ios::binary) << trace;
-        std::ofstream(kDataDir + "tour_screenshots.txt", std::ios::binary) << screenshots;
+        if (!shotsFile.empty()) std::ofstream(kDataDir + shotsFile, std::ios::binary) << screenshots;
         GTEST_SKIP() << "recorded the tour into " << kDataDir << "; its screenshots are in " << shots;
     }
     std::string traceDifference = firstDifference(trace, readText(kDataDir + "tour.trace"));
     EXPECT_TRUE(traceDifference.empty()) << "the trace differs from tests/game/data/tour.trace at " << traceDifference
                                    << kRecordAgain;
-    std::string shotDifference = firstDifference(screenshots, readText(kDataDir + "tour_screenshots.txt"));
-    EXPECT_TRUE(shotDifference.empty()) << "a screenshot differs from tests/game/data/tour_screenshots.txt at "
+    if (shotsFile.empty()) return;
+    std::string shotDifference = firstDifference(screenshots, readText(kDataDir + shotsFile));
+    EXPECT_TRUE(shotDifference.empty()) << "a screenshot differs from tests/game/data/" << shotsFile << " at "
                                   << shotDifference << "\nThis run's screenshots are in " << shots << kRecordAgain;
 }

@@ -7,7 +7,6 @@
 #include <sstream>
 #include <string>
 
-#include "HeadlessRunner.h"
 #include "Script.h"
 #include "ward_tools_support.h"
 
@@ -43,12 +42,12 @@ TEST(TourScript, EveryDepartmentIsVisitedAndTheDogsWholeWardVisitEndsInItsPanel)
     eng::RefPtr<H> ward;  // the latest ward, kept past its scene's end
     for (const ScriptCommand& command : script.commands()) {
         if (command.kind == ScriptCommand::Kind::Screenshot) continue;  // no drawing here
-        HeadlessRunner::runCommand(session, command);
+        session.play(command);
         if (H* running = shell::running<H>()) ward = running;
     }
     ASSERT_TRUE(ward);
     EXPECT_EQ(Patient_Selection_Global, 4);
-    for (int done = 0; done < H::kTreatments; ++done) EXPECT_TRUE(ward->Treatment_Done[done]) << "done flag " << done;
+    for (int done = 0; done < H::kTreatments; ++done) EXPECT_TRUE(ward->Is_Done(done)) << "done flag " << done;
     EXPECT_NE(ward->LVL_GoodJob, nullptr);
     const std::vector<std::string> scenes = {
         "SplashActivity", "HelloWorld", "Character_Selection",

@@ -32,6 +32,6 @@ TEST(WardPatients, EveryPatientsWardIsDrawnWithNoPictureMissing) {
     session.wait(3.5);  // the stars have flown in
     EXPECT_TRUE(session.screenshot("ward_level_complete"));
     EXPECT_EQ(traceOf(session, "texture-missing"), std::vector<std::string>{});
-    // The two read-out fonts are not shipped: their one fallback line each is expected.
-    for (const std::string& line : traceOf(session, "log")) EXPECT_NE(line.find("font "), std::string::npos) << line;
+    // Nothing is logged: the read-out fonts are in the pack, none falls back.
+    EXPECT_EQ(traceOf(session, "log"), std::vector<std::string>{});
 }

@@ -104,6 +104,36 @@ TEST(WardPickers, OpenPickerTakesTheWardsTouchesAndButtonsUntilItCloses) {
     }
 }
 
+// The closing sound plays to its end: the finger that chose began while the
+// ward took no touches, so its lift stops no sound; it still puts the tool
+// away. A touch begun in the ward stops the sounds on its lift as before.
+TEST(WardPickers, TheClosingSoundIsNotCutWhenTheFingerLifts) {
+    auto session = shell::launchSession();
+    for (const PickerCase& c : kCases) {
+        for (const bool choose : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (choose ? " choice" : " close"));
+            H* view = openWard(*session);
+            ASSERT_NE(view, nullptr);
+            c.open(*session, *view);
+            ASSERT_TRUE((view->*(c.picker)).isOpen());
+            const size_t mark = session->trace().size();
+            const eng::Vec2 at = choose ? choiceAt(*c.shape, 2) : c.shape->closeAt;
+            session->down(at.x, at.y);
+            session->frame();
+            session->up(at.x, at.y);
+            session->frame();
+            EXPECT_TRUE(played(*session, c.sound, mark)) << c.sound;
+            EXPECT_FALSE(shell::hasEvent(*session, "sound stop-all", mark));
+            EXPECT_EQ(toolsInHand(*view), 0);
+
+            const size_t tapped = session->trace().size();
+            session->tap(385, 600);
+            session->frame();
+            EXPECT_TRUE(shell::hasEvent(*session, "sound stop-all", tapped));
+        }
+    }
+}
+
 TEST(WardPickers, TheDrinkTakesItsColourOrStaysBlueAndRunsEitherWay) {
     auto session = shell::launchSession();
     struct Row {
@@ -168,9 +198,9 @@ TEST(WardPickers, TheInjectionTakesItsColourOrKeepsItsOwnAndIsGivenEitherWay) {
         EXPECT_NEAR(view->Injection_Push->getPositionY(), (plunger.y + view->Injection_Target->getPositionY()) / 2, 0.2);
         EXPECT_NEAR(view->Injection_Color->getScaleY(), kWinH / 1024 / 2, 0.01);
         session->wait(1.4);
-        EXPECT_FALSE(view->Treatment_Done[H::Done_Injection]);
+        EXPECT_FALSE(view->Is_Done(H::Done_Injection));
         session->wait(closed + 3.05 - session->now());
-        EXPECT_TRUE(view->Treatment_Done[H::Done_Injection]);
+        EXPECT_TRUE(view->Is_Done(H::Done_Injection));
         EXPECT_TRUE(noteTicked(*view, 4));
         EXPECT_TRUE(isParked(view->Injection_Push));
     }
@@ -211,11 +241,11 @@ TEST(WardPickers, OnlyAColouredPlasterLiesOnTheHandAndHealsIt) {
             EXPECT_EQ(view->Plaster_Imoji->getPosition(), view->Hand_Plaster->getPosition());
         }
         session->wait(31.0);
-        EXPECT_EQ(view->Treatment_Done[H::Done_Hand], choice != 0);
+        EXPECT_EQ(view->Is_Done(H::Done_Hand), choice != 0);
         if (!choice) {
             // With no plaster on the hand its button takes the plaster again.
             pressButton(*session, view->Btn_Plaster_Menu);
-            EXPECT_TRUE(view->Tool_Active[H::Tool_Plaster]);
+            EXPECT_TRUE(view->In_Hand(H::Tool_Plaster));
             session->up(100, 900);
             session->frame();
         }

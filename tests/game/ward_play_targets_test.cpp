@@ -123,10 +123,9 @@ TEST_P(WardPlayTargets, FollowingEveryTargetOnceCompletesTheLevel) {
     Hospital_View* view = openWard(session, GetParam().patient);
     ASSERT_NE(view, nullptr);
 
-    // Before the buttons have jumped in, only the next-page button can be pressed.
-    std::vector<Target> early = view->playTargets();
-    ASSERT_EQ(early.size(), 1u);
-    EXPECT_EQ(early[0].name, "Page Next");
+    // Before the buttons have jumped in, nothing: the next-page button could
+    // be pressed, but the shown page's work comes first.
+    EXPECT_TRUE(view->playTargets().empty());
 
     const std::vector<std::string> played = followEveryTarget(session, *view);
     // The bandage pieces heal the wounds and the plaster the hand, one count a
@@ -135,7 +134,7 @@ TEST_P(WardPlayTargets, FollowingEveryTargetOnceCompletesTheLevel) {
 
     std::string notDone;
     for (int i = 0; i < Hospital_View::kTreatments; ++i)
-        if (!view->Treatment_Done[i]) notDone += " " + std::to_string(i);
+        if (!view->Is_Done(i)) notDone += " " + std::to_string(i);
     std::string trail;
     for (const std::string& name : played) trail += name + "; ";
     EXPECT_EQ(notDone, "") << "played: " << trail;

@@ -124,10 +124,10 @@ TEST(WardProgress, NoteOpensOverAToolAndClosesToThePageThatShowed) {
     tapAt(session, kNextAt);
     session.wait(3.0);
 
-    view->Tool_Active[Hospital_View::Tool_Shock] = true;
+    ASSERT_TRUE(view->Tool_Take(Hospital_View::Tool_Shock));
     tapAt(session, kNoteAt);
     session.wait(0.6);
-    EXPECT_FALSE(view->Tool_Active[Hospital_View::Tool_Shock]);
+    EXPECT_FALSE(view->In_Hand(Hospital_View::Tool_Shock));
     EXPECT_FALSE(view->isTouchEnabled());
     EXPECT_FALSE(view->Next_Panel->isEnabled());
     EXPECT_FALSE(view->Btn_Shock_Menu->isEnabled());
@@ -194,8 +194,8 @@ TEST(WardProgress, BandagePiecesAndThePlasterHealOnTime) {
     }
     EXPECT_EQ(view->Wound_Rub_Count[0], 30);
     EXPECT_EQ(view->Wound_Rub_Count[1], 60);
-    EXPECT_TRUE(view->Treatment_Done[Hospital_View::Done_Hand]);
+    EXPECT_TRUE(view->Is_Done(Hospital_View::Done_Hand));
     EXPECT_EQ(view->Note_Tick[9]->fileName(), "Note_Right_Mark.png");
-    EXPECT_FALSE(view->Treatment_Done[Hospital_View::Done_Wounds]);  // five wounds still bleed
+    EXPECT_FALSE(view->Is_Done(Hospital_View::Done_Wounds));  // five wounds still bleed
     EXPECT_EQ(view->Hand_Plaster->numberOfRunningActions(), 1u);       // pulsing, healed
 }

@@ -162,10 +162,10 @@ TEST(WardShelf, SwipeChangesNothingAndButtonsSwitchTogether) {
     EXPECT_EQ(view->Shelf_Page, 3);
 
     // Clearing the tool in hand hides every hint, whose motions go on.
-    view->Tool_Active[Hospital_View::Tool_Stethoscope] = true;
+    ASSERT_TRUE(view->Tool_Take(Hospital_View::Tool_Stethoscope));
     view->Stethoscope_Target->setOpacity(255);
     view->Stop_All_Button_Action();
-    for (bool active : view->Tool_Active) EXPECT_FALSE(active);
+    EXPECT_EQ(view->Tools_In_Hand(), 0);
     EXPECT_FALSE(view->Stethoscope_Target->isVisible());
     EXPECT_FALSE(view->Plaster_Arrow->isVisible());
     EXPECT_FALSE(view->Wound_Arrow[6]->isVisible());

@@ -100,7 +100,7 @@ inline void showPage(HeadlessSession& session, const Hospital_View& view, int pa
 
 inline int doneCount(const Hospital_View& view) {
     int n = 0;
-    for (bool done : view.Treatment_Done) n += done ? 1 : 0;
+    n = view.Done_Count();
     return n;
 }
 

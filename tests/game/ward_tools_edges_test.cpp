@@ -12,7 +12,7 @@ namespace {
 
 int doneCount(const H& view) {
     int n = 0;
-    for (bool flag : view.Treatment_Done) n += flag ? 1 : 0;
+    n = view.Done_Count();
     return n;
 }
 
@@ -119,16 +119,16 @@ TEST(WardToolEdges, SixPillsOnTheMouthTickTheNoteAndTheBoxStaysEmpty) {
         session->frame();
         EXPECT_EQ(view->Pills_Given, pill + 1);
         EXPECT_TRUE(played(*session, "Medicine.mp3 loop=0", mark));
-        EXPECT_EQ(view->Treatment_Done[H::Done_Pills], pill == H::kPills - 1);
+        EXPECT_EQ(view->Is_Done(H::Done_Pills), pill == H::kPills - 1);
         session->wait(0.6);
         EXPECT_EQ(view->Pill[pill]->getScaleX(), 0.0f) << "swallowed";
     }
     EXPECT_TRUE(noteTicked(*view, 13));
 
     // With the box empty the button ticks again and nothing moves.
-    view->Treatment_Done[H::Done_Pills] = false;
+    view->Treatment_Done[H::Done_Pills] = false;  // set-up: the flag again as it was, to see it set again
     pressButton(*session, view->Btn_Pills_Menu);
-    EXPECT_TRUE(view->Treatment_Done[H::Done_Pills]);
+    EXPECT_TRUE(view->Is_Done(H::Done_Pills));
     dragTo(*session, designAt(view->Btn_Pills_Menu), {600, 700});
     session->up(600, 700);
     session->frame();
@@ -217,10 +217,10 @@ TEST(WardToolEdges, TheThermometerReadsOnlyWhenHeldStillOnTheMouth) {
         EXPECT_GE(shown, 100);
         EXPECT_LE(shown, 119);
     }
-    EXPECT_FALSE(view->Treatment_Done[H::Done_Temperature]);
+    EXPECT_FALSE(view->Is_Done(H::Done_Temperature));
     session->up(mouth.x, mouth.y);  // the read-out runs on without the finger
     session->wait(1.0);
-    EXPECT_TRUE(view->Treatment_Done[H::Done_Temperature]);
+    EXPECT_TRUE(view->Is_Done(H::Done_Temperature));
     EXPECT_EQ(view->Thermometer_Count, 0);
     EXPECT_EQ(view->Expression_State, H::ExpressionState::Happy);
     session->wait(1.2);
@@ -242,7 +242,7 @@ TEST(WardToolEdges, AnEarlyLiftOfTheStethoscopeStartsTheCountAgain) {
     session->up(heart.x, heart.y);
     session->frame();
     EXPECT_EQ(view->Heartbeat_Count, 0);
-    EXPECT_FALSE(view->Treatment_Done[H::Done_Heartbeat]);
+    EXPECT_FALSE(view->Is_Done(H::Done_Heartbeat));
     session->wait(1.0);
 
     // The next listening shows six pulses again, 70 to 74, and completes at 6 s.
@@ -257,9 +257,9 @@ TEST(WardToolEdges, AnEarlyLiftOfTheStethoscopeStartsTheCountAgain) {
         EXPECT_GE(shown, 70);
         EXPECT_LE(shown, 74);
     }
-    EXPECT_FALSE(view->Treatment_Done[H::Done_Heartbeat]);
+    EXPECT_FALSE(view->Is_Done(H::Done_Heartbeat));
     session->wait(1.0);
-    EXPECT_TRUE(view->Treatment_Done[H::Done_Heartbeat]);
+    EXPECT_TRUE(view->Is_Done(H::Done_Heartbeat));
     EXPECT_TRUE(noteTicked(*view, 0));
     EXPECT_NE(view->Heartbeat_Particle, nullptr);
     session->up(heart.x, heart.y);

@@ -32,7 +32,7 @@ TEST(WardHandovers, EnergyBottleDocksItsNeedleAndStaysTwentyFiveSeconds) {
     pressAndDrag(*session, *view, 2, &H::Btn_EnergyBottle_Menu, designAt(view->Energy_Target));
 
     EXPECT_FALSE(view->Energy_Target->isVisible());
-    EXPECT_TRUE(view->Treatment_Done[H::Done_EnergyBottle]);
+    EXPECT_TRUE(view->Is_Done(H::Done_EnergyBottle));
     EXPECT_TRUE(noteTicked(*view, 6));
     EXPECT_EQ(view->Energy_Needle->fileName(), "Energy_Bottle_Needle1.png");
     expectNear(designAt(view->Energy_Needle), designFrom(view->Energy_Target, 28, -40));
@@ -68,12 +68,12 @@ TEST(WardHandovers, InjectionDocksTheSyringeOnItsSpotAndTheLiftLeavesIt) {
     pressAndDrag(*session, *view, 4, &H::Btn_Injection_Menu, designFrom(view->Injection_Target, 0, 150));
 
     EXPECT_FALSE(view->Injection_Target->isVisible());
-    EXPECT_FALSE(view->Tool_Active[H::Tool_Injection]);
+    EXPECT_FALSE(view->In_Hand(H::Tool_Injection));
     expectNear(designAt(view->Injection_Push), designFrom(view->Injection_Target, 0, 75));
     expectNear(designAt(view->Injection_Color), designFrom(view->Injection_Target, 0, 65));
     expectNear(designAt(view->Injection_Needle), designAt(view->Injection_Target));
     EXPECT_EQ(view->Injection_Color->getColor(), (eng::Color3B{70, 195, 205}));
-    EXPECT_FALSE(view->Treatment_Done[H::Done_Injection]) << "given only when the picker closes";
+    EXPECT_FALSE(view->Is_Done(H::Done_Injection)) << "given only when the picker closes";
 
     session->up(100, 900);
     session->frame();
@@ -88,7 +88,7 @@ TEST(WardHandovers, PlasterReachingTheHurtHandLeavesTheHand) {
     pressAndDrag(*session, *view, 5, &H::Btn_Plaster_Menu, designAt(view->Plaster_Problem));
 
     EXPECT_EQ(view->Expression_State, H::ExpressionState::Sad);
-    EXPECT_FALSE(view->Tool_Active[H::Tool_Plaster]);
+    EXPECT_FALSE(view->In_Hand(H::Tool_Plaster));
     EXPECT_FALSE(view->Hand_Plaster->isVisible()) << "only a colour chosen in the picker lays the plaster";
     session->up(100, 900);
     session->wait(0.5);
@@ -109,7 +109,7 @@ TEST(WardHandovers, CuffOnItsSpotTicksTheNoteAndFreesTheShelf) {
     EXPECT_TRUE(isParked(view->BloodPressor_Move));
     EXPECT_TRUE(view->Btn_BloodPressor_Menu->isVisible());
     EXPECT_EQ(toolsInHand(*view), 0);
-    EXPECT_TRUE(view->Treatment_Done[H::Done_BloodPressure]);
+    EXPECT_TRUE(view->Is_Done(H::Done_BloodPressure));
     EXPECT_TRUE(noteTicked(*view, 1));
 }
 

@@ -3,7 +3,6 @@
 // colour picker, each to its done flag, with no picture missing.
 #include <string>
 
-#include "HeadlessRunner.h"
 #include "Script.h"
 #include "ward_tools_support.h"
 
@@ -30,7 +29,7 @@ TEST(WardToolScript, EveryToolWithoutAPickerTreatsThePandaToItsDoneFlag) {
     H* view = nullptr;
     for (const ScriptCommand& command : script.commands()) {
         if (command.kind == ScriptCommand::Kind::Screenshot) continue;  // no drawing here
-        HeadlessRunner::runCommand(session, command);
+        session.play(command);
         if (!view) view = shell::running<H>();
     }
     ASSERT_NE(view, nullptr);
@@ -42,7 +41,7 @@ TEST(WardToolScript, EveryToolWithoutAPickerTreatsThePandaToItsDoneFlag) {
     bool expected[H::kTreatments] = {};
     for (int done : treated) expected[done] = true;
     for (int done = 0; done < H::kTreatments; ++done) {
-        EXPECT_EQ(view->Treatment_Done[done], expected[done]) << "done flag " << done;
+        EXPECT_EQ(view->Is_Done(done), expected[done]) << "done flag " << done;
     }
     EXPECT_EQ(view->Pills_Given, H::kPills);
     EXPECT_EQ(toolsInHand(*view), 0);

@@ -95,7 +95,7 @@ inline bool noteTicked(const H& view, int tick) {
 
 inline int toolsInHand(const H& view) {
     int n = 0;
-    for (bool active : view.Tool_Active) n += active ? 1 : 0;
+    n = view.Tools_In_Hand();
     return n;
 }
 

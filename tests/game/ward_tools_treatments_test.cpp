@@ -67,7 +67,7 @@ TEST(WardTools, EachToolTreatsThroughItsWholeTouch) {
         const size_t mark = session->trace().size();
 
         pressButton(*session, button);
-        EXPECT_TRUE(view->Tool_Active[c.tool]);
+        EXPECT_TRUE(view->In_Hand(c.tool));
         EXPECT_EQ(toolsInHand(*view), 1);
         EXPECT_FALSE(button->isVisible());
         EXPECT_FALSE(view->Next_Panel->isEnabled());
@@ -78,7 +78,7 @@ TEST(WardTools, EachToolTreatsThroughItsWholeTouch) {
         if (c.sound) {
             EXPECT_TRUE(played(*session, c.sound, mark)) << c.sound;
         }
-        EXPECT_TRUE(view->Treatment_Done[c.done]);
+        EXPECT_TRUE(view->Is_Done(c.done));
         if (c.tick != kNoTick) {
             EXPECT_TRUE(noteTicked(*view, c.tick));
         }
@@ -91,7 +91,7 @@ TEST(WardTools, EachToolTreatsThroughItsWholeTouch) {
         EXPECT_TRUE(view->Next_Panel->isEnabled() || view->Shelf_Page == 5);
         EXPECT_TRUE(shell::hasEvent(*session, "sound stop-all", mark));
         int done = 0;
-        for (bool flag : view->Treatment_Done) done += flag ? 1 : 0;
+        done = view->Done_Count();
         EXPECT_EQ(done, 1) << "one treatment, one flag";
     }
 }

@@ -94,7 +94,7 @@ TEST(WardWoundCare, EveryCottonIsCleanAndItCleansAWoundDownToHalf) {
     const uint8_t afterFirst = view->Cotton_Cleaner1->getOpacity();
     EXPECT_LT(afterFirst, 255);
     EXPECT_EQ(view->Cotton_Cleaner1->getOpacity() + view->Cotton_Cleaner2->getOpacity(), 255);
-    EXPECT_TRUE(view->Treatment_Done[H::Done_Cotton]);
+    EXPECT_TRUE(view->Is_Done(H::Done_Cotton));
     for (int rub = 0; rub < 100; ++rub) {
         session->move(at.x + static_cast<float>(rub % 2), at.y);
         session->frame();
@@ -204,7 +204,7 @@ TEST(WardWoundCare, TheEyeDropHealsBothEyesAndKeepsDropping) {
     EXPECT_TRUE(played(*session, "EyeDrops.mp3 loop=0", mark)) << "a healed eye still gets drops";
     session->up(over1.x, over1.y);
     session->wait(1.1);
-    EXPECT_TRUE(view->Treatment_Done[H::Done_Eyes]);
+    EXPECT_TRUE(view->Is_Done(H::Done_Eyes));
     EXPECT_TRUE(isParked(view->EyeDrop_Bottle));
 }
 
@@ -215,24 +215,24 @@ TEST(WardReadOuts, TheBloodSampleCompletesFiveSecondsAfterItsHit) {
     // A temperature read first: its five runs leave one burst in the ward,
     // which has burst and gone by the sample's end.
     for (int run = 0; run < 5; ++run) view->Thermometer_Display(0);
-    ASSERT_TRUE(view->Treatment_Done[H::Done_Temperature]);
+    ASSERT_TRUE(view->Is_Done(H::Done_Temperature));
     const eng::ParticleSystem* firstBurst = view->Result_Particle.get();
     turnTo(*session, *view, 3);
     const eng::Vec2 spot = designAt(view->TakeBlood_Target);
     pressButton(*session, view->Btn_TakeBlood_Menu);
     dragTo(*session, designAt(view->Btn_TakeBlood_Menu), spot);
-    EXPECT_FALSE(view->Tool_Active[H::Tool_TakeBlood]);
+    EXPECT_FALSE(view->In_Hand(H::Tool_TakeBlood));
     EXPECT_EQ(view->Expression_State, H::ExpressionState::RemoveSplinters);
     session->up(spot.x, spot.y);
     session->frame();
     EXPECT_FALSE(isParked(view->TakeBlood_Move)) << "the syringe stays in the patient";
 
     session->wait(4.8);
-    EXPECT_FALSE(view->Treatment_Done[H::Done_BloodSample]);
+    EXPECT_FALSE(view->Is_Done(H::Done_BloodSample));
     // The sample completes 5 s after the hit, a frame before the face's own
     // return to normal (5 s after the lift): the happy face shows at once.
-    for (int frame = 0; frame < 18 && !view->Treatment_Done[H::Done_BloodSample]; ++frame) session->frame();
-    EXPECT_TRUE(view->Treatment_Done[H::Done_BloodSample]);
+    for (int frame = 0; frame < 18 && !view->Is_Done(H::Done_BloodSample); ++frame) session->frame();
+    EXPECT_TRUE(view->Is_Done(H::Done_BloodSample));
     EXPECT_TRUE(noteTicked(*view, 12));
     EXPECT_EQ(view->Expression_State, H::ExpressionState::Happy);
     EXPECT_EQ(childrenOfType(*view, "Particles", "Thermometer_Particals.plist"), 1) << "the earlier burst has gone";
@@ -261,7 +261,7 @@ TEST(WardReadOuts, TheInjectionsCompletionStopsThePlungerAsItParksTheSyringe) {
     EXPECT_EQ(view->Injection_Push->numberOfRunningActions(), 0u);
     EXPECT_TRUE(isParked(view->Injection_Needle));
     EXPECT_TRUE(view->Btn_Injection_Menu->isVisible());
-    EXPECT_TRUE(view->Treatment_Done[H::Done_Injection]);
+    EXPECT_TRUE(view->Is_Done(H::Done_Injection));
     EXPECT_TRUE(noteTicked(*view, 4));
     EXPECT_EQ(view->Expression_State, H::ExpressionState::Happy);
     ASSERT_NE(view->Result_Particle, nullptr);

@@ -11,7 +11,7 @@ namespace {
 std::string missingTreatments(const H& view) {
     std::string out;
     for (int i = 0; i < H::kTreatments; ++i) {
-        if (!view.Treatment_Done[i]) out += std::to_string(i) + " ";
+        if (!view.Is_Done(i)) out += std::to_string(i) + " ";
     }
     return out;
 }

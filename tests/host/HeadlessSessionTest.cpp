@@ -142,24 +142,26 @@ TEST_F(Quiet, PressTakesTheNamedTargetFromItsStartToItsSpotAndLiftThere) {
     ASSERT_TRUE(session.press("Cotton Wound2", &error)) << error;
     session.lift();
     ASSERT_TRUE(session.press("Cotton", &error)) << error;
-    ASSERT_EQ(layer->records.size(), 19u);  // began, 8 moves, ended; began, 8 moves
-    EXPECT_NEAR(layer->records[8].window.x, 300, 1e-3);
-    EXPECT_EQ(layer->records[9].phase, "ended");
-    EXPECT_NEAR(layer->records[9].window.y, 400, 1e-3);
-    EXPECT_NEAR(layer->records[10].window.x, 10, 1e-3);  // the exact name before a longer one
-    EXPECT_NEAR(layer->records[18].window.y, 40, 1e-3);
+    ASSERT_EQ(layer->records.size(), 21u);  // began, 8 moves, a resting move, ended; began, 9 moves
+    EXPECT_NEAR(layer->records[9].window.x, 300, 1e-3);
+    EXPECT_EQ(layer->records[10].phase, "ended");
+    EXPECT_NEAR(layer->records[10].window.y, 400, 1e-3);
+    EXPECT_NEAR(layer->records[11].window.x, 10, 1e-3);  // the exact name before a longer one
+    EXPECT_NEAR(layer->records[20].window.y, 40, 1e-3);
 
     session.lift();
     layer->targets.pop_back();
     const double before = session.now();
     ASSERT_TRUE(session.press("Cotton", &error)) << error;
-    EXPECT_EQ(layer->records[20].phase, "began");
-    EXPECT_NEAR(layer->records[20].window.x, 32, 1e-3);
+    EXPECT_EQ(layer->records[22].phase, "began");
+    EXPECT_NEAR(layer->records[22].window.x, 32, 1e-3);
     for (int i = 1; i <= 8; ++i) {
-        EXPECT_EQ(layer->records[20 + i].phase, "moved");
-        EXPECT_NEAR(layer->records[20 + i].window.x, 32 + 16.0f * i, 1e-3);
+        EXPECT_EQ(layer->records[22 + i].phase, "moved");
+        EXPECT_NEAR(layer->records[22 + i].window.x, 32 + 16.0f * i, 1e-3);
     }
-    EXPECT_NEAR(session.now() - before, 8.0 / 60.0, 1e-9);  // a frame before each move
+    EXPECT_EQ(layer->records[31].phase, "moved");  // resting on the spot
+    EXPECT_NEAR(layer->records[31].window.x, 160, 1e-3);
+    EXPECT_NEAR(session.now() - before, 9.0 / 60.0, 1e-9);  // a frame before each move
     session.lift();
     EXPECT_EQ(layer->records.back().phase, "ended");
     EXPECT_NEAR(layer->records.back().window.y, 240, 1e-3);

@@ -26,8 +26,17 @@ public:
     void hostScaleView(const std::string& text) override { calls.push_back("scale-view " + text); }
     void hostAdAvailable() override { calls.push_back("ad-available"); }
     void hostVideoShown() override { calls.push_back("video-shown"); }
-    void dump() override { calls.push_back("dump"); }
-    void screenshot(const std::string& name) override { calls.push_back("screenshot " + name); }
+    std::vector<std::string> dump() override {
+        calls.push_back("dump");
+        return {};
+    }
+    // A screenshot named "fail" cannot be written.
+    bool screenshot(const std::string& name, std::string* error) override {
+        calls.push_back("screenshot " + name);
+        if (name != "fail") return true;
+        if (error) *error = "screenshot fail: cannot write";
+        return false;
+    }
     void toggleFullscreen() override { calls.push_back("fullscreen"); }
     void toggleStats() override { calls.push_back("stats"); }
 };

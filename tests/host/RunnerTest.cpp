@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "StampedLine.h"
 
@@ -24,7 +29,23 @@ std::string readAll(const std::string& path) {
     return s.str();
 }
 
-std::string tempPath(const std::string& name) { return ::testing::TempDir() + "/runner_" + name; }
+// Named for this process: builds of other trees run these tests at the same
+// time on one machine, and a window run stops as soon as its screenshot shows.
+std::string tempPrefix() { return "runner_" + std::to_string(::getpid()) + "_"; }
+
+std::string tempPath(const std::string& name) { return ::testing::TempDir() + "/" + tempPrefix() + name; }
+
+// This process's files go when its tests are done.
+class TempFilesGo : public ::testing::Environment {
+public:
+    void TearDown() override {
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(::testing::TempDir(), ignored)) {
+            if (entry.path().filename().string().rfind(tempPrefix(), 0) == 0) std::filesystem::remove_all(entry, ignored);
+        }
+    }
+};
+const ::testing::Environment* const kTempFilesGo = ::testing::AddGlobalTestEnvironment(new TempFilesGo);
 
 void writeFile(const std::string& path, const std::string& text) {
     std::ofstream out(path);
@@ -93,10 +114,22 @@ TEST(Runner, UnusablePathsAreRefusedAtStart) {
     }
 }
 
-TEST(Runner, NoDisplayForTheWindowExits1) {
-    Outcome r = runner("", "DISPLAY= WAYLAND_DISPLAY= SDL_VIDEODRIVER=x11");
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err.rfind("brindlewup: cannot open a window", 0), 0u) << r.err;
+// No display server behind DISPLAY (or none named at all): one line and exit
+// status 1, never a game played on SDL's off-screen driver that nobody sees.
+TEST(Runner, NoDisplayForTheWindowExits1WithOneLine) {
+    // Each run is bounded by timeout(1), should a game start playing after all.
+    const char* envs[] = {
+        "DISPLAY= WAYLAND_DISPLAY= SDL_VIDEODRIVER=x11 timeout 30",
+        "-u SDL_VIDEODRIVER DISPLAY=:4242 WAYLAND_DISPLAY= timeout 30",  // a display no server has here
+        "-u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY timeout 30",
+    };
+    for (const char* env : envs) {
+        Outcome r = runner("", env);
+        EXPECT_EQ(r.status, 1) << env;
+        EXPECT_EQ(r.err.rfind("brindlewup: cannot open a window", 0), 0u) << env << "\n" << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << env << "\n" << r.err;
+        EXPECT_EQ(r.out, "") << env;
+    }
 }
 
 TEST(Runner, HelpGoesToStandardOutput) {
@@ -161,26 +194,40 @@ TEST(Runner, AnalyticsOptionsReachTheGame) {
 }
 
 #ifdef BW_HAVE_GLES
+// Runs the runner in a window on a virtual X server with `script` until the
+// screenshot `png` is written, then closes it (SDL turns SIGTERM into a quit).
+//
+// Under AddressSanitizer, leak checking is off for these runs: the X11 and GL
+// driver libraries SDL unloads at exit leave allocations no stack can name.
+// The headless runs check our own code for leaks.
+Outcome runWindow(const std::string& script, const std::string& dir, const std::string& png,
+                  const std::string& trace) {
+    std::remove(png.c_str());
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string err = tempPath(test + ".window.stderr");
+    const std::string inner = std::string(BW_TEST_RUNNER) + " --frame 320x480 --script " + script +
+                              " --screenshot-dir " + dir + " --trace-file " + trace + kPack +
+                              " & pid=$!; for i in $(seq 150); do [ -f " + png +
+                              " ] && break; sleep 0.2; done; sleep 0.5; kill -TERM $pid; wait $pid";
+    const std::string command =
+        "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a sh -c '" + inner + "' > /dev/null 2> " + err;
+    Outcome r;
+    const int raw = std::system(command.c_str());
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.err = readAll(err);
+    return r;
+}
+
 // The window on a virtual X server: the script plays in real time, the window
-// then stays open until it is closed (SDL turns SIGTERM into a quit).
+// then stays open until it is closed.
 TEST(Runner, WindowPlaysTheScriptThenStaysOpenUntilClosed) {
     if (std::system("command -v xvfb-run > /dev/null") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     std::string script = tempPath("window.script");
     writeFile(script, "wait 0.2\ntap 384 512\nback\nscreenshot window-shot\n");
     std::string dir = tempPath("window-shots");
     std::string png = dir + "/window-shot.png", trace = tempPath("window-trace.txt");
-    std::remove(png.c_str());
-    std::string inner = std::string(BW_TEST_RUNNER) + " --frame 320x480 --script " + script + " --screenshot-dir " +
-                        dir + " --trace-file " + trace + kPack + " & pid=$!; for i in $(seq 150); do [ -f " + png +
-                        " ] && break; sleep 0.2; done; sleep 0.5; kill -TERM $pid; wait $pid";
-    // Under AddressSanitizer, leak checking is off for this one run: the X11
-    // and GL driver libraries SDL unloads at exit leave allocations no stack
-    // can name. The headless runs check our own code for leaks.
-    std::string command = "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a sh -c '" + inner +
-                          "' > /dev/null 2> " + tempPath("window.stderr");
-    int raw = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(raw));
-    EXPECT_EQ(WEXITSTATUS(raw), 0) << readAll(tempPath("window.stderr"));
+    const Outcome window = runWindow(script, dir, png, trace);
+    EXPECT_EQ(window.status, 0) << window.err;
     std::string lines = readAll(trace);
     EXPECT_NE(lines.find(" log touch began 0 160.0,240.0\n"), std::string::npos) << lines;
     EXPECT_NE(lines.find(" log back key\n"), std::string::npos) << lines;
@@ -189,6 +236,46 @@ TEST(Runner, WindowPlaysTheScriptThenStaysOpenUntilClosed) {
     char sig[4] = {};
     ASSERT_TRUE(in.read(sig, 4)) << "no screenshot from the window";
     EXPECT_EQ(std::string(sig + 1, 3), "PNG");
+}
+
+// The trace lines the host verbs cause, without their time stamps.
+std::vector<std::string> verbLines(const std::string& trace) {
+    std::vector<std::string> kept;
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);) {
+        const std::string details = line.substr(line.find(' ') + 1);
+        for (const char* kind : {"log touch ", "log back key", "settings set ", "messagebox ", "sound effects-volume ",
+                                 "host "}) {
+            if (details.rfind(kind, 0) == 0) kept.push_back(details);
+        }
+    }
+    return kept;
+}
+
+TEST(Runner, TheSameVerbsReachTheGameAlikeThroughBothHosts) {
+    if (std::system("command -v xvfb-run > /dev/null") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    const std::string verbs =
+        "wait 0.2\ntap 384 512\ndrag 100 100 600 900 0.2 4\ndown 200 300 3\nup 200 300 3\nback\n"
+        "host scale-view 91\nhost ad-available\nwait 0.2\nhost video-shown\nwait 0.2\n"
+        "background\nwait 0.2\nforeground\nwait 0.2\n";
+    const std::string headlessScript = tempPath("verbs-headless.script");
+    const std::string windowScript = tempPath("verbs-window.script");
+    writeFile(headlessScript, verbs);
+    writeFile(windowScript, verbs + "screenshot verbs-done\n");  // tells the test the window is through
+
+    const std::string headlessTrace = tempPath("verbs-headless.txt");
+    Outcome headless = runner("--headless --frame 320x480 --trace-file " + headlessTrace + " --script " +
+                              headlessScript + kPack);
+    ASSERT_EQ(headless.status, 0) << headless.err;
+
+    const std::string dir = tempPath("verbs-shots"), png = dir + "/verbs-done.png";
+    const std::string windowTrace = tempPath("verbs-window.txt");
+    const Outcome window = runWindow(windowScript, dir, png, windowTrace);
+    ASSERT_EQ(window.status, 0) << window.err;
+
+    const std::vector<std::string> expected = verbLines(readAll(headlessTrace));
+    ASSERT_GE(expected.size(), 12u) << readAll(headlessTrace);
+    EXPECT_EQ(verbLines(readAll(windowTrace)), expected);
 }
 
 TEST(Runner, NoGlContextForScreenshotsExits1) {

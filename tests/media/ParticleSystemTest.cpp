@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "MediaTestSupport.h"
 #include "PlistText.h"
@@ -195,6 +196,32 @@ TEST_F(ParticleSystemTest, GravityModeMotion) {
     EXPECT_NEAR(c.x, 50 + x, 1e-2);
     EXPECT_NEAR(c.y, 80 + y, 1e-2);
     EXPECT_NEAR(queue.quads()[0].v[3].x - queue.quads()[0].v[0].x, 10, 1e-4);  // size
+}
+
+// A seeded run places its particles alike on every processor: the draws
+// are taken in one order (lifespan, vertical offset, horizontal offset),
+// whatever order the compiler evaluates a call's arguments in.
+TEST_F(ParticleSystemTest, SeededEmitterDrawsItsOffsetsInOneOrder) {
+    mediatest::PlistRows rows = singleParticleRows(0);
+    rows.insert(rows.end(), {{"sourcePositionVariancex", real(10)}, {"sourcePositionVariancey", real(40)}});
+    ParticleSystem* system = load("spread.plist", plistText(rows));
+    system->setPosition(100, 200);
+    eng::Random::instance().seed(11);
+    system->update(0);
+    system->update(0.002f);
+    ASSERT_EQ(system->particleCount(), 1u);
+
+    std::mt19937 same(11);
+    auto draw = [&same] { return static_cast<float>(same() / 4294967296.0 * 2.0 - 1.0); };
+    draw();  // lifespan (no variance)
+    const float dy = 40 * draw();
+    const float dx = 10 * draw();
+    eng::RenderQueue queue;
+    system->draw(queue, system->nodeToWorldTransform());
+    ASSERT_EQ(queue.size(), 1u);
+    Vec2 c = quadCentre(queue.quads()[0]);
+    EXPECT_NEAR(c.x, 100 + dx, 1e-3);
+    EXPECT_NEAR(c.y, 200 + dy, 1e-3);
 }
 
 TEST_F(ParticleSystemTest, RadiusModeMotion) {

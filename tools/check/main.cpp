@@ -154,6 +154,14 @@ int main(int argc, char** argv) {
     for (const Entry& e : m.entries) {
         std::vector<std::string> cands = bw::assets::candidateFiles(e);
         for (const std::string& c : cands) known.insert(c);
+        const std::string licence = bw::assets::licenceFile(e);
+        if (!licence.empty()) {
+            known.insert(licence);
+            if (!fs::is_regular_file(dir / licence)) {
+                ++missing;
+                report("MISSING ", licence + "  (the licence of " + e.name + ", manifest line " + std::to_string(e.line) + ")");
+            }
+        }
         std::string found;
         for (const std::string& c : cands)
             if (fs::is_regular_file(dir / c)) {

@@ -43,6 +43,25 @@ std::vector<std::string> splitTabs(std::string_view line) {
     return out;
 }
 
+// A Debian package name: lower-case letters, digits, '+', '-', '.', starting with a letter or digit.
+bool isPackageName(const std::string& s) {
+    if (s.size() < 2 || s.size() > 64 || !((s[0] >= 'a' && s[0] <= 'z') || (s[0] >= '0' && s[0] <= '9'))) return false;
+    for (char c : s)
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.')) return false;
+    return true;
+}
+
+// A file below the font folder: relative, plain characters, no "..", a .ttf.
+bool isFontPath(const std::string& s) {
+    if (s.empty() || s.size() > 200 || s[0] == '/' || s.find("..") != std::string::npos || !endsWith(s, ".ttf"))
+        return false;
+    for (char c : s)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' || c == '-' ||
+              c == '_' || c == '.'))
+            return false;
+    return true;
+}
+
 std::vector<std::string> splitWords(const std::string& s) {
     std::vector<std::string> out;
     std::istringstream in(s);
@@ -81,6 +100,11 @@ std::string forgeOutputName(const Entry& e) {
     if (e.type == FileType::Sound) return stem(e.name) + ".wav";
     if (e.type == FileType::Font) return {};
     return e.name;
+}
+
+std::string licenceFile(const Entry& e) {
+    if (e.type != FileType::Font || e.kind != "font" || e.args.empty()) return {};
+    return "fonts/" + e.args[0] + ".copyright";
 }
 
 bool parseManifest(std::string_view text, Manifest& out, std::string& error) {
@@ -130,6 +154,12 @@ bool parseManifest(std::string_view text, Manifest& out, std::string& error) {
         e.args.assign(words.begin() + 1, words.end());
         if (e.kind == "fallback" && e.type != FileType::Font)
             return fail("only fonts may be marked 'fallback' ('" + e.name + "')");
+        if (e.kind == "font") {
+            if (e.type != FileType::Font) return fail("only fonts may be of kind 'font' ('" + e.name + "')");
+            if (e.args.size() != 2 || !isPackageName(e.args[0]) || !isFontPath(e.args[1]))
+                return fail("font '" + e.name +
+                            "' needs the kind 'font PACKAGE FILE': a Debian package name and a relative .ttf path");
+        }
         e.description = f[4];
         if (e.description.find_first_not_of(' ') == std::string::npos)
             return fail("empty description for '" + e.name + "'");

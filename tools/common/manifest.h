@@ -44,4 +44,9 @@ std::vector<std::string> candidateFiles(const Entry& e);
 // The file the forge writes for an entry (X.wav for a sound X.mp3; empty for fonts).
 std::string forgeOutputName(const Entry& e);
 
+// A shipped font's kind is "font PACKAGE FILE": the Debian package that installs it and its
+// file under /usr/share/fonts/truetype. The pack holds it as fonts/NAME with the package's
+// licence beside it: fonts/PACKAGE.copyright (this path; empty for anything else).
+std::string licenceFile(const Entry& e);
+
 }  // namespace bw::assets

@@ -51,10 +51,13 @@ void body(Pic& p, const Args& a) {
     drawBody(p.cr, w.name, w.torso, w.trx, w.try_, w.handL, w.handR, 6, false);
 }
 
+// The ward's normal face is the patient at rest between treatments, and the first face of a
+// patient that comes in without its sad face: calm, not grinning.
 void face(Pic& p, const Args& a) {
     const WardGeom& w = ward(arg(a, 0));
     designFrame(p.cr, p.w, p.h, w.face.x, w.face.y);
-    drawHead(p.cr, w.name, wardHead(w), exprOf(arg(a, 1)), false);
+    Expr e = exprOf(arg(a, 1));
+    drawHead(p.cr, w.name, wardHead(w), e == Expr::Normal ? Expr::Calm : e, false);
 }
 
 // The pupil, centred across and up so that a mirrored copy matches; see the manifest sizes.
@@ -130,6 +133,10 @@ void eyeinjury(Pic& p, const Args&) {
 
 // ---- dentist close-ups -----------------------------------------------------------------------
 
+const Pt kDentMuzzle{384, 470};       // design units
+const double kDentMuzzleRx = 240;     // design units
+const double kDentOutline = 7;        // pixels
+
 void dentchar(Pic& p, const Args& a) {
     cairo_t* cr = p.cr;
     std::string an = arg(a, 0);
@@ -148,13 +155,14 @@ void dentchar(Pic& p, const Args& a) {
     g.eyeL = dg.eyeL;
     g.eyeR = dg.eyeR;
     g.rw = dg.rw;
-    g.nose = {384, 582};
+    g.nose = dg.nose;
+    g.nrx = dg.noseW;
     g.mouth = {384, 460};
     g.mouthW = 0;
-    g.muzzle = {384, 470};
-    g.mrx = 240;
-    g.mry = 150;
-    g.lw = 7;
+    g.muzzle = kDentMuzzle;
+    g.mrx = kDentMuzzleRx;
+    g.mry = dg.muzzleRy;
+    g.lw = kDentOutline;
     if (L.mane) {
         g.rx = 250;
         g.ry = 270;
@@ -177,23 +185,26 @@ void denteye(Pic& p, const Args& a) {
     }
 }
 
+// The picture stands at the red eye's place; the veins are drawn onto the eye white, which may
+// sit a little off that place (the right one is the mirror image of the left).
 void dentred(Pic& p, const Args& a) {
     cairo_t* cr = p.cr;
     const DentGeom& dg = dent(arg(a, 0));
-    double c = p.w / 2.0, r = dg.rw;
+    double r = dg.rw;
+    double cx = p.w / 2.0 + (dg.eyeL.x - dg.redL.x), cy = p.h / 2.0 - (dg.eyeL.y - dg.redL.y);
     cairo_save(cr);
-    circle(cr, c, c, r - 2);
+    circle(cr, cx, cy, r - 2);
     cairo_clip(cr);
-    circle(cr, c, c, r);
+    circle(cr, cx, cy, r);
     set(cr, hex(0xFF5A6E), 0.35);
     cairo_fill(cr);
     Rng rng(arg(a, 0) + "red");
     for (int i = 0; i < 9; ++i) {
         double an = rng.range(0, 2 * M_PI);
-        cairo_move_to(cr, c + r * std::cos(an), c + r * std::sin(an));
-        cairo_curve_to(cr, c + r * 0.7 * std::cos(an + 0.2), c + r * 0.7 * std::sin(an + 0.2),
-                       c + r * 0.55 * std::cos(an - 0.15), c + r * 0.55 * std::sin(an - 0.15),
-                       c + r * 0.4 * std::cos(an + 0.1), c + r * 0.4 * std::sin(an + 0.1));
+        cairo_move_to(cr, cx + r * std::cos(an), cy + r * std::sin(an));
+        cairo_curve_to(cr, cx + r * 0.7 * std::cos(an + 0.2), cy + r * 0.7 * std::sin(an + 0.2),
+                       cx + r * 0.55 * std::cos(an - 0.15), cy + r * 0.55 * std::sin(an - 0.15),
+                       cx + r * 0.4 * std::cos(an + 0.1), cy + r * 0.4 * std::sin(an + 0.1));
         strokeOnly(cr, 3, hex(0xD8203A), 0.9);
     }
     cairo_restore(cr);
@@ -218,10 +229,20 @@ void dentlidFrame(Pic& p, const std::string& an, double f, bool cry, int cryFram
     RGB lid = L.patches ? L.furDark : pale ? hex(0xE6DCD6) : L.fur;
     for (int s = -1; s <= 1; s += 2) {
         Pt e = s < 0 ? dg.eyeL : dg.eyeR;
-        circle(cr, e.x, e.y, dg.rw + 3);
+        circle(cr, e.x, e.y, dg.rw + 5);  // over the eye white's outline too
         fillStroke(cr, lid, 0);
+        // where the eye white lies over the muzzle, the muzzle shows again round the shut eye
+        cairo_save(cr);
+        circle(cr, e.x, e.y, dg.rw + 5);
+        cairo_clip(cr);
+        ellipse(cr, kDentMuzzle.x, kDentMuzzle.y, kDentMuzzleRx, dg.muzzleRy);
+        fillStroke(cr, L.muzzle, kDentOutline * 0.8);
+        cairo_restore(cr);
+        // eyes squeezed shut, > <: it hurts
         cairo_new_path(cr);
-        cairo_arc(cr, e.x, e.y - dg.rw * 0.2, dg.rw * 0.7, 0.15 * M_PI, 0.85 * M_PI);
+        cairo_move_to(cr, e.x + s * dg.rw * 0.45, e.y + dg.rw * 0.4);
+        cairo_line_to(cr, e.x - s * dg.rw * 0.4, e.y);
+        cairo_line_to(cr, e.x + s * dg.rw * 0.45, e.y - dg.rw * 0.4);
         strokeOnly(cr, 8, L.patches ? kWhite : kInk);
         for (int k = 0; k < 2; ++k) {
             double ty = e.y - dg.rw * (0.6 + 0.5 * ((k + cryFrame) % 2));

@@ -12,10 +12,13 @@ namespace forge {
 
 namespace {
 
+// Word 2: pixels the figure stands left of the picture's middle (the one at the screen's right
+// edge keeps its waving hand on the screen).
 void homeanimal(Pic& p, const Args& a) {
     yUp(p.cr, p.h);
     std::string an = arg(a, 0);
     bool blink = argi(a, 1) == 2;
+    cairo_translate(p.cr, -argi(a, 2), 0);
     drawFigure(p.cr, an, p.w / 2.0, 6, p.h - 12, blink ? Expr::Blink : Expr::Happy, an == "giraffe" ? 0 : 1);
 }
 
@@ -100,7 +103,9 @@ void lvlchar(Pic& p, const Args& a) {
     yUp(p.cr, p.h);
     int f = argi(a, 1, 1);
     Expr e = f == 1 ? Expr::Happy : f == 2 ? Expr::Cheer : Expr::Wink;
-    drawFigure(p.cr, arg(a, 0), p.w / 2.0, 8 + (f == 2 ? 14 : 0), p.h - 30, e, f == 1 ? 0 : f == 2 ? 2 : 1);
+    // the cheering frame jumps: it stands higher, and is as much shorter, so that its top stays in
+    const double jump = f == 2 ? 14 : 0;  // pixels
+    drawFigure(p.cr, arg(a, 0), p.w / 2.0, 8 + jump, p.h - 30 - jump, e, f == 1 ? 0 : f == 2 ? 2 : 1);
 }
 
 // ---- blood pressure --------------------------------------------------------------------------
@@ -120,7 +125,7 @@ void bpchar(Pic& p, const Args& a) {
     drawBody(cr, an, torso, rx, ry, hand, {560, 330}, 6, false);
     HeadGeom g = standardHead(an, {384, 790}, 150);
     g.lw = 6;
-    drawHead(cr, an, g, Expr::Normal, true, 0.4, -0.3);
+    drawHead(cr, an, g, Expr::Calm, true, 0.4, -0.3);  // waiting for the check, not grinning
 }
 
 void bpbelt(Pic& p, const Args&) {

@@ -335,8 +335,10 @@ void colorarea(Pic& p, const Args&) {
     fillStroke(p.cr, hex(0x9BD6F2), 4);
 }
 
+// Light blue rather than white: with one-minus-destination blending the mouth beneath shows as
+// a blue-tinted film, as the ward's X-ray glass does.
 void xraylens(Pic& p, const Args&) {
-    set(p.cr, kWhite);
+    set(p.cr, hex(0xC4E2FF));
     cairo_paint(p.cr);
 }
 
@@ -348,6 +350,24 @@ void xrayviewer(Pic& p, const Args&) {
     fillStroke(cr, hex(0x4A5A70), 5);
     rrectC(cr, cx, 40, 22, 30, 8);
     fillStroke(cr, hex(0xFFD23F), 3);
+    // in the window, a tooth as the X-ray shows it: a glowing crown and its two roots
+    double t = half - 15;  // half the window, pixels
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - t * 0.55, cy - t * 0.55);
+    cairo_curve_to(cr, cx - t * 0.6, cy - t * 0.95, cx + t * 0.6, cy - t * 0.95, cx + t * 0.55, cy - t * 0.55);
+    cairo_curve_to(cr, cx + t * 0.5, cy, cx + t * 0.45, cy + t * 0.75, cx + t * 0.25, cy + t * 0.8);
+    cairo_curve_to(cr, cx + t * 0.1, cy + t * 0.5, cx, cy + t * 0.1, cx, cy + t * 0.1);
+    cairo_curve_to(cr, cx, cy + t * 0.1, cx - t * 0.1, cy + t * 0.5, cx - t * 0.25, cy + t * 0.8);
+    cairo_curve_to(cr, cx - t * 0.45, cy + t * 0.75, cx - t * 0.5, cy, cx - t * 0.55, cy - t * 0.55);
+    cairo_close_path(cr);
+    set(cr, hex(0xBFEFFF), 0.3);
+    cairo_set_line_width(cr, 10);
+    cairo_stroke_preserve(cr);
+    set(cr, hex(0xF4FCFF), 0.35);
+    cairo_fill_preserve(cr);
+    set(cr, hex(0xF4FCFF), 0.9);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     rrectC(cr, cx, cy, 2 * half, 2 * half, 16);
     rrectC(cr, cx, cy, 2 * half - 30, 2 * half - 30, 10);

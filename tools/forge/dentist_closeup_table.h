@@ -1,25 +1,34 @@
-// asset-forge: where each dentist close-up's eyes sit, one row per animal.
+// asset-forge: where each dentist close-up's eyes and nose sit, one row per animal.
 #pragma once
 
 #include "art.h"
 
 namespace forge {
 
-// Dentist close-up geometry: eye sprite position, eyeball places, eye white radius,
-// eyelash position, anchor used while looking.
+// Dentist close-up geometry, design units: eye sprite position, eyeball places, eye white
+// radius, eyelash position, the left red eye's place (its picture is centred there, so the
+// veins are drawn off-centre onto the eye white), and the nose. The eye white is as large as
+// the pupil's orbit needs (the eyeball picture's width and anchor, see the manifest) and no
+// larger, so that the nose keeps its room between the eyes and the open mouth; noseW is the
+// nose's half width where the animal's usual share of the head would not fit (0: usual);
+// muzzleRy the muzzle's half height (its top stays clear of the panda's eye patches).
 struct DentGeom {
     const char* name;
     Pt eye, eyeL, eyeR;
     double rw;
     Pt lash;
+    Pt redL;
+    Pt nose;
+    double noseW;
+    double muzzleRy;
 };
 const DentGeom kDent[] = {
-    {"bear", {384, 657}, {300, 635}, {465, 635}, 53, {384, 657}},
-    {"cat", {384, 657}, {295, 660}, {475, 660}, 66, {384, 657}},
-    {"cow", {384, 700}, {320, 700}, {447, 700}, 60, {384, 700}},
-    {"dog", {384, 640}, {328, 645}, {443, 645}, 54, {384, 640}},
-    {"panda", {384, 630}, {334, 620}, {434, 620}, 44, {384, 630}},
-    {"lion", {380, 640}, {308, 640}, {460, 640}, 64, {380, 650}},
+    {"bear", {384, 657}, {300, 635}, {465, 635}, 53, {384, 657}, {300, 635}, {384, 578}, 0, 150},
+    {"cat", {384, 657}, {295, 660}, {475, 660}, 66, {384, 657}, {295, 660}, {384, 590}, 0, 150},
+    {"cow", {384, 700}, {320, 700}, {447, 700}, 60, {384, 700}, {320, 700}, {384, 582}, 0, 150},
+    {"dog", {384, 640}, {328, 645}, {443, 645}, 42, {384, 640}, {328, 630}, {386, 580}, 28, 150},
+    {"panda", {384, 630}, {334, 620}, {434, 620}, 35, {384, 630}, {334, 620}, {384, 574}, 26, 125},
+    {"lion", {380, 640}, {308, 640}, {460, 640}, 64, {380, 650}, {308, 640}, {384, 580}, 0, 150},
 };
 
 }  // namespace forge

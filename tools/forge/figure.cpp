@@ -80,6 +80,12 @@ void mouthShape(cairo_t* cr, Expr e, Pt m, double w, double lw) {
             cairo_curve_to(cr, m.x - w / 4, m.y - w * 0.22, m.x + w / 4, m.y - w * 0.22, m.x + w / 2, m.y + w * 0.12);
             strokeOnly(cr, lw);
             break;
+        case Expr::Calm:  // resting, not smiling: a short, almost straight mouth
+            cairo_new_path(cr);
+            cairo_move_to(cr, m.x - w * 0.3, m.y + w * 0.02);
+            cairo_curve_to(cr, m.x - w * 0.1, m.y - w * 0.04, m.x + w * 0.1, m.y - w * 0.04, m.x + w * 0.3, m.y + w * 0.02);
+            strokeOnly(cr, lw);
+            break;
         case Expr::Happy:
         case Expr::Cheer:
         case Expr::Wink: {
@@ -167,6 +173,7 @@ Expr exprOf(const std::string& w) {
     if (w == "cheer") return Expr::Cheer;
     if (w == "wink") return Expr::Wink;
     if (w == "cry") return Expr::Cry;
+    if (w == "calm") return Expr::Calm;
     return Expr::Normal;
 }
 
@@ -253,16 +260,17 @@ void drawHead(cairo_t* cr, const std::string& animal, const HeadGeom& g, Expr e,
     cairo_restore(cr);
     ellipse(cr, g.c.x, g.c.y, g.rx, g.ry);
     strokeOnly(cr, lw);
+    if (g.mrx > 0) {
+        ellipse(cr, g.muzzle.x, g.muzzle.y, g.mrx, g.mry);
+        fillStroke(cr, L.muzzle, lw * 0.8);
+    }
+    // after the muzzle: where a close-up's muzzle reaches up to the eyes it does not hide them
     if (L.patches) {
         for (int s = -1; s <= 1; s += 2) {
             Pt eye = s < 0 ? g.eyeL : g.eyeR;
             ellipse(cr, eye.x, eye.y - g.rw * 0.15, g.rw * 1.55, g.rw * 1.25, s * -0.5);
             fillStroke(cr, L.furDark, 0);
         }
-    }
-    if (g.mrx > 0) {
-        ellipse(cr, g.muzzle.x, g.muzzle.y, g.mrx, g.mry);
-        fillStroke(cr, L.muzzle, lw * 0.8);
     }
     // eyes
     bool closedL = e == Expr::Blink || e == Expr::Cheer || e == Expr::Cry || e == Expr::Wink;
@@ -303,7 +311,7 @@ void drawHead(cairo_t* cr, const std::string& animal, const HeadGeom& g, Expr e,
                   {g.nose.x, g.nose.y - g.rx * 0.05}});
         fillStroke(cr, L.nose, lw * 0.6);
     } else {
-        double nrx = g.rx * (animal == "panda" ? 0.11 : 0.15), nry = nrx * 0.65;
+        double nrx = g.nrx > 0 ? g.nrx : g.rx * (animal == "panda" ? 0.11 : 0.15), nry = nrx * 0.65;
         ellipse(cr, g.nose.x, g.nose.y, nrx, nry);
         fillStroke(cr, L.nose, lw * 0.6);
         circle(cr, g.nose.x - nrx * 0.35, g.nose.y + nry * 0.3, nry * 0.3);
@@ -316,7 +324,9 @@ void drawHead(cairo_t* cr, const std::string& animal, const HeadGeom& g, Expr e,
     if (L.whiskers) {
         for (int s = -1; s <= 1; s += 2)
             for (int i = -1; i <= 1; ++i)
-                line(cr, g.muzzle.x + s * g.mrx * 0.7, g.muzzle.y + i * g.mry * 0.25, g.muzzle.x + s * g.mrx * 1.6,
+                // a close-up's wide muzzle keeps its whiskers on the face, not across the room
+                line(cr, g.muzzle.x + s * g.mrx * 0.7, g.muzzle.y + i * g.mry * 0.25,
+                     g.muzzle.x + s * (g.mrx * 0.7 + std::min(g.mrx * 0.9, g.rx * 0.45)),
                      g.muzzle.y + i * g.mry * 0.55, std::max(2.0, lw * 0.4), kInk);
     }
     if (e == Expr::Happy || e == Expr::Thermo || e == Expr::Cheer || e == Expr::Wink) {
@@ -368,6 +378,12 @@ void drawBody(cairo_t* cr, const std::string& animal, Pt c, double rx, double ry
               {c.x + rx * 1.35, c.y + ry * 0.05}, rx * 0.1, L.fur, lw);
         circle(cr, c.x + rx * 1.35, c.y + ry * 0.08, rx * 0.13);
         fillStroke(cr, L.mane_, lw);
+    } else if (animal == "cat") {
+        // a thick tail curled up along the right flank
+        curve(cr, {c.x + rx * 0.72, c.y - ry * 0.62}, {c.x + rx * 1.05, c.y - ry * 0.75}, {c.x + rx * 1.05, c.y - ry * 0.55},
+              {c.x + rx * 1.0, c.y - ry * 0.3}, rx * 0.22, L.fur, lw);
+        circle(cr, c.x + rx * 1.0, c.y - ry * 0.3, rx * 0.11);
+        fillStroke(cr, L.furDark, 0);
     }
     ellipse(cr, c.x, c.y, rx, ry);
     fillStroke(cr, gown ? hex(0xA8DCF5) : L.fur, lw);
@@ -413,7 +429,10 @@ void drawFigure(cairo_t* cr, const std::string& animal, double cx, double base, 
     double lw = std::max(3.0, h / 60);
     bool giraffe = animal == "giraffe";
     double hr = giraffe ? h * 0.14 : L.mane ? h * 0.16 : h * 0.22;
-    double headY = base + h - hr * (L.mane ? 1.75 : 1.05);
+    // the head's top stays inside the picture: the mane, the giraffe's ossicones (their knobs
+    // reach 1.64 head radii above its centre), the cat's pointed ears and the cow's horns
+    double top = L.mane ? 1.75 : giraffe ? 1.72 : L.ears == 1 ? 1.2 : L.ears == 2 ? 1.12 : 1.05;
+    double headY = base + h - hr * top;
     Pt torso{cx, base + (giraffe ? h * 0.22 : h * 0.33)};
     double trx = giraffe ? h * 0.2 : h * 0.2, try_ = giraffe ? h * 0.16 : h * 0.22;
     RGB limbC = L.patches ? L.furDark : L.fur;

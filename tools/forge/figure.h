@@ -7,7 +7,7 @@
 
 namespace forge {
 
-enum class Expr { Normal, Happy, Sad, Medicine, Splinters, Thermo, Blink, Cheer, Wink, Cry };
+enum class Expr { Normal, Calm, Happy, Sad, Medicine, Splinters, Thermo, Blink, Cheer, Wink, Cry };
 Expr exprOf(const std::string& word);
 
 // Per-animal colours and features (one row each in animal_looks_table.h).
@@ -34,6 +34,7 @@ struct HeadGeom {
     double mouthW = 40;
     Pt muzzle;
     double mrx = 0, mry = 0;  // muzzle ellipse radii (0: none)
+    double nrx = 0;           // nose half width (0: the animal's usual share of the head)
     double lw = 5;
 };
 // A head of radius r centred at c with the usual proportions for that animal.

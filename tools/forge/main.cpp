@@ -19,6 +19,7 @@
 
 #include "../common/manifest.h"
 #include "contact_sheet.h"
+#include "fonts.h"
 #include "gallery_sheet.h"
 #include "pack.h"
 #include "recipes.h"
@@ -48,7 +49,8 @@ void usage() {
     std::cout << "usage: asset-forge [--manifest FILE] [--particles DIR] [--out DIR] [--jobs N] [--clean]\n"
                  "                   [--stamp FILE] [--contact-sheet FILE.png] [--only NAME]...\n"
                  "Draws every picture of the manifest into DIR (default: assets/ next to this program, as\n"
-                 "the build does), copies the particle descriptions and writes the sounds as WAV.\n"
+                 "the build does), copies the particle descriptions and the fonts (with their licences)\n"
+                 "and writes the sounds as WAV.\n"
                  "--contact-sheet also lays every picture out on labelled sheets FILE-1.png, FILE-2.png, ...\n"
                  "--clean removes generated-looking files in DIR that the manifest no longer names.\n"
                  "asset-forge --sheet FILE.png --columns N [--title TEXT] PICTURE.png... lays screenshots\n"
@@ -144,11 +146,11 @@ bool everyEntryCanBeMade(const bw::assets::Manifest& manifest, const Options& op
     return true;
 }
 
-// The entries this run makes: all but the fonts, or only those named with --only.
-std::vector<const Entry*> entriesToMake(const bw::assets::Manifest& manifest, const Options& options) {
+// The entries this run makes (fonts: copies), or only those named with --only.
+std::vector<const Entry*> entriesToMake(const bw::assets::Manifest& manifest, const Options& options, bool fonts) {
     std::vector<const Entry*> entries;
     for (const Entry& entry : manifest.entries) {
-        if (entry.type == FileType::Font) continue;
+        if ((entry.type == FileType::Font) != fonts) continue;
         if (!options.only.empty() &&
             std::find(options.only.begin(), options.only.end(), entry.name) == options.only.end())
             continue;
@@ -215,7 +217,11 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::vector<const Entry*> entries = entriesToMake(manifest, options);
+    std::vector<const Entry*> entries = entriesToMake(manifest, options, false);
+    if (!forge::copyFonts(entriesToMake(manifest, options, true), options.out, error)) {
+        std::cerr << "asset-forge: " << error << "\n";
+        return 1;
+    }
     unsigned threads = options.jobs ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
     bool sheets = !options.contactSheet.empty();
     std::vector<forge::Thumb> thumbs;

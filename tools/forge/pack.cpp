@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -51,11 +52,13 @@ bool writeJpeg(cairo_surface_t* surface, const std::string& path, std::string& e
     jpeg_start_compress(&cinfo, TRUE);
     std::vector<unsigned char> row(static_cast<size_t>(w) * 3);
     while (cinfo.next_scanline < cinfo.image_height) {
-        const uint32_t* px = reinterpret_cast<const uint32_t*>(data + cinfo.next_scanline * stride);
+        const unsigned char* line = data + cinfo.next_scanline * stride;
         for (int x = 0; x < w; ++x) {
-            row[x * 3 + 0] = (px[x] >> 16) & 255;
-            row[x * 3 + 1] = (px[x] >> 8) & 255;
-            row[x * 3 + 2] = px[x] & 255;
+            uint32_t px;  // cairo's native-endian ARGB word, read without assuming its alignment
+            std::memcpy(&px, line + x * 4, sizeof px);
+            row[x * 3 + 0] = (px >> 16) & 255;
+            row[x * 3 + 1] = (px >> 8) & 255;
+            row[x * 3 + 2] = px & 255;
         }
         JSAMPROW rp = row.data();
         jpeg_write_scanlines(&cinfo, &rp, 1);

@@ -15,6 +15,7 @@ const std::map<std::string, Recipe>& recipes() {
         registerWardPickers(m);
         registerDentist(m);
         registerDentistRoom(m);
+        registerBloodPressureMeter(m);
         registerStomach(m);
         return m;
     }();

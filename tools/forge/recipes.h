@@ -24,6 +24,7 @@ void registerWardProps(std::map<std::string, Recipe>& m);     // treatment props
 void registerWardPickers(std::map<std::string, Recipe>& m);   // colour choices
 void registerDentist(std::map<std::string, Recipe>& m);   // dentist mouth, teeth, tools
 void registerDentistRoom(std::map<std::string, Recipe>& m);  // the dentist's room
+void registerBloodPressureMeter(std::map<std::string, Recipe>& m);  // the meter and its hold bubble
 void registerStomach(std::map<std::string, Recipe>& m);   // stomach check, particles' textures
 
 // Argument helpers: word i of the kind's arguments (empty / fallback when absent).

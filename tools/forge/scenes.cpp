@@ -176,19 +176,6 @@ void bg(Pic& p, const Args& a) {
         rect(cr, 0, H * 0.86, W, H * 0.14, hex(0x9FD1E8));
         toolIcon(cr, "tooth", 90, 150, 90);
         toolIcon(cr, "tooth", 680, 150, 90);
-    } else if (k == "stomach") {
-        paint(cr, hex(0xF6A5B0));
-        Rng r("stomach");
-        for (int row = 0; row < 9; ++row)
-            for (int i = 0; i < 5; ++i) {
-                double x = i * 180 + (row % 2) * 90 - 40 + r.range(-20, 20), y = row * 125 + r.range(-15, 15);
-                ellipse(cr, x, y, 95, 45, r.range(-0.3, 0.3));
-                fillStroke(cr, hex(0xF08B9C), 6, hex(0xD9677C));
-            }
-        for (int i = 0; i < 24; ++i) {
-            circle(cr, r.range(0, W), r.range(0, H), r.range(6, 16));
-            fillStroke(cr, hex(0xFCD2D8), 3, hex(0xE07F91));
-        }
     } else if (k == "colorsel") {
         paint(cr, hex(0xFFF3C4));
         Rng r("colorsel");
@@ -358,9 +345,17 @@ void button(Pic& p, const Args& a) {
             fillStroke(cr, hex(0xFFD8A8), 3);
         }
     } else if (k == "close") {
-        disc(hex(0xE8423F));
-        line(cr, cx - m * 0.2, cy - m * 0.2, cx + m * 0.2, cy + m * 0.2, m * 0.12, kWhite, m * 0.03);
-        line(cr, cx + m * 0.2, cy - m * 0.2, cx - m * 0.2, cy + m * 0.2, m * 0.12, kWhite, m * 0.03);
+        // The pickers put this button at y 35 and up to x 720, half off the screen's bottom right
+        // corner: the disc is drawn up and to the left inside its picture, so all of it shows
+        // (the whole picture still takes the touch).
+        double r = m * 0.33, x = cx - m * 0.09, y = r + m * 0.06;
+        circle(cr, x, y, r);
+        fillStroke(cr, hex(0xE8423F), std::max(4.0, m / 22));
+        circle(cr, x - r * 0.24, y - r * 0.32, r * 0.24);
+        set(cr, kWhite, 0.35);
+        cairo_fill(cr);
+        line(cr, x - r * 0.45, y - r * 0.45, x + r * 0.45, y + r * 0.45, r * 0.26, kWhite, r * 0.07);
+        line(cr, x + r * 0.45, y - r * 0.45, x - r * 0.45, y + r * 0.45, r * 0.26, kWhite, r * 0.07);
     } else if (k == "left_rotate" || k == "right_rotate") {
         disc(hex(0x8B6FE0));
         curvedArrow(cr, cx, cy + m * 0.05, m * 0.24, k == "right_rotate");
@@ -392,16 +387,33 @@ void siren(Pic& p, const Args& a) {
     double cx = p.w / 2.0, W = p.w, H = p.h;
     double ang = 2 * M_PI * (i - 1) / n;
     bool red = (i % 2) == 1;
-    // beams
+    // light: a soft glow round the lamp and two cones of light turning with the frames, fading out
+    // before the picture's edge (nothing of them is cut flat)
+    double lx = cx, ly = H - 60, reach = std::min(cx, ly) - 4;
+    RGB lit = red ? hex(0xFF5A4E) : hex(0x4EA8FF);
+    auto glowFill = [&](RGB c, double a0, double r0, double r1) {
+        cairo_pattern_t* g = cairo_pattern_create_radial(lx, ly, r0, lx, ly, r1);
+        cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, a0);
+        cairo_pattern_add_color_stop_rgba(g, 0.6, c.r, c.g, c.b, a0 * 0.75);
+        cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
+        cairo_set_source(cr, g);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+    };
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, W, ly);  // the base hides the light turned downwards
+    cairo_clip(cr);
     for (int k = 0; k < 2; ++k) {
         double b = ang + k * M_PI;
-        cairo_move_to(cr, cx, 80);
-        cairo_line_to(cr, cx + 160 * std::cos(b - 0.28), 80 + 160 * std::sin(b - 0.28));
-        cairo_line_to(cr, cx + 160 * std::cos(b + 0.28), 80 + 160 * std::sin(b + 0.28));
+        cairo_new_path(cr);
+        cairo_move_to(cr, lx, ly);
+        cairo_arc(cr, lx, ly, reach, b - 0.3, b + 0.3);
         cairo_close_path(cr);
-        set(cr, k == 0 ? hex(0xFF5A4E) : hex(0x4EA8FF), 0.45);
-        cairo_fill(cr);
+        glowFill(k == 0 ? hex(0xFF5A4E) : hex(0x4EA8FF), 0.9, 50, reach);
     }
+    circle(cr, lx, ly - 20, reach * 0.75);
+    glowFill(lit, 0.6, 40, reach * 0.75);
+    cairo_restore(cr);
     rrect(cr, cx - 70, H - 60, 140, 50, 12);
     fillStroke(cr, hex(0x8A96A3), 6);
     cairo_new_path(cr);
@@ -421,37 +433,39 @@ void siren(Pic& p, const Args& a) {
     ellipse(cr, cx - 20, H - 92, 12, 18, 0.5);
     set(cr, kWhite, 0.7);
     cairo_fill(cr);
-    (void)W;
 }
 
+// The card stands at (384, 512); the ticks are placed on it at design points, so the rows are
+// drawn at those points and the paper reaches below the last row.
 void notebg(Pic& p, const Args&) {
     cairo_t* cr = p.cr;
     double W = p.w, H = p.h;
-    rrect(cr, 8, 30, W - 16, H - 38, 40);
+    const double kCardY = 512;          // design units
+    double top = kCardY + H / 2;        // design y of the picture's top row
+    rrect(cr, 8, 24, W - 16, H - 30, 40);
     fillStroke(cr, hex(0xB77A45), 8);
-    rrect(cr, 40, 70, W - 80, H - 110, 20);
+    rrect(cr, 40, 64, W - 80, H - 92, 20);
     fillStroke(cr, hex(0xFFFDF4), 6);
-    rrectC(cr, W / 2, 50, 220, 70, 20);
+    rrectC(cr, W / 2, 44, 220, 70, 20);
     fillStroke(cr, hex(0xB9C3CC), 7);
     // centred: the home button stands over the card's top left corner
-    text(cr, W / 2, 140, 46, "PATIENT", hex(0x4FA8E8), 5);
+    text(cr, W / 2, top - 832, 46, "PATIENT", hex(0x4FA8E8), 5);
     // tick index -> picture of the treatment on the patient note
     const char* icon[14] = {"stethoscope", "bloodpressure", "thermometer", "shock", "injection", "plucker", "energy",
                             "bandages", "syrup", "plaster", "cotton", "eyedrop", "takeblood", "pills"};
     const double ty[14] = {749, 642, 541, 437, 336, 236, 126, 746, 641, 539, 433, 332, 124, 233};
     for (int k = 0; k < 14; ++k) {
         double tx = k < 7 ? 315 : 605;  // design
-        double px = tx - 24, py = 972 - ty[k];
+        double px = tx - 24, py = top - ty[k];
         set(cr, hex(0xD8E6F0));
         cairo_set_line_width(cr, 4);
-        cairo_move_to(cr, px - 220, py + 44);
-        cairo_line_to(cr, px + 40, py + 44);
+        cairo_move_to(cr, px - 220, py + 46);
+        cairo_line_to(cr, px + 40, py + 46);
         cairo_stroke(cr);
-        circle(cr, px - 140, py, 44);
+        circle(cr, px - 140, py, 42);
         fillStroke(cr, hex(0xEAF6FF), 4, hex(0xA8C8E0));
-        toolIcon(cr, icon[k], px - 140, py, 78);
+        toolIcon(cr, icon[k], px - 140, py, 74);
     }
-    (void)H;
 }
 
 void tick(Pic& p, const Args& a) {
@@ -477,41 +491,12 @@ void lvlstar(Pic& p, const Args&) {
     cairo_fill(cr);
 }
 
-void bpmeter(Pic& p, const Args&) {
-    cairo_t* cr = p.cr;
-    double W = p.w, H = p.h;
-    rrect(cr, 10, 10, W - 20, H - 20, 40);
-    fillStroke(cr, hex(0x5B8DEF), 7);
-    rrectC(cr, W / 2, 100, 220, 80, 16);
-    fillStroke(cr, hex(0xD9F5C8), 6);
-    rrectC(cr, W / 2, 200, 220, 70, 16);
-    fillStroke(cr, hex(0xFFF6D6), 6);
-    circle(cr, W / 2, 290, 52);
-    fillStroke(cr, hex(0x3F6FCF), 6);
-    heart(cr, 44, 36, 30);
-    fillStroke(cr, hex(0xFF5A6E), 3);
-    (void)H;
-}
-
 void bpplay(Pic& p, const Args&) {
     cairo_t* cr = p.cr;
     rrect(cr, 6, 6, p.w - 12, p.h - 12, 30);
     fillStroke(cr, hex(0x46C35B), 6);
     poly(cr, {{p.w / 2.0 - 16, 24}, {p.w / 2.0 - 16, p.h - 24.0}, {p.w / 2.0 + 24, p.h / 2.0}});
     fillStroke(cr, kWhite, 4);
-}
-
-void bpnotify(Pic& p, const Args&) {
-    cairo_t* cr = p.cr;
-    rrect(cr, 6, 6, p.w - 12, p.h - 30, 30);
-    fillStroke(cr, kWhite, 6);
-    poly(cr, {{p.w * 0.45, p.h - 26.0}, {p.w * 0.55, p.h - 26.0}, {p.w * 0.5, p.h - 4.0}});
-    fillStroke(cr, kWhite, 5);
-    text(cr, p.w * 0.42, 45, 40, "HOLD", hex(0x3F6FCF), 0);
-    rrectC(cr, p.w * 0.8, 45, 70, 50, 14);
-    fillStroke(cr, hex(0x46C35B), 4);
-    poly(cr, {{p.w * 0.8 - 12, 30}, {p.w * 0.8 - 12, 60}, {p.w * 0.8 + 16, 45}});
-    fillStroke(cr, kWhite, 3);
 }
 
 void bptube(Pic& p, const Args&) {
@@ -539,9 +524,7 @@ void registerScenes(std::map<std::string, Recipe>& m) {
     m["notebg"] = notebg;
     m["tick"] = tick;
     m["lvlstar"] = lvlstar;
-    m["bpmeter"] = bpmeter;
     m["bpplay"] = bpplay;
-    m["bpnotify"] = bpnotify;
     m["bptube"] = bptube;
 }
 

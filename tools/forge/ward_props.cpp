@@ -68,8 +68,56 @@ void xrayblend(Pic& p, const Args&) {
     cairo_fill(cr);
 }
 
+// Bones as the X-ray shows them: glowing white over the dark film that the blended glass makes
+// of the patient beneath (a pale patient turns black there). A spine and a rib cage in the
+// frame's window, which the frame carries over the body.
+void xrayBones(cairo_t* cr, double cx, double cy, double w, double h) {
+    const RGB glow = hex(0xBFEFFF), bone = hex(0xF4FCFF);
+    auto stroke2 = [&](double width) {
+        set(cr, glow, 0.35);
+        cairo_set_line_width(cr, width * 2);
+        cairo_stroke_preserve(cr);
+        set(cr, bone, 0.92);
+        cairo_set_line_width(cr, width);
+        cairo_stroke(cr);
+    };
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    double top = cy - h / 2, bottom = cy + h / 2;
+    // collarbones
+    for (int s = -1; s <= 1; s += 2) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx + s * 14, top + 34);
+        cairo_curve_to(cr, cx + s * 50, top + 22, cx + s * 80, top + 30, cx + s * w * 0.44, top + 26);
+        stroke2(11);
+    }
+    // ribs, shorter towards the bottom
+    for (int i = 0; i < 5; ++i) {
+        double y = top + 62 + i * 38, reach = w * (0.42 - 0.03 * i);
+        for (int s = -1; s <= 1; s += 2) {
+            cairo_new_path(cr);
+            cairo_move_to(cr, cx + s * 14, y);
+            cairo_curve_to(cr, cx + s * reach * 0.7, y - 22, cx + s * reach * 1.05, y + 4, cx + s * reach * 0.82, y + 34);
+            stroke2(9);
+        }
+    }
+    // spine: a column of vertebrae
+    for (double y = top + 20; y < bottom - 14; y += 27) {
+        rrectC(cr, cx, y, 30, 19, 7);
+        set(cr, glow, 0.4);
+        cairo_fill_preserve(cr);
+        set(cr, bone, 0.95);
+        cairo_fill(cr);
+    }
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+}
+
 void xrayframe(Pic& p, const Args&) {
     cairo_t* cr = p.cr;
+    cairo_save(cr);
+    rrectC(cr, p.w / 2.0, p.h / 2.0, p.w - 56, p.h - 56, 12);
+    cairo_clip(cr);
+    xrayBones(cr, p.w / 2.0, p.h / 2.0, p.w - 56, p.h - 56);
+    cairo_restore(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     rrect(cr, 4, 4, p.w - 8, p.h - 8, 30);
     rrectC(cr, p.w / 2.0, p.h / 2.0, p.w - 56, p.h - 56, 12);
@@ -101,19 +149,28 @@ void stethoscopeProp(Pic& p, const Args&) {
     fillStroke(cr, hex(0xF2F6FA), 3);
 }
 
+// The monitor stands at (620, 325) with its number at (535, 325): the number window is on the
+// left, centred under that number, and the case stops short of the screen's right edge, so the
+// picture is wider than what it draws.
 void tv(Pic& p, const Args& a) {
     cairo_t* cr = p.cr;
     int i = argi(a, 0, 1), n = argi(a, 1, 29);
-    rrect(cr, 4, 4, p.w - 8, p.h - 8, 20);
+    const double kCentreX = 620, kNumberX = 535;  // design units
+    const double kCaseRight = 758;                // design units, inside the 768 screen
+    double toPx = p.w / 2.0 - kCentreX;           // design x to picture x
+    double numberX = kNumberX + toPx, right = kCaseRight + toPx;
+    double left = std::max(4.0, numberX - 84);
+    rrect(cr, left, 4, right - left, p.h - 8, 20);
     fillStroke(cr, hex(0x5A6878), 6);
-    rrect(cr, 18, 18, p.w - 36, p.h - 50, 10);
+    rrect(cr, left + 14, 18, right - left - 28, p.h - 50, 10);
     fillStroke(cr, hex(0x10261C), 4);
-    rrect(cr, 24, 60, 76, 70, 8);
-    fillStroke(cr, hex(0x1B3A2C), 0);
-    heart(cr, 62, 42, 22);
+    // the number's window: dark, so the white digits read
+    rrectC(cr, numberX, p.h / 2.0 - 6, 130, 96, 10);
+    fillStroke(cr, hex(0x1B3A2C), 3, hex(0x2E5A44));
+    heart(cr, numberX - 44, 36, 20);
     fillStroke(cr, (i % 10) < 3 ? hex(0xFF4A6A) : hex(0x8A2A3A), 0);
     // trace: a heartbeat sweeping to the right, frame i of n
-    double x0 = 104, x1 = p.w - 24.0, mid = 100;
+    double x0 = numberX + 84, x1 = right - 22, mid = 100;
     double head = x0 + (x1 - x0) * i / n;
     auto ecg = [&](double x) {
         double u = std::fmod((x - x0) / 60.0, 1.0);
@@ -132,7 +189,7 @@ void tv(Pic& p, const Args& a) {
     circle(cr, head, mid + ecg(head), 6);
     fillStroke(cr, hex(0xCCFFD8), 0);
     for (int k = 0; k < 3; ++k) {
-        circle(cr, 40.0 + k * 30, p.h - 18.0, 6);
+        circle(cr, left + 36.0 + k * 30, p.h - 18.0, 6);
         fillStroke(cr, k == 0 ? hex(0x46C35B) : kSteel, 2);
     }
 }

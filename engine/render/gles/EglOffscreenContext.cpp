@@ -107,6 +107,16 @@ bool EglOffscreenContext::init(int width, int height, std::string* error) {
 }
 
 bool EglOffscreenContext::createFramebuffer(std::string* error) {
+    // A side the driver cannot hold is refused here rather than handed to it:
+    // GL says such a texture is an error, but not every driver copes (Mesa's
+    // softpipe on 32-bit ARM overruns its stack on a side of 2^20).
+    GLint maxSide = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
+    if (width_ > maxSide || height_ > maxSide) {
+        *error = "frame of " + std::to_string(width_) + "x" + std::to_string(height_) +
+                 " is over the driver's largest texture side of " + std::to_string(maxSide) + " pixels";
+        return false;
+    }
     // A texture as colour buffer: RGBA8 render buffers are an extension in GLES 2.
     glGenTextures(1, &colorTexture_);
     glBindTexture(GL_TEXTURE_2D, colorTexture_);

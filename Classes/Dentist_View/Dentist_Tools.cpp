@@ -1,0 +1,277 @@
+// Dentist_View: the tools. First the tool table, one row per tool (its shape
+// in DentistToolTable.h), then the tools at work: at every move the tool in
+// hand moves its tip, makes the patient cry when its row says it hurts, and
+// takes its own step on the mouth, the one its row names. Also the three
+// operations the steps schedule: the water in and out, and the drilled
+// cavity's fade.
+#include "Dentist_View.h"
+#include "Dentist_View/DentistToolTable.h"
+#include "Globals.h"
+#include "SceneGeometry.h"
+#include "core/Action.h"
+#include "media/Audio.h"
+#include "media/ParticleSystem.h"
+#include "media/Sprite.h"
+#include "services/Random.h"
+
+namespace {
+
+using scene_geometry::boxesMeet;
+
+uint8_t lowered(uint8_t opacity, int step) {
+    return opacity <= dentist::kGoneAtOrBelow ? 0 : static_cast<uint8_t>(opacity > step ? opacity - step : 0);
+}
+
+}  // namespace
+
+namespace dentist {
+
+using V = Dentist_View;
+
+// One row per tool, in tool order; each names the step below it works with.
+//   tool
+//   tray: picture, place, slide delay, turn, picture at work, grip, touch area
+//   in use: picture, turn, anchor, carry, loop frames
+//   tip: size, factor, offset from the finger, moves
+//   painful, quiets the drill, work schedule, hint, built with it, step
+const ToolRow ToolTable::kRows[kToolCount] = {
+    {V::ToothBrush,
+     {"Tooth Brush1.png", {85, 130}, 0.5f, 0, nullptr, Grip::TrayPicture, {}},
+     {"Tooth Brush2.png", 0, {0, 0}, Carry::Finger, {}},
+     {TipSize::Layout, 1, {30, 200}, true},
+     false, true, nullptr, "hint8.png", nullptr, &V::Brush_Step},
+    {V::GermsRemover,
+     {"Germs Remover.png", {160, 130}, 1.0f, 0, nullptr, Grip::TrayPicture, {}},
+     {"Germs Remover.png", -45, {0, 0}, Carry::Finger, {}},
+     {TipSize::Layout, 1, {-125, 150}, true},
+     false, true, nullptr, "Hint_Image7.png", nullptr, &V::Germs_Step},
+    {V::GreenMarkBrush,
+     {"Green Mark Brush.png", {220, 130}, 1.5f, 0, nullptr, Grip::TrayPicture, {}},
+     {"Green Mark Brush1.png", 0, {0, 0}, Carry::Finger, {}},
+     {TipSize::Mean, 0.5f, {15, 180}, true},
+     false, false, nullptr, "Hint_Image5.png", &V::Build_Green_Marks, &V::Green_Step},
+    {V::ToothCutter,
+     {"Tooth_Cutter1.png", {320, 130}, 2.0f, 0, nullptr, Grip::TrayPicture, {}},
+     {"Tooth_Cutter2.png", 0, {0.5f, 0}, Carry::Finger, {kCutterOpen, kCutterShut}},
+     {TipSize::Cutter, 1, {0, 130}, true},
+     true, false, nullptr, "Hint_Image2.png", &V::Build_Markers_And_Choices, &V::Cutter_Step},
+    {V::YellowMarkRemover,
+     {"Yellow_Mark_Remover.png", {400, 130}, 2.5f, 0, nullptr, Grip::TrayPicture, {}},
+     {"Yellow_Mark_Remover.png", 0, {0.5f, 0}, Carry::FingerTilted, {}},
+     {TipSize::Mean, 0.3f, {-148, 120}, true},
+     false, false, nullptr, "Hint_Image3.png", &V::Build_Yellow_Marks, &V::Yellow_Step},
+    {V::BlackMarkDrill,
+     {"Black Mark Drill.png", {500, 130}, 3.0f, 0, nullptr, Grip::TrayPicture, {}},
+     {"Black Mark Drill.png", 0, {0.5f, 0}, Carry::FingerTilted, {}},
+     {TipSize::Mean, 0.3f, {-148, 120}, true},
+     true, false, nullptr, "Hint_Image6.png", &V::Build_Black_Marks, &V::Drill_Step},
+    {V::ToothJoiner,
+     {"Tooth Joiner.png", {600, 130}, 3.5f, 0, nullptr, Grip::TrayPicture, {}},
+     {"Tooth Joiner.png", 0, {0.5f, 0}, Carry::FingerTilted, {}},
+     {TipSize::Mean, 0.2f, {-148, 145}, true},
+     true, true, nullptr, "Hint_Image8.png", &V::Build_Join_And_Broken_Tooth, &V::Joiner_Step},
+    {V::EyeDropBottle,
+     {"Blood_Bottle1.png", {700, 130}, 4.0f, 0, "Blood_Bottle2.png", Grip::TrayPicture, {}},
+     {"Blood Brush.png", 0, {1, 1}, Carry::Finger, {}},
+     {TipSize::Mean, 0.5f, {-80, -80}, true},
+     false, false, nullptr, "hint7.png", nullptr, &V::Eye_Drop_Step},
+    {V::WaterShower,
+     {"Water_Shower.png", {-20, 118}, kFixed, 25, nullptr, Grip::TouchArea, {32, 387}},
+     {"Water_Shower.png", 0, {0.3f, 0.85f}, Carry::OwnStep, {}},
+     {TipSize::Mean, 0.5f, {0, 0}, false},
+     false, true, kGetWater, nullptr, &V::Add_Spray, &V::Shower_Step},
+    {V::WaterSaver,
+     {"Water_Saver.png", {762, 82}, kFixed, 0, nullptr, Grip::TouchArea, {705, 332}},
+     {"Water_Saver.png", 0, {0.3f, 0.95f}, Carry::OwnStep, {}},
+     {TipSize::Mean, 0.5f, {0, 0}, false},
+     false, true, kEmptyWater, nullptr, nullptr, &V::Saver_Step},
+};
+
+}  // namespace dentist
+
+void Dentist_View::Work_Tool(const dentist::ToolRow& row) {
+    if (row.tip.moves) Move_Tip(row);
+    if (row.painful) Crying_Check();
+    (this->*row.step)();
+}
+
+void Dentist_View::Brush_Step() {
+    const eng::Sprite* tip = Tool_Tip[ToothBrush];
+    for (int i = 1; i <= kTeethPerRow; ++i) {
+        // One row a move: the upper tooth wins over the lower one at the same index.
+        eng::Sprite* tooth = boxesMeet(tip, White_Tooth[Upper][i])   ? White_Tooth[Upper][i]
+                             : boxesMeet(tip, White_Tooth[Lower][i]) ? White_Tooth[Lower][i]
+                                                                     : nullptr;
+        if (tooth && tooth->getOpacity() < 255) {
+            const int brushed = tooth->getOpacity() + dentist::kBrushStep;
+            tooth->setOpacity(static_cast<uint8_t>(brushed > 255 ? 255 : brushed));
+            if (tooth->getOpacity() == 255) Work_Done_By(ToothBrush);
+        }
+    }
+}
+
+void Dentist_View::Germs_Step() {
+    for (int g = 1; g <= kGerms; ++g) {
+        if (!boxesMeet(Tool_Tip[GermsRemover], Germ[g]) || Germ[g]->getOpacity() == 0) continue;
+        Germ[g]->setOpacity(lowered(Germ[g]->getOpacity(), dentist::kGermStep));
+        if (Germ[g]->getOpacity() == 0) Work_Done_By(GermsRemover);
+    }
+}
+
+void Dentist_View::Green_Step() {
+    for (int k = 1; k <= kGreenMarks; ++k) {
+        if (!boxesMeet(Tool_Tip[GreenMarkBrush], Green_Mark[k]) || Green_Mark[k]->getOpacity() == 0) continue;
+        Green_Mark[k]->setOpacity(lowered(Green_Mark[k]->getOpacity(), dentist::kGreenStep));
+        if (Green_Mark[k]->getOpacity() == 0) Work_Done_By(GreenMarkBrush);
+    }
+}
+
+void Dentist_View::Cutter_Step() {
+    Pending_Upper = 0;
+    Pending_Lower = 0;
+    eng::Sprite* cutter = Tool_InUse[ToothCutter];
+    for (int i = 1; i <= kTeethPerRow; ++i) {
+        const bool upper = boxesMeet(Tool_Tip[ToothCutter], Tooth_Marker[Upper][i]);
+        if (upper || boxesMeet(Tool_Tip[ToothCutter], Tooth_Marker[Lower][i])) {
+            const ToothRow row = upper ? Upper : Lower;
+            Cutter_Snapped = true;
+            Pending_Upper = row == Upper ? i : 0;
+            Pending_Lower = row == Lower ? i : 0;
+            const eng::Vec2 marker = Tooth_Marker[row][i]->getPosition();
+            cutter->setPosition(marker.x, marker.y - dentist::kCutterBelowMarker * Scale_Y);
+            cutter->stopAllActions();
+            cutter->setTexture(dentist::kCutterOpen);
+        } else if (Cutter_Snapped) {
+            cutter->stopAllActions();  // one loop at a time
+            cutter->runAction(Tool_Loop[ToothCutter].get());
+            Cutter_Snapped = false;
+        }
+    }
+}
+
+void Dentist_View::Yellow_Step() {
+    for (int k = 1; k <= kYellowMarks; ++k) {
+        eng::Sprite* mark = Yellow_Mark[k];
+        if (!boxesMeet(Tool_Tip[YellowMarkRemover], mark)) continue;
+        if (mark->getOpacity() > dentist::kYellowBreaksAtOrBelow) {
+            mark->setOpacity(static_cast<uint8_t>(mark->getOpacity() - dentist::kYellowStep));
+        } else {
+            Break_Yellow_Mark(mark);
+        }
+    }
+}
+
+void Dentist_View::Break_Yellow_Mark(eng::Sprite* mark) {
+    for (int k = 1; k <= kYellowDebris; ++k) {
+        eng::Sprite* piece = Yellow_Debris[k];
+        piece->stopAllActions();  // a piece still flying from an earlier stain starts again
+        piece->setPosition(mark->getPosition());
+        const float landX = static_cast<float>(eng::Random::instance().next() % dentist::kDebrisXModulo);
+        const float height = static_cast<float>(eng::Random::instance().next() % dentist::kDebrisHeightModulo);
+        piece->runAction(eng::JumpTo::create(dentist::kDebrisFlightTime, design(landX, dentist::kDebrisLandY),
+                                             height * Scale_Y, 1));
+    }
+    mark->setPosition(parked());
+    Work_Done_By(YellowMarkRemover);
+}
+
+void Dentist_View::Drill_Step() {
+    for (int j = 1; j <= kBlackMarks; ++j) {
+        if (!boxesMeet(Tool_Tip[BlackMarkDrill], Black_Mark[j]) || !Drill_Ready) continue;
+        Drill_Ready = false;
+        Black_Mark_Index = j;
+        unschedule("Remove_Black_Mark");
+        schedule("Remove_Black_Mark", [this](float) { Remove_Black_Mark(); }, dentist::kDrillTickTime);
+    }
+}
+
+void Dentist_View::Joiner_Step() {
+    const int s = Join_Step;
+    if (s < 1 || s > kJoinPoints || !boxesMeet(Tool_Tip[ToothJoiner], Join_Point[s])) return;
+    Join_Point[s]->setPosition(parked());
+    if (s < kJoinPoints) {
+        Join_Point[s + 1]->setVisible(true);
+        Join_Step = s + 1;
+    } else {
+        Repair_Broken_Tooth();
+        Work_Done_By(ToothJoiner);
+    }
+}
+
+void Dentist_View::Eye_Drop_Step() {
+    Eyelash_Sprite->setTexture(Picture("Character%d_Eyelash.png", Patient_Selection_Global));
+    const eng::Sprite* tip = Tool_Tip[EyeDropBottle];
+    for (eng::Sprite* redEye : {Red_Eye_Left, Red_Eye_Right}) {
+        if (boxesMeet(tip, redEye)) Drop_On_Red_Eye(redEye, tip->getPosition());
+    }
+}
+
+void Dentist_View::Shower_Step() {
+    const eng::Vec2 at = Design_Touch();
+    if (at.x < dentist::kShowerMaxX && at.y < dentist::kShowerMaxY) {
+        Tool_InUse[WaterShower]->setPosition(Touch_Point);
+        if (dentist::kSprayRegion.contains(at)) {
+            Water_Spray->setVisible(true);
+            Water_Spray->setPosition(Touch_Point + design(dentist::kSprayOffset));
+        } else {
+            Water_Spray->setVisible(false);
+        }
+    }
+    Run_Water(dentist::kGetWater, dentist::kFillRegion.contains(at), &Dentist_View::Get_Water_In_Mouth);
+}
+
+void Dentist_View::Saver_Step() {
+    const eng::Vec2 at = Design_Touch();
+    if (at.x > dentist::kSaverMinX && at.y < dentist::kSaverMaxY) Tool_InUse[WaterSaver]->setPosition(Touch_Point);
+    Run_Water(dentist::kEmptyWater, dentist::kEmptyRegion.contains(at), &Dentist_View::Water_Out_From_Mouth);
+}
+
+void Dentist_View::Run_Water(const char* key, bool on, void (Dentist_View::*step)()) {
+    unschedule(key);
+    if (on) schedule(key, [this, step](float) { (this->*step)(); }, dentist::kWaterStepTime);
+}
+
+void Dentist_View::Crying_Check() {
+    if (Cry_State != 1 || !(Design_Touch().y > dentist::kCryLine)) return;
+    Eye_Animation_Cry();
+    unschedule("Eye_Animation_Normal");
+    Cry_State = 2;
+}
+
+void Dentist_View::Get_Water_In_Mouth() {
+    if (Water_Level >= kWaterLevels) {
+        unschedule(dentist::kGetWater);
+        return;
+    }
+    ++Water_Level;
+    Show_Water_Level();
+    if (Water_Level == kWaterLevels) Work_Done_By(WaterShower);
+}
+
+void Dentist_View::Water_Out_From_Mouth() {
+    // At level 1 it keeps running, showing the empty mouth, until the touch
+    // ends or the saver leaves the mouth.
+    if (Water_Level > 1) {
+        --Water_Level;
+        if (Water_Level == 1) Work_Done_By(WaterSaver);
+    }
+    Show_Water_Level();
+}
+
+void Dentist_View::Remove_Black_Mark() {
+    if (Black_Mark_Index < 1 || Black_Mark_Index > kBlackMarks) {
+        unschedule("Remove_Black_Mark");
+        return;
+    }
+    eng::Sprite* cavity = Black_Mark[Black_Mark_Index];
+    if (cavity->getOpacity() <= dentist::kGoneAtOrBelow) {
+        cavity->setOpacity(0);
+        cavity->setPosition(parked());
+        Work_Done_By(BlackMarkDrill);
+        unschedule("Remove_Black_Mark");
+        eng::Audio::current().stopAllEffects();
+        Drill_Ready = true;
+        return;
+    }
+    cavity->setOpacity(lowered(cavity->getOpacity(), dentist::kDrillStep));
+}

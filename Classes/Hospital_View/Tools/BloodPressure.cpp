@@ -1,0 +1,65 @@
+// Ward tool, the blood-pressure cuff: on its marker the check opens as a
+// layer of its own over the ward.
+#include "Blood_Pressure.h"
+#include "Hospital_View.h"
+#include "Hospital_View/WardTool.h"
+#include "core/Action.h"
+#include "core/Director.h"
+#include "core/Menu.h"
+#include "media/Sprite.h"
+
+using namespace ward_tools;
+
+namespace {
+
+void drag(Hospital_View& ward);
+void putAway(Hospital_View& ward);
+// The blood-pressure check, pushed over the ward when the cuff reaches its spot.
+void openCheck();
+
+void drag(Hospital_View& ward) {
+    ward.BloodPressor_Move->setPosition(ward.Touch_Point);
+    if (!ward.Hits(ward.BloodPressor_Move, ward.BloodPressure_Target)) return;
+    ward.Sad_Expression();
+    ward.BloodPressure_Target->setVisible(false);
+    ward.BloodPressor_Move->setPosition(ward.parked());
+    ward.Show_Button(&Hospital_View::Btn_BloodPressor_Menu);
+    ward.Stop_All_Button_Action();
+    ward.Enable_Disable_Button(true);
+    ward.Treatment_Mark(Hospital_View::Done_BloodPressure);
+    openCheck();
+}
+
+void putAway(Hospital_View& ward) {
+    ward.BloodPressor_Move->setPosition(ward.parked());
+    ward.Show_Button(&Hospital_View::Btn_BloodPressor_Menu);
+}
+
+void openCheck() {
+    eng::Director::instance().pushScene(Blood_Pressure::scene());
+}
+
+}  // namespace
+
+void Hospital_View::Btn_BloodPressorAction() {
+    if (!Tool_Take(Tool_BloodPressure)) return;
+    Show_Target_Hint(BloodPressure_Target);
+    Show_Arrow_Hint(BloodPressure_Arrow);
+}
+
+namespace ward_tools {
+
+extern const WardTool kBloodPressureTool;  // in the ward's table (WardTools.cpp)
+const WardTool kBloodPressureTool = {
+    "BloodPressure", Hospital_View::Tool_BloodPressure,
+    {"BloodPressor_Btn.png", 1.0f, 1, {610, -200}, {610, 75}, 1.3f, {610, -200}},
+    &Hospital_View::Btn_BloodPressor_Item, &Hospital_View::Btn_BloodPressor_Menu,
+    kNoSound, kNoSound, ToolGuard::None, false,
+    [](Hospital_View& ward) { ward.Btn_BloodPressorAction(); },
+    drag,
+    putAway,
+    nullptr,
+    Spot::BloodPressure, {0, 0}, 0, Hospital_View::Done_BloodPressure, 1,
+};
+
+}  // namespace ward_tools

@@ -1,0 +1,83 @@
+// Ward tool, the cotton: rubbing a wound cleans it down to half, while the
+// ball gets dirty.
+#include <algorithm>
+
+#include "Hospital_View.h"
+#include "Hospital_View/ToolData.h"
+#include "Hospital_View/WardTool.h"
+#include "core/Action.h"
+#include "core/Menu.h"
+#include "media/Sprite.h"
+
+using namespace ward_tools;
+
+namespace {
+
+constexpr float kPlateAwayTime = 0.1f;               // seconds (at the cotton's put-away)
+
+constexpr uint8_t kCottonWearPerRub = 3;   // opacity per rubbing move: clean to dirty in 85 rubs
+
+constexpr uint8_t kWoundCleanPerRub = 3;   // opacity
+
+void drag(Hospital_View& ward);
+void putAway(Hospital_View& ward);
+
+void drag(Hospital_View& ward) {
+    ward.Cotton_Cleaner1->setPosition(ward.Touch_Point);
+    ward.Cotton_Cleaner2->setPosition(ward.Touch_Point);
+    for (int i = 0; i < Hospital_View::kWounds; ++i) {
+        if (!ward.Hits(ward.Cotton_Cleaner1, ward.Wound[i])) continue;
+        const uint8_t clean = ward.Cotton_Cleaner1->getOpacity();
+        if (clean != 0) {
+            ward.Sound_Effect_Play_Action();
+            ward.RemoveSplinters_Expression();
+            const uint8_t wear = std::min(clean, kCottonWearPerRub);
+            ward.Cotton_Cleaner1->setOpacity(static_cast<uint8_t>(clean - wear));
+            const uint8_t dirt = ward.Cotton_Cleaner2->getOpacity();
+            ward.Cotton_Cleaner2->setOpacity(static_cast<uint8_t>(std::min(255, dirt + wear)));
+            ward.Treatment_Mark(Hospital_View::Done_Cotton);
+        }
+        const uint8_t wound = ward.Wound[i]->getOpacity();
+        if (wound > kCottonCleansTo) {
+            ward.Wound[i]->setOpacity(static_cast<uint8_t>(std::max<int>(kCottonCleansTo, wound - kWoundCleanPerRub)));
+        }
+    }
+}
+
+void putAway(Hospital_View& ward) {
+    ward.Show_Button(&Hospital_View::Btn_Cotton_Menu);
+    ward.Cotton_Cleaner1->setPosition(ward.parked());
+    ward.Cotton_Cleaner2->setPosition(ward.parked());
+    ward.Dust_Plate->stopAllActions();
+    ward.Dust_Plate->runAction(eng::MoveTo::create(kPlateAwayTime, ward.design(kPlateAwayAt)));
+}
+
+}  // namespace
+
+void Hospital_View::Btn_CottonAction() {
+    if (!Tool_Take(Tool_Cotton)) return;
+    for (int i = 0; i < kWounds; ++i) {
+        if (Wound[i]->getOpacity() > kCottonCleansTo) Show_Arrow_Hint(Wound_Arrow[i]);
+    }
+    Hide_Arrows_Over_Bandaged_Wounds();
+    // Every press takes a fresh ball from the jar; it gets dirty while it rubs.
+    Cotton_Cleaner1->setOpacity(255);
+    Cotton_Cleaner2->setOpacity(0);
+}
+
+namespace ward_tools {
+
+extern const WardTool kCottonTool;  // in the ward's table (WardTools.cpp)
+const WardTool kCottonTool = {
+    "Cotton", Hospital_View::Tool_Cotton,
+    {"Cotton_Btn.png", 1.0f, 3, {630, -200}, {610, 75}, 1.3f, {610, -200}},
+    &Hospital_View::Btn_Cotton_Item, &Hospital_View::Btn_Cotton_Menu,
+    Hospital_View::Sound_Cleaning, kNoSound, ToolGuard::None, false,
+    [](Hospital_View& ward) { ward.Btn_CottonAction(); },
+    drag,
+    putAway,
+    nullptr,
+    Spot::DirtyWounds, {0, 0}, 0, Hospital_View::Done_Cotton, 10,
+};
+
+}  // namespace ward_tools

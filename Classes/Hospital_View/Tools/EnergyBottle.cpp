@@ -1,0 +1,160 @@
+// Ward tool, the energy drip: its needle on the spot sets the drip for 25 s
+// and opens the drip's colour picker.
+#include "Hospital_View.h"
+#include "Hospital_View/PickerData.h"
+#include "Hospital_View/WardPictures.h"
+#include "Hospital_View/WardTool.h"
+#include "core/Action.h"
+#include "core/Menu.h"
+#include "media/Sprite.h"
+
+using namespace ward_pickers;
+using namespace ward_tools;
+
+namespace {
+
+constexpr float kEnergySlideTime = 0.5f;     // seconds
+constexpr eng::Color3B kWhite{255, 255, 255};
+constexpr float kNeedleReachX = 480;         // design units: the needle does not follow right of this
+constexpr eng::Vec2 kNeedleDocked{28, -40};
+constexpr float kDripStays = 25.0f;          // seconds the drip stays in the patient
+constexpr float kDripLeaveTime = 0.1f;       // seconds
+constexpr float kEnergyAwayTime = 0.5f;      // seconds
+
+// Where the drip's needle and pipe go when the drip is over.
+constexpr eng::Vec2 kFarLowerLeft{-10000, -10000};  // window points
+
+// The drip set: where each of its four standing pieces slides in to, and the
+// height it keeps when it leaves for the left edge.
+struct EnergyPieceRow {
+    eng::Sprite* Hospital_View::*piece;
+    eng::Vec2 shownAt;  // design units
+};
+
+const EnergyPieceRow kEnergyPieces[] = {
+    {&Hospital_View::Energy_Pipe_Fix, {45, 365}},
+    {&Hospital_View::Energy_Bottle, {62, 570}},
+    {&Hospital_View::Energy_Clipart, {62, 570}},
+    {&Hospital_View::Energy_Bottle_Fill, {90, 523}},
+};
+
+constexpr float kEnergyAwayX = -150;  // design units: just left of the screen
+
+void drag(Hospital_View& ward);
+void putAway(Hospital_View& ward);
+
+void drag(Hospital_View& ward) {
+    if (ward.Touch_Point.x < kNeedleReachX * ward.Scale_X) {
+        ward.Energy_Pipe_Move->setPosition(ward.Touch_Point);
+        ward.Energy_Needle->setPosition(ward.Touch_Point);
+    }
+    if (!ward.Hits(ward.Energy_Needle, ward.Energy_Target)) return;
+    ward.Energy_Target->setVisible(false);
+    for (const EnergyPieceRow& row : kEnergyPieces) {
+        eng::Sprite* piece = ward.*(row.piece);
+        piece->stopAllActions();
+        piece->setPosition(ward.design(row.shownAt));
+    }
+    const eng::Vec2 docked = ward.Offset_From(ward.Energy_Target, kNeedleDocked.x, kNeedleDocked.y);
+    ward.Energy_Pipe_Move->setPosition(docked);
+    ward.Energy_Needle->setPosition(docked);
+    ward.Energy_Needle->setTexture("Energy_Bottle_Needle1.png");
+    for (const EnergyPieceRow& row : kEnergyPieces) {
+        (ward.*(row.piece))->runAction(eng::Sequence::create({
+            eng::DelayTime::create(kDripStays),
+            eng::MoveTo::create(kDripLeaveTime, ward.design(kEnergyAwayX, row.shownAt.y)),
+        }));
+    }
+    for (eng::Sprite* piece : {ward.Energy_Pipe_Move, ward.Energy_Needle}) {
+        piece->stopAllActions();
+        piece->runAction(eng::Sequence::create({
+            eng::DelayTime::create(kDripStays),
+            eng::MoveTo::create(kDripLeaveTime, kFarLowerLeft),
+        }));
+    }
+    ward.Treatment_Mark(Hospital_View::Done_EnergyBottle);
+    ward.EnergyBottleColorDisplay();
+}
+
+void putAway(Hospital_View& ward) {
+    ward.Show_Button(&Hospital_View::Btn_EnergyBottle_Menu);
+    if (ward.Hits(ward.Energy_Needle, ward.Energy_Target)) return;
+    ward.Energy_Pipe_Move->setPosition(ward.parked());
+    ward.Energy_Needle->setPosition(ward.parked());
+    for (const EnergyPieceRow& row : kEnergyPieces) {
+        eng::Sprite* piece = ward.*(row.piece);
+        piece->stopAllActions();
+        piece->runAction(eng::MoveTo::create(kEnergyAwayTime, ward.design(kEnergyAwayX, row.shownAt.y)));
+    }
+}
+
+}  // namespace
+
+void Hospital_View::Btn_EnergyBottleAction() {
+    if (!Tool_Take(Tool_EnergyBottle)) return;
+    Show_Target_Hint(Energy_Target);
+    Show_Arrow_Hint(Energy_Arrow);
+    Energy_Bottle_Fill->setColor(kWhite);
+    Energy_Pipe_Fix->setColor(kWhite);
+    Energy_Pipe_Move->setColor(kWhite);
+    Energy_Clipart->setTexture("EnergyBottle0_Clipart.png");
+    for (const EnergyPieceRow& row : kEnergyPieces) {
+        eng::Sprite* piece = this->*(row.piece);
+        piece->stopAllActions();
+        piece->runAction(eng::MoveTo::create(kEnergySlideTime, design(row.shownAt)));
+    }
+}
+
+// --- its colour picker ---
+
+void Hospital_View::EnergyBottleColorCreate() {
+    buildPicker(*this, Energy_Picker, kEnergyLayout, &Hospital_View::EnergyBottleColorSelectAction,
+                &Hospital_View::EnergyBottleColorCloseAction);
+}
+
+void Hospital_View::EnergyBottleColorDisplay() {
+    Energy_Picker.Show();
+    ColorPicker_Ward_Off();
+    for (eng::Sprite* drink : {Energy_Bottle_Fill, Energy_Pipe_Fix, Energy_Pipe_Move}) drink->setColor(kDrinkWaiting);
+}
+
+void Hospital_View::EnergyBottleColorSelectAction(eng::Ref* sender) {
+    if (!Energy_Picker.isOpen()) return;
+    if (const int k = choiceOf(sender, kEnergyLayout)) {
+        for (eng::Sprite* drink : {Energy_Bottle_Fill, Energy_Pipe_Fix, Energy_Pipe_Move}) {
+            drink->setColor(kLiquidColours[k - 1]);
+        }
+        Energy_Clipart->setTexture(ward::numbered(kEnergyClipart, k));
+    }
+    EnergyBottleColorCloseAction();
+}
+
+void Hospital_View::EnergyBottleColorCloseAction() {
+    if (!Energy_Picker.isOpen()) return;
+    Show_Button(&Hospital_View::Btn_EnergyBottle_Menu);
+    // Only the drink's own animation restarts: the bottle's wait-and-leave
+    // must go on, or the drink would stay behind when the bottle leaves.
+    Energy_Bottle_Fill->stopAction(Energy_Animate.get());
+    Energy_Bottle_Fill->runAction(Energy_Animate.get());
+    Sound_Effect_Play_Action();  // the ouch the energy button asked for
+    RemoveSplinters_Expression();
+    Energy_Picker.Hide();
+    ColorPicker_Ward_On();
+}
+
+namespace ward_tools {
+
+extern const WardTool kEnergyBottleTool;  // in the ward's table (WardTools.cpp)
+const WardTool kEnergyBottleTool = {
+    "EnergyBottle", Hospital_View::Tool_EnergyBottle,
+    {"Energy_Bottle_Btn.png", 1.0f, 2, {400, -200}, {400, 90}, 1.0f, {400, -200}},
+    &Hospital_View::Btn_EnergyBottle_Item, &Hospital_View::Btn_EnergyBottle_Menu,
+    kNoSound, Hospital_View::Sound_FirstOuch, ToolGuard::NeedleInPatient, false,
+    [](Hospital_View& ward) { ward.Btn_EnergyBottleAction(); },
+    drag,
+    putAway,
+    nullptr,
+    Spot::Energy, {0, 0}, 0, Hospital_View::Done_EnergyBottle, 6,
+};
+
+}  // namespace ward_tools

@@ -1,0 +1,73 @@
+// Ward tool, the eye drop: its nozzle over a hurt eye lets a drop fall and
+// the eye heals.
+#include "Hospital_View.h"
+#include "Hospital_View/WardTool.h"
+#include "core/Action.h"
+#include "core/Menu.h"
+#include "media/Sprite.h"
+
+using namespace ward_tools;
+
+namespace {
+
+constexpr float kBottleTilt = -30.0f;                // degrees
+
+constexpr eng::Vec2 kDropStartAboveEye{0, 20};       // design units
+constexpr float kDropFallTime = 0.5f;                // seconds
+constexpr float kEyeHealTime = 1.0f;                 // seconds
+constexpr eng::Vec2 kDropTipFromFinger{-65, -50};  // the eye drop's nozzle
+
+void drag(Hospital_View& ward);
+void putAway(Hospital_View& ward);
+
+void drag(Hospital_View& ward) {
+    ward.EyeDrop_Bottle->setPosition(ward.Touch_Point);
+    ward.EyeDrop_Bottle->setRotation(kBottleTilt);
+    ward.EyeDrop_Tip->setPosition(ward.Offset_From(ward.Touch_Point, kDropTipFromFinger.x, kDropTipFromFinger.y));
+    ward.EyeDrop_Tip->setVisible(false);
+    for (eng::Sprite* eye : {ward.Eye_Injury_1, ward.Eye_Injury_2}) {
+        if (!ward.Hits(ward.EyeDrop_Tip, eye)) continue;
+        ward.Sound_Request[Hospital_View::Sound_EyeDrops] = true;
+        ward.Sound_Effect_Play_Action();
+        ward.EyeDrop_Drop->setScaleX(ward.Scale_X);
+        ward.EyeDrop_Drop->setScaleY(ward.Scale_Y);
+        ward.EyeDrop_Drop->setPosition(ward.Offset_From(eye, kDropStartAboveEye.x, kDropStartAboveEye.y));
+        ward.EyeDrop_Drop->stopAllActions();
+        ward.EyeDrop_Drop->runAction(eng::Spawn::create({
+            eng::MoveTo::create(kDropFallTime, eye->getPosition()),
+            eng::ScaleTo::create(kDropFallTime, 0.0f),
+        }));
+        eye->stopAllActions();
+        eye->runAction(eng::FadeTo::create(kEyeHealTime, 0));
+    }
+}
+
+void putAway(Hospital_View& ward) {
+    ward.Show_Button(&Hospital_View::Btn_EyeDrop_Menu);
+    ward.EyeDrop_Bottle->setPosition(ward.parked());
+    ward.EyeDrop_Tip->setPosition(ward.parked());
+}
+
+}  // namespace
+
+void Hospital_View::Btn_EyeDropAction() {
+    if (!Tool_Take(Tool_EyeDrop)) return;
+    for (int i = 0; i < 2; ++i) Show_Arrow_Hint(EyeDrop_Arrow[i]);
+}
+
+namespace ward_tools {
+
+extern const WardTool kEyeDropTool;  // in the ward's table (WardTools.cpp)
+const WardTool kEyeDropTool = {
+    "EyeDrop", Hospital_View::Tool_EyeDrop,
+    {"Eye_Drop_Btn.png", 1.0f, 4, {400, -200}, {400, 90}, 1.0f, {400, -200}},
+    &Hospital_View::Btn_EyeDrop_Item, &Hospital_View::Btn_EyeDrop_Menu,
+    kNoSound, kNoSound, ToolGuard::None, false,
+    [](Hospital_View& ward) { ward.Btn_EyeDropAction(); },
+    drag,
+    putAway,
+    nullptr,
+    Spot::Eyes, kDropTipFromFinger, 0, Hospital_View::Done_Eyes, 11,
+};
+
+}  // namespace ward_tools

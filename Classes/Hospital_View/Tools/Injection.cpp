@@ -1,0 +1,153 @@
+// Ward tool, the injection: the needle on its spot docks the syringe and
+// opens the injection picker, whose close gives the injection (Pickers.cpp);
+// 3 s later it is done.
+#include "Hospital_View.h"
+#include "Hospital_View/PickerData.h"
+#include "Hospital_View/WardPictures.h"
+#include "Hospital_View/WardTool.h"
+#include "core/Action.h"
+#include "core/Menu.h"
+#include "media/Sprite.h"
+
+using namespace ward_pickers;
+using namespace ward_tools;
+
+namespace {
+
+constexpr eng::Vec2 kInjectionBurstAbove{0, 75};    // design units above the injection spot
+
+// The syringe's five pieces and its tip, as they hang below the finger and as
+// they sit docked on the injection spot (displacements in design units).
+constexpr eng::Vec2 kSyringeTipFromFinger{0, -150};  // the needle's point
+struct SyringePieceRow {
+    eng::Sprite* Hospital_View::*piece;
+    eng::Vec2 belowFinger;
+    bool docks;  // the piece moves onto the spot when the needle reaches it
+    eng::Vec2 onTarget;
+};
+
+// clang-format off
+const SyringePieceRow kSyringePieces[] = {
+    // piece                                  below finger  docks  on the spot
+    {&Hospital_View::Injection_Push,       {0, -75},     true,  {0, 75}},
+    {&Hospital_View::Injection_ColorBack,  {0, -150},    true,  {0, 0}},
+    {&Hospital_View::Injection_Color,      {0, -85},     true,  {0, 65}},
+    {&Hospital_View::Injection_Needle,     {0, -150},    true,  {0, 0}},
+    {&Hospital_View::Injection_Imoji,      {0, -150},    true,  {0, 0}},
+    {&Hospital_View::Injection_Tip,        kSyringeTipFromFinger, false, {0, 0}},
+};
+// clang-format on
+
+// The syringe's liquid before a colour is picked.
+constexpr eng::Color3B kInjectionLiquid{70, 195, 205};
+
+void drag(Hospital_View& ward);
+void putAway(Hospital_View& ward);
+void parkSyringe(Hospital_View& ward);
+
+void drag(Hospital_View& ward) {
+    if (ward.Hits(ward.Injection_Tip, ward.Injection_Target)) {
+        ward.Injection_Target->setVisible(false);
+        ward.Tool_Active[Hospital_View::Tool_Injection] = false;
+        for (const SyringePieceRow& row : kSyringePieces) {
+            if (row.docks) (ward.*(row.piece))->setPosition(ward.Offset_From(ward.Injection_Target, row.onTarget.x, row.onTarget.y));
+        }
+        ward.InjectionColorDisplay();
+        return;
+    }
+    for (const SyringePieceRow& row : kSyringePieces) {
+        (ward.*(row.piece))->setPosition(ward.Offset_From(ward.Touch_Point, row.belowFinger.x, row.belowFinger.y));
+    }
+    ward.Injection_Tip->setVisible(false);
+    ward.Injection_Color->setColor(kInjectionLiquid);
+}
+
+void putAway(Hospital_View& ward) {
+    if (!ward.Injection_Target->isVisible() || ward.Hits(ward.Injection_Tip, ward.Injection_Target)) return;
+    ward.Show_Button(&Hospital_View::Btn_Injection_Menu);
+    parkSyringe(ward);
+}
+
+void parkSyringe(Hospital_View& ward) {
+    for (const SyringePieceRow& row : kSyringePieces) (ward.*(row.piece))->setPosition(ward.parked());
+}
+
+}  // namespace
+
+void Hospital_View::Btn_InjectionAction() {
+    if (!Tool_Take(Tool_Injection)) return;
+    Show_Target_Hint(Injection_Target);
+    Show_Arrow_Hint(Injection_Arrow);
+    Injection_Color->setColor(kInjectionLiquid);
+    Injection_Color->setScaleX(Scale_X);
+    Injection_Color->setScaleY(Scale_Y);
+    Injection_Needle->setTexture("Injection_Niddle1.png");
+    Injection_Imoji->setTexture("Injection0_Imoji.png");
+}
+
+void Hospital_View::Injection_Complete(float) {
+    Happy_Expression();
+    Result_Particle = Read_Out_Burst("Thermometer_Particals.plist",
+                                     Offset_From(Injection_Target, kInjectionBurstAbove.x, kInjectionBurstAbove.y));
+    Show_Button(&Hospital_View::Btn_Injection_Menu);
+    // The plunger may still be on its way down: its move is stopped with the
+    // parking, or it would carry the plunger back over the patient.
+    for (const SyringePieceRow& row : kSyringePieces) (this->*(row.piece))->stopAllActions();
+    parkSyringe(*this);
+    Treatment_Mark(Done_Injection);
+}
+
+// --- its colour picker ---
+
+void Hospital_View::InjectionColorCreate() {
+    buildPicker(*this, Injection_Picker, kInjectionLayout, &Hospital_View::InjectionColorAction,
+                &Hospital_View::InjectionColorCloseAction);
+}
+
+void Hospital_View::InjectionColorDisplay() {
+    Injection_Picker.Show();
+    ColorPicker_Ward_Off();
+}
+
+void Hospital_View::InjectionColorAction(eng::Ref* sender) {
+    if (!Injection_Picker.isOpen()) return;
+    if (const int k = choiceOf(sender, kInjectionLayout)) {
+        Injection_Color->setColor(kLiquidColours[k - 1]);
+        Injection_Needle->setTexture(kInjectionNeedleChosen);
+        Injection_Imoji->setTexture(ward::numbered(kInjectionImoji, k));
+    }
+    InjectionColorCloseAction();
+}
+
+void Hospital_View::InjectionColorCloseAction() {
+    if (!Injection_Picker.isOpen()) return;
+    Sound_Request[Sound_ThirdOuch] = true;
+    Sound_Effect_Play_Action();
+    RemoveSplinters_Expression();
+    // The plunger goes down and the liquid empties.
+    Injection_Push->stopAllActions();
+    Injection_Push->runAction(eng::MoveTo::create(
+        kInjectionGiveTime, eng::Vec2(Injection_Push->getPositionX(), Injection_Target->getPositionY())));
+    Injection_Color->stopAllActions();
+    Injection_Color->runAction(eng::ScaleTo::create(kInjectionGiveTime, Scale_X, 0));
+    Injection_Picker.Hide();
+    ColorPicker_Ward_On();
+    scheduleOnce("Injection_Complete", [this](float dt) { Injection_Complete(dt); }, kInjectionCompleteAfter);
+}
+
+namespace ward_tools {
+
+extern const WardTool kInjectionTool;  // in the ward's table (WardTools.cpp)
+const WardTool kInjectionTool = {
+    "Injection", Hospital_View::Tool_Injection,
+    {"Injection_Btn.png", 1.0f, 4, {610, -200}, {610, 75}, 1.3f, {610, -200}},
+    &Hospital_View::Btn_Injection_Item, &Hospital_View::Btn_Injection_Menu,
+    kNoSound, kNoSound, ToolGuard::None, false,
+    [](Hospital_View& ward) { ward.Btn_InjectionAction(); },
+    drag,
+    putAway,
+    nullptr,
+    Spot::Injection, kSyringeTipFromFinger, 0, Hospital_View::Done_Injection, 4,
+};
+
+}  // namespace ward_tools

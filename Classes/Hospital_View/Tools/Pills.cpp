@@ -1,0 +1,72 @@
+// Ward tool, the pills: six on the shelf's last page, given one at a time
+// into the mouth; the button stays.
+#include "Hospital_View.h"
+#include "Hospital_View/WardTool.h"
+#include "core/Action.h"
+#include "core/Menu.h"
+#include "media/Sprite.h"
+
+using namespace ward_tools;
+
+namespace {
+
+constexpr float kPillSwallowTime = 0.5f;     // seconds
+constexpr int kLastPill = Hospital_View::kPills - 1;  // the sixth pill
+
+void drag(Hospital_View& ward);
+void putAway(Hospital_View& ward);
+
+void drag(Hospital_View& ward) {
+    if (ward.Pills_Given > kLastPill) return;
+    ward.Pill[ward.Pills_Given]->setPosition(ward.Touch_Point);
+}
+
+void putAway(Hospital_View& ward) {
+    if (!ward.Tool_Active[Hospital_View::Tool_Pills] || ward.Pills_Given > kLastPill) return;
+    eng::Sprite* pill = ward.Pill[ward.Pills_Given];
+    if (!ward.Hits(pill, ward.Mouth_Target)) {
+        pill->setPosition(ward.design(ward.Pill_Start_X, ward.Pill_Start_Y));
+        return;
+    }
+    ward.Sound_Request[Hospital_View::Sound_Medicine] = true;
+    ward.Sound_Effect_Play_Action();
+    if (ward.Pills_Given == kLastPill) {
+        ward.Treatment_Mark(Hospital_View::Done_Pills);
+    }
+    pill->stopAllActions();
+    pill->setPosition(ward.Mouth_Target->getPosition());
+    pill->runAction(eng::ScaleTo::create(kPillSwallowTime, 0.0f));
+    ++ward.Pills_Given;
+    ward.Tool_Active[Hospital_View::Tool_Pills] = false;
+}
+
+}  // namespace
+
+void Hospital_View::Btn_PillsAction() {
+    if (!Tool_Take(Tool_Pills)) return;
+    if (Pills_Given >= kPills) {
+        Treatment_Mark(Done_Pills);
+        return;
+    }
+    Medicine_Expression();
+    const eng::Vec2 at = Pill[Pills_Given]->getPosition();
+    Pill_Start_X = at.x / Scale_X;
+    Pill_Start_Y = at.y / Scale_Y;
+}
+
+namespace ward_tools {
+
+extern const WardTool kPillsTool;  // in the ward's table (WardTools.cpp)
+const WardTool kPillsTool = {
+    "Pills", Hospital_View::Tool_Pills,
+    {"Pills_Btn.png", 1.0f, 5, {480, -200}, {480, 90}, 1.3f, {480, -200}},
+    &Hospital_View::Btn_Pills_Item, &Hospital_View::Btn_Pills_Menu,
+    kNoSound, kNoSound, ToolGuard::None, true,
+    [](Hospital_View& ward) { ward.Btn_PillsAction(); },
+    drag,
+    putAway,
+    nullptr,
+    Spot::MouthEachPill, {0, 0}, 0, Hospital_View::Done_Pills, 13,
+};
+
+}  // namespace ward_tools

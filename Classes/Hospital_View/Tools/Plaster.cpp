@@ -1,0 +1,105 @@
+// Ward tool, the plaster: on the hurt hand it opens the plaster picker; once
+// the hand has healed under it a touch takes it off.
+#include "Hospital_View.h"
+#include "Hospital_View/NoteData.h"
+#include "Hospital_View/PickerData.h"
+#include "Hospital_View/WardPictures.h"
+#include "Hospital_View/WardTool.h"
+#include "SceneGeometry.h"
+#include "core/Action.h"
+#include "core/Menu.h"
+#include "media/Sprite.h"
+
+using namespace ward_pickers;
+using namespace ward_tools;
+
+namespace {
+
+constexpr float kPlasterOffTime = 1.0f;   // seconds
+
+void drag(Hospital_View& ward);
+void putAway(Hospital_View& ward);
+// A touch on a hand plaster that has done its work takes it off.
+bool touchBegan(Hospital_View& ward);
+
+void drag(Hospital_View& ward) {
+    ward.Plaster_Move->setPosition(ward.Touch_Point);
+    if (!ward.Hits(ward.Plaster_Move, ward.Plaster_Problem)) return;
+    ward.Sad_Expression();
+    ward.Tool_Active[Hospital_View::Tool_Plaster] = false;
+    ward.PlasterColorDisplay();
+}
+
+void putAway(Hospital_View& ward) {
+    ward.Show_Button(&Hospital_View::Btn_Plaster_Menu);
+    ward.Plaster_Move->setPosition(ward.parked());
+}
+
+// A touch on the plaster once the hand has healed takes it off; the touch
+// goes on to whatever else it meets.
+bool touchBegan(Hospital_View& ward) {
+    if (!scene_geometry::boxHolds(ward.Hand_Plaster, ward.Touch_Point)) return false;
+    if (ward.Plaster_Rub_Count < ward::kHandHealedCount) return false;  // the hand has not healed yet
+    ward.Happy_Expression();
+    ward.Hand_Plaster->runAction(eng::MoveTo::create(kPlasterOffTime, ward.parked()));
+    ward.Plaster_Imoji->runAction(eng::MoveTo::create(kPlasterOffTime, ward.parked()));
+    return false;
+}
+
+}  // namespace
+
+void Hospital_View::Btn_PlasterAction() {
+    if (!Tool_Take(Tool_Plaster)) return;
+    Show_Arrow_Hint(Plaster_Arrow);
+}
+
+// --- its colour picker ---
+
+void Hospital_View::PlasterColorCreate() {
+    buildPicker(*this, Plaster_Picker, kPlasterLayout, &Hospital_View::PlasterColorAction,
+                &Hospital_View::PlasterColorCloseAction);
+}
+
+void Hospital_View::PlasterColorDisplay() {
+    Plaster_Picker.Show();
+    ColorPicker_Ward_Off();
+}
+
+void Hospital_View::PlasterColorAction(eng::Ref* sender) {
+    if (!Plaster_Picker.isOpen()) return;
+    // Only a plaster given a colour lies on the hand and heals it.
+    if (const int k = choiceOf(sender, kPlasterLayout)) {
+        Hand_Plaster->setVisible(true);
+        Hand_Plaster->setColor(kPlasterColours[k - 1]);
+        Plaster_Imoji->setPosition(Hand_Plaster->getPosition());
+        Plaster_Imoji->setTexture(ward::numbered(kPlasterImoji, k));
+    }
+    PlasterColorCloseAction();
+}
+
+void Hospital_View::PlasterColorCloseAction() {
+    if (!Plaster_Picker.isOpen()) return;
+    Sound_Request[Sound_Plaster] = true;
+    Sound_Effect_Play_Action();
+    Show_Button(&Hospital_View::Btn_Plaster_Menu);
+    Plaster_Move->setPosition(parked());
+    Plaster_Picker.Hide();
+    ColorPicker_Ward_On();
+}
+
+namespace ward_tools {
+
+extern const WardTool kPlasterTool;  // in the ward's table (WardTools.cpp)
+const WardTool kPlasterTool = {
+    "Plaster", Hospital_View::Tool_Plaster,
+    {"Plaster_Btn.png", 1.0f, 5, {120, -200}, {160, 90}, 0.7f, {120, -200}},
+    &Hospital_View::Btn_Plaster_Item, &Hospital_View::Btn_Plaster_Menu,
+    kNoSound, kNoSound, ToolGuard::PlasterOnHand, false,
+    [](Hospital_View& ward) { ward.Btn_PlasterAction(); },
+    drag,
+    putAway,
+    touchBegan,
+    Spot::Hand, {0, 0}, 0, Hospital_View::Done_Hand, 9,
+};
+
+}  // namespace ward_tools

@@ -1,0 +1,131 @@
+// Ward tool, the plucker: its tip takes the first splinter it meets and
+// drops it in the dust plate; a splinter let go flies off. Every splinter is
+// pulled once.
+#include "Hospital_View.h"
+#include "Hospital_View/ToolData.h"
+#include "Hospital_View/WardTool.h"
+#include "core/Action.h"
+#include "core/Menu.h"
+#include "media/Sprite.h"
+
+using namespace ward_tools;
+
+namespace {
+
+constexpr eng::Vec2 kPlateShownAt{650, 300};         // design units
+
+constexpr eng::Vec2 kSplinterDroppedAt{675, 300};    // design units: in the plate
+constexpr float kPlateInTime = 0.1f;                 // seconds
+constexpr float kPlateOutTime = 1.0f;                // seconds
+constexpr float kDroppedWait = 0.1f;                 // seconds before the splinter leaves with the plate
+constexpr float kDroppedLeaveTime = 0.5f;            // seconds
+constexpr float kLetGoLeaveTime = 1.0f;              // seconds: a splinter let go flies off to the right
+constexpr int kHeldSplinterDepth = 50;
+constexpr eng::Vec2 kPluckerTipFromFinger{0, -270};
+
+void drag(Hospital_View& ward);
+void putAway(Hospital_View& ward);
+// Takes the first splinter under the tip that is still in the patient.
+void pick(Hospital_View& ward);
+void drop(Hospital_View& ward, eng::Sprite* held);
+// The splinter in the plucker, or null.
+eng::Sprite* heldSplinter(const Hospital_View& ward);
+// Marks splinter `picked` (1..7) removed; any other number does nothing.
+void markRemoved(Hospital_View& ward, int picked);
+
+void drag(Hospital_View& ward) {
+    ward.Plucker_Move->setPosition(ward.Touch_Point);
+    ward.Plucker_Tip->setPosition(ward.Offset_From(ward.Touch_Point, kPluckerTipFromFinger.x, kPluckerTipFromFinger.y));
+    ward.Plucker_Tip->setVisible(false);
+    if (ward.Held_Splinter == 0) pick(ward);
+
+    eng::Sprite* held = heldSplinter(ward);
+    if (!held) return;
+    if (ward.Splinter_In_Plucker && ward.Hits(held, ward.Dust_Plate)) {
+        drop(ward, held);
+    } else {
+        held->setPosition(ward.Plucker_Tip->getPosition());
+    }
+}
+
+void putAway(Hospital_View& ward) {
+    ward.Show_Button(&Hospital_View::Btn_Plucker_Menu);
+    ward.Plucker_Move->setPosition(ward.parked());
+    ward.Plucker_Tip->setPosition(ward.parked());
+    if (eng::Sprite* held = heldSplinter(ward)) {
+        held->runAction(eng::MoveTo::create(kLetGoLeaveTime, ward.design(kPlateAwayAt)));
+        markRemoved(ward, ward.Picked_Splinter);
+    }
+    ward.Held_Splinter = 0;
+    ward.Picked_Splinter = 0;
+}
+
+void pick(Hospital_View& ward) {
+    for (int i = 0; i < Hospital_View::kSplinters; ++i) {
+        // A pulled splinter lies in the plate or flies off; it is never picked again.
+        if (ward.Splinter_Removed[i] || !ward.Hits(ward.Plucker_Tip, ward.Splinter[i])) continue;
+        ward.Sound_Request[Hospital_View::Sound_PlateDrop] = true;
+        ward.Sound_Request[Hospital_View::Sound_SecondOuch] = true;
+        ward.Sound_Effect_Play_Action();
+        ward.RemoveSplinters_Expression();
+        ward.Held_Splinter = ward.Picked_Splinter = i + 1;
+        ward.Splinter_In_Plucker = true;
+        ward.Plucker_Move->setTexture("Plucker_Craker_Remover2.png");
+        ward.Dust_Plate->stopAllActions();
+        ward.Dust_Plate->runAction(eng::MoveTo::create(kPlateInTime, ward.design(kPlateShownAt)));
+        ward.Splinter[i]->setZOrder(kHeldSplinterDepth);
+        return;
+    }
+}
+
+void drop(Hospital_View& ward, eng::Sprite* held) {
+    ward.Sound_Effect_Play_Action();
+    ward.Normal_Expression();
+    ward.Splinter_In_Plucker = false;
+    ward.Plucker_Move->setTexture("Plucker_Craker_Remover1.png");
+    held->setPosition(ward.design(kSplinterDroppedAt));
+    held->runAction(eng::Sequence::create({
+        eng::DelayTime::create(kDroppedWait),
+        eng::MoveTo::create(kDroppedLeaveTime, ward.design(kPlateAwayAt)),
+    }));
+    ward.Dust_Plate->stopAllActions();
+    ward.Dust_Plate->runAction(eng::MoveTo::create(kPlateOutTime, ward.design(kPlateAwayAt)));
+    markRemoved(ward, ward.Picked_Splinter);
+    ward.Held_Splinter = 0;
+}
+
+eng::Sprite* heldSplinter(const Hospital_View& ward) {
+    if (ward.Held_Splinter < 1 || ward.Held_Splinter > Hospital_View::kSplinters) return nullptr;
+    return ward.Splinter[ward.Held_Splinter - 1];
+}
+
+void markRemoved(Hospital_View& ward, int picked) {
+    if (picked < 1 || picked > Hospital_View::kSplinters) return;
+    ward.Splinter_Removed[picked - 1] = true;
+}
+
+}  // namespace
+
+void Hospital_View::Btn_PluckerAction() {
+    if (!Tool_Take(Tool_Plucker)) return;
+    for (int i = 0; i < kSplinters; ++i) {
+        if (!Splinter_Removed[i]) Show_Arrow_Hint(Splinter_Arrow[i]);
+    }
+}
+
+namespace ward_tools {
+
+extern const WardTool kPluckerTool;  // in the ward's table (WardTools.cpp)
+const WardTool kPluckerTool = {
+    "Plucker", Hospital_View::Tool_Plucker,
+    {"Plucker_Btn.png", 0.9f, 3, {160, -200}, {160, 75}, 0.7f, {160, -200}},
+    &Hospital_View::Btn_Plucker_Item, &Hospital_View::Btn_Plucker_Menu,
+    kNoSound, kNoSound, ToolGuard::None, false,
+    [](Hospital_View& ward) { ward.Btn_PluckerAction(); },
+    drag,
+    putAway,
+    nullptr,
+    Spot::Splinters, kPluckerTipFromFinger, 0, Hospital_View::Done_Splinters, 5,
+};
+
+}  // namespace ward_tools

@@ -1,0 +1,102 @@
+// Ward tool, the stethoscope: on its marker it plays the heartbeat and shows
+// six pulses on the monitor, one a second, then the happy face.
+#include "Hospital_View.h"
+#include "Hospital_View/ToolData.h"
+#include "Hospital_View/WardTool.h"
+#include "core/Action.h"
+#include "core/Menu.h"
+#include "media/Label.h"
+#include "media/Sprite.h"
+
+using namespace ward_tools;
+
+namespace {
+
+constexpr float kMonitorSlideTime = 0.5f;    // seconds
+constexpr eng::Vec2 kHeartbeatLabelAt{535, 325};  // design units: the number on the monitor
+constexpr eng::Vec2 kMonitorAt{620, 325};         // design units: the monitor, on screen
+
+// Design units from the marker.
+constexpr eng::Vec2 kStethoscopeDocked{-5, -65};
+
+constexpr float kMonitorAwayTime = 0.5f;     // seconds
+constexpr eng::Vec2 kMonitorAway{1000, 325}; // design units: just right of the screen
+constexpr uint32_t kPulseSpread = 5;      // pulses 70 to 74
+constexpr int kPulseLowest = 70;
+constexpr eng::Vec2 kHeartBurstAt{625, 325};        // design units
+constexpr int kPulsesShown = 6;  // readings before the heartbeat completes
+
+void drag(Hospital_View& ward);
+void putAway(Hospital_View& ward);
+
+void drag(Hospital_View& ward) {
+    if (ward.Stethoscope_Target->isVisible()) {
+        ward.Stethoscope_Move->setPosition(ward.Touch_Point);
+    } else {
+        ward.Stethoscope_Move->setPosition(ward.Offset_From(ward.Stethoscope_Target, kStethoscopeDocked.x, kStethoscopeDocked.y));
+    }
+    if (!ward.Hits(ward.Stethoscope_Move, ward.Stethoscope_Target) || !ward.Stethoscope_Target->isVisible() || ward.Heartbeat_Count != 0)
+        return;
+    ward.Sound_Request[Hospital_View::Sound_Heartbeat] = true;
+    ward.Sound_Effect_Play_Action();
+    ward.Sad_Expression();
+    ward.Stethoscope_Target->setVisible(false);
+    ward.Display_Hearbeat_Count(0);
+    ward.unschedule("Display_Hearbeat_Count");
+    ward.schedule("Display_Hearbeat_Count", [&ward](float dt) { ward.Display_Hearbeat_Count(dt); }, kReadingInterval);
+}
+
+void putAway(Hospital_View& ward) {
+    ward.Stethoscope_Move->setPosition(ward.parked());
+    ward.Show_Button(&Hospital_View::Btn_Stethoscope_Menu);
+    ward.unschedule("Display_Hearbeat_Count");
+    ward.Heartbeat_Count = 0;
+    for (eng::Node* monitor : {static_cast<eng::Node*>(ward.Tv_Screen), static_cast<eng::Node*>(ward.Heartbeat_Label)}) {
+        monitor->stopAllActions();
+        monitor->runAction(eng::MoveTo::create(kMonitorAwayTime, ward.design(kMonitorAway)));
+    }
+}
+
+}  // namespace
+
+void Hospital_View::Btn_StethoscopeAction() {
+    if (!Tool_Take(Tool_Stethoscope)) return;
+    Show_Target_Hint(Stethoscope_Target);
+    Show_Arrow_Hint(Stethoscope_Arrow);
+    Heartbeat_Count = 0;
+    Heartbeat_Label->setString("00");
+    Heartbeat_Label->stopAllActions();
+    Heartbeat_Label->runAction(eng::MoveTo::create(kMonitorSlideTime, design(kHeartbeatLabelAt)));
+    Tv_Screen->stopAllActions();
+    Tv_Screen->runAction(eng::MoveTo::create(kMonitorSlideTime, design(kMonitorAt)));
+    Tv_Screen->runAction(Tv_Forever.get());
+}
+
+void Hospital_View::Display_Hearbeat_Count(float) {
+    if (Heartbeat_Count < kPulsesShown) {
+        Heartbeat_Label->setString(randomReading(kPulseLowest, kPulseSpread));
+        ++Heartbeat_Count;
+        return;
+    }
+    Happy_Expression();
+    Heartbeat_Particle = Read_Out_Burst("Heart_Beat_Check_Particals.plist", design(kHeartBurstAt));
+    unschedule("Display_Hearbeat_Count");
+    Treatment_Mark(Done_Heartbeat);
+}
+
+namespace ward_tools {
+
+extern const WardTool kStethoscopeTool;  // in the ward's table (WardTools.cpp)
+const WardTool kStethoscopeTool = {
+    "Stethoscope", Hospital_View::Tool_Stethoscope,
+    {"Stethoscope_Btn.png", 1.0f, 1, {400, -200}, {400, 90}, 1.0f, {400, -200}},
+    &Hospital_View::Btn_Stethoscope_Item, &Hospital_View::Btn_Stethoscope_Menu,
+    kNoSound, kNoSound, ToolGuard::None, false,
+    [](Hospital_View& ward) { ward.Btn_StethoscopeAction(); },
+    drag,
+    putAway,
+    nullptr,
+    Spot::Stethoscope, {0, 0}, kPulsesShown * kReadingInterval + kHoldPast, Hospital_View::Done_Heartbeat, 0,
+};
+
+}  // namespace ward_tools

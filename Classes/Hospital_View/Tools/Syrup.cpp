@@ -1,0 +1,56 @@
+// Ward tool, the syrup: the filled spoon at the mouth is emptied.
+#include "Hospital_View.h"
+#include "Hospital_View/WardTool.h"
+#include "core/Action.h"
+#include "core/Menu.h"
+#include "media/Sprite.h"
+
+using namespace ward_tools;
+
+namespace {
+
+constexpr eng::Vec2 kSpoonTipFromFinger{-140, -80};  // the syrup in the spoon's bowl
+
+void drag(Hospital_View& ward);
+void putAway(Hospital_View& ward);
+
+void drag(Hospital_View& ward) {
+    ward.Sirup_Spoon->setPosition(ward.Touch_Point);
+    ward.Sirup_Tip->setPosition(ward.Offset_From(ward.Touch_Point, kSpoonTipFromFinger.x, kSpoonTipFromFinger.y));
+    if (!ward.Hits(ward.Sirup_Tip, ward.Mouth_Target)) return;
+    ward.Sound_Effect_Play_Action();
+    ward.Sad_Expression();
+    ward.Sirup_Spoon->setTexture("Sirup_Spoon_Empty.png");
+    ward.Treatment_Mark(Hospital_View::Done_Syrup);
+}
+
+void putAway(Hospital_View& ward) {
+    ward.Show_Button(&Hospital_View::Btn_SirupBottle_Menu);
+    ward.Sirup_Spoon->setPosition(ward.parked());
+    ward.Sirup_Tip->setPosition(ward.parked());
+}
+
+}  // namespace
+
+void Hospital_View::Btn_SirupBottleAction() {
+    if (!Tool_Take(Tool_Syrup)) return;
+    Medicine_Expression();
+    Sirup_Spoon->setTexture("Sirup_Spoon_Fill.png");
+}
+
+namespace ward_tools {
+
+extern const WardTool kSyrupTool;  // in the ward's table (WardTools.cpp)
+const WardTool kSyrupTool = {
+    "Syrup", Hospital_View::Tool_Syrup,
+    {"Sirup_Bottle_Btn.png", 1.0f, 5, {660, -200}, {650, 90}, 1.6f, {670, -200}},
+    &Hospital_View::Btn_SirupBottle_Item, &Hospital_View::Btn_SirupBottle_Menu,
+    Hospital_View::Sound_Fever, kNoSound, ToolGuard::None, false,
+    [](Hospital_View& ward) { ward.Btn_SirupBottleAction(); },
+    drag,
+    putAway,
+    nullptr,
+    Spot::Mouth, kSpoonTipFromFinger, 0, Hospital_View::Done_Syrup, 8,
+};
+
+}  // namespace ward_tools

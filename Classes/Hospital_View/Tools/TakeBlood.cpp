@@ -1,0 +1,83 @@
+// Ward tool, the blood sample: the needle on its marker fills the syringe
+// for 5 s, then the sample leaves.
+#include "Hospital_View.h"
+#include "Hospital_View/ToolData.h"
+#include "Hospital_View/WardTool.h"
+#include "core/Action.h"
+#include "core/Menu.h"
+#include "media/Sprite.h"
+
+using namespace ward_tools;
+
+namespace {
+
+constexpr eng::Vec2 kSampleDocked{130, -175};
+constexpr eng::Vec2 kSampleBurstAt{640, 325};       // design units
+constexpr float kSampleStays = 0.3f;       // seconds the finished syringe stays
+constexpr float kLeaveTime = 0.1f;         // seconds
+constexpr eng::Vec2 kSampleAwayAt{1000, 325};  // design units: just right of the screen
+constexpr float kSampleTime = 5.0f;  // seconds from the needle's hit to the finished blood sample
+
+void drag(Hospital_View& ward);
+void putAway(Hospital_View& ward);
+
+void drag(Hospital_View& ward) {
+    if (!ward.Hits(ward.TakeBlood_Move, ward.TakeBlood_Target) || !ward.TakeBlood_Target->isVisible()) {
+        ward.TakeBlood_Move->setPosition(ward.Touch_Point);
+        return;
+    }
+    ward.Sound_Request[Hospital_View::Sound_FourthOuch] = true;
+    ward.Sound_Effect_Play_Action();
+    ward.RemoveSplinters_Expression();
+    ward.Tool_Active[Hospital_View::Tool_TakeBlood] = false;
+    ward.TakeBlood_Target->setVisible(false);
+    ward.TakeBlood_Move->setPosition(ward.Offset_From(ward.TakeBlood_Target, kSampleDocked.x, kSampleDocked.y));
+    ward.TakeBlood_Move->stopAllActions();
+    ward.TakeBlood_Move->runAction(ward.TakeBlood_Animate.get());
+    ward.scheduleOnce("TakeBlood_Complete", [&ward](float dt) { ward.TakeBlood_Complete(dt); }, kSampleTime);
+}
+
+void putAway(Hospital_View& ward) {
+    if (ward.Hits(ward.TakeBlood_Move, ward.TakeBlood_Target)) return;
+    ward.Show_Button(&Hospital_View::Btn_TakeBlood_Menu);
+    ward.TakeBlood_Move->setPosition(ward.parked());
+}
+
+}  // namespace
+
+void Hospital_View::Btn_TakeBloodAction() {
+    if (!Tool_Take(Tool_TakeBlood)) return;
+    Show_Target_Hint(TakeBlood_Target);
+    Show_Arrow_Hint(TakeBlood_Arrow);
+    TakeBlood_Move->stopAllActions();
+    TakeBlood_Move->setTexture("TakeBlood1_Animation.png");
+}
+
+void Hospital_View::TakeBlood_Complete(float) {
+    Happy_Expression();
+    Show_Button(&Hospital_View::Btn_TakeBlood_Menu);
+    Result_Particle = Read_Out_Burst("Thermometer_Particals.plist", design(kSampleBurstAt));
+    TakeBlood_Move->stopAllActions();
+    TakeBlood_Move->runAction(eng::Sequence::create({
+        eng::DelayTime::create(kSampleStays),
+        eng::MoveTo::create(kLeaveTime, design(kSampleAwayAt)),
+    }));
+    Treatment_Mark(Done_BloodSample);
+}
+
+namespace ward_tools {
+
+extern const WardTool kTakeBloodTool;  // in the ward's table (WardTools.cpp)
+const WardTool kTakeBloodTool = {
+    "TakeBlood", Hospital_View::Tool_TakeBlood,
+    {"Take_Blood_Btn.png", 1.0f, 3, {400, -200}, {400, 90}, 1.0f, {400, -200}},
+    &Hospital_View::Btn_TakeBlood_Item, &Hospital_View::Btn_TakeBlood_Menu,
+    kNoSound, kNoSound, ToolGuard::None, false,
+    [](Hospital_View& ward) { ward.Btn_TakeBloodAction(); },
+    drag,
+    putAway,
+    nullptr,
+    Spot::TakeBlood, {0, 0}, kSampleTime + kHoldPast, Hospital_View::Done_BloodSample, 12,
+};
+
+}  // namespace ward_tools

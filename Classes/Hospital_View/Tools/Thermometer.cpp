@@ -1,0 +1,100 @@
+// Ward tool, the thermometer: held still in the mouth it shows four
+// temperatures, one a second, then stays a moment and goes.
+#include "Hospital_View.h"
+#include "Hospital_View/ToolData.h"
+#include "Hospital_View/WardTool.h"
+#include "core/Action.h"
+#include "core/Menu.h"
+#include "media/Label.h"
+#include "media/Sprite.h"
+
+using namespace ward_tools;
+
+namespace {
+
+constexpr eng::Vec2 kThermometerDocked{25, -10};
+constexpr eng::Vec2 kThermoLabelFromDocked{95, -95};
+constexpr eng::Vec2 kThermoLabelFromFinger{103, -103};
+constexpr uint32_t kTemperatureSpread = 20;  // temperatures 100 to 119
+constexpr int kTemperatureLowest = 100;
+constexpr eng::Vec2 kThermometerBurstAt{460, 610};  // design units
+constexpr float kThermometerStays = 1.0f;  // seconds the finished thermometer stays
+constexpr float kLeaveTime = 0.1f;         // seconds
+constexpr int kTemperaturesShown = 4;  // readings before the thermometer completes
+
+void drag(Hospital_View& ward);
+void putAway(Hospital_View& ward);
+
+void drag(Hospital_View& ward) {
+    if (!ward.Hits(ward.Thermometer_Move, ward.Mouth_Target)) {
+        ward.Thermometer_Move->setPosition(ward.Touch_Point);
+        ward.Thermometer_Label->setPosition(ward.Offset_From(ward.Touch_Point, kThermoLabelFromFinger.x, kThermoLabelFromFinger.y));
+        return;
+    }
+    ward.Sound_Request[Hospital_View::Sound_Fever] = true;
+    ward.Sound_Effect_Play_Action();
+    ward.Thermometer_Expression();
+    ward.Thermometer_Move->setPosition(ward.Offset_From(ward.Mouth_Target, kThermometerDocked.x, kThermometerDocked.y));
+    ward.Thermometer_Label->setPosition(
+        ward.Offset_From(ward.Thermometer_Move, kThermoLabelFromDocked.x, kThermoLabelFromDocked.y));
+    ward.Thermometer_Move->setTexture("Thermometer_Move2.png");
+    // Every move on the mouth starts the wait again: the first reading comes
+    // one interval after the thermometer is held still.
+    ward.unschedule("Thermometer_Display");
+    ward.schedule("Thermometer_Display", [&ward](float dt) { ward.Thermometer_Display(dt); }, kReadingInterval);
+}
+
+void putAway(Hospital_View& ward) {
+    if (ward.Hits(ward.Thermometer_Move, ward.Mouth_Target)) return;
+    ward.Show_Button(&Hospital_View::Btn_Thermometer_Menu);
+    ward.Thermometer_Move->setPosition(ward.parked());
+    ward.Thermometer_Label->setPosition(ward.parked());
+}
+
+}  // namespace
+
+void Hospital_View::Btn_ThermometerAction() {
+    if (!Tool_Take(Tool_Thermometer)) return;
+    // The mouth's marker is only made opaque: the hand-clearing step has hidden
+    // it, so the child sees the arrow alone.
+    Mouth_Target->setOpacity(255);
+    Show_Arrow_Hint(Thermometer_Arrow);
+}
+
+void Hospital_View::Thermometer_Display(float) {
+    if (Thermometer_Count < kTemperaturesShown) {
+        Thermometer_Label->setString(randomReading(kTemperatureLowest, kTemperatureSpread));
+        ++Thermometer_Count;
+        return;
+    }
+    Happy_Expression();
+    Show_Button(&Hospital_View::Btn_Thermometer_Menu);
+    Result_Particle = Read_Out_Burst("Thermometer_Particals.plist", design(kThermometerBurstAt));
+    unschedule("Thermometer_Display");
+    for (eng::Node* piece : {static_cast<eng::Node*>(Thermometer_Move), static_cast<eng::Node*>(Thermometer_Label)}) {
+        piece->stopAllActions();
+        piece->runAction(eng::Sequence::create({
+            eng::DelayTime::create(kThermometerStays),
+            eng::MoveTo::create(kLeaveTime, parked()),
+        }));
+    }
+    Thermometer_Count = 0;
+    Treatment_Mark(Done_Temperature);
+}
+
+namespace ward_tools {
+
+extern const WardTool kThermometerTool;  // in the ward's table (WardTools.cpp)
+const WardTool kThermometerTool = {
+    "Thermometer", Hospital_View::Tool_Thermometer,
+    {"Thermometer_Btn.png", 1.0f, 2, {610, -200}, {610, 90}, 1.3f, {610, -200}},
+    &Hospital_View::Btn_Thermometer_Item, &Hospital_View::Btn_Thermometer_Menu,
+    kNoSound, kNoSound, ToolGuard::None, false,
+    [](Hospital_View& ward) { ward.Btn_ThermometerAction(); },
+    drag,
+    putAway,
+    nullptr,
+    Spot::Mouth, {0, 0}, (kTemperaturesShown + 1) * kReadingInterval + kHoldPast, Hospital_View::Done_Temperature, 2,
+};
+
+}  // namespace ward_tools

@@ -1,0 +1,78 @@
+// Ward tool, the tissue: the button makes the nose run; the tissue on the
+// nose wipes it five times and the nose is dry.
+#include "Hospital_View.h"
+#include "Hospital_View/WardTool.h"
+#include "core/Action.h"
+#include "core/Menu.h"
+#include "media/Sprite.h"
+
+using namespace ward_tools;
+
+namespace {
+
+constexpr float kWipeTime = 0.1f;            // seconds per stroke of the tissue
+constexpr float kWipeReach = 25;             // window points either side of the nose
+constexpr unsigned kWipeStrokes = 5;
+constexpr float kNoseShowTime = 0.5f;  // seconds: the runny nose grows in after the tissue button
+
+void drag(Hospital_View& ward);
+void putAway(Hospital_View& ward);
+
+void drag(Hospital_View& ward) {
+    ward.Tisue_Move->setPosition(ward.Touch_Point);
+    ward.Tisue_Tip->setPosition(ward.Touch_Point);
+    if (!ward.Hits(ward.Tisue_Tip, ward.Nose_Drop)) return;
+    ward.Sound_Effect_Play_Action();
+    ward.Happy_Expression();
+    ward.Tool_Active[Hospital_View::Tool_Tissue] = false;
+    const eng::Vec2 nose = ward.Nose_Drop->getPosition();
+    for (eng::Sprite* wiper : {ward.Tisue_Move, ward.Tisue_Tip}) {
+        wiper->stopAllActions();
+        wiper->runAction(eng::Sequence::create({
+            eng::Repeat::create(eng::Sequence::create({
+                                    eng::MoveTo::create(kWipeTime, {nose.x - kWipeReach, nose.y}),
+                                    eng::MoveTo::create(kWipeTime, {nose.x + kWipeReach, nose.y}),
+                                }),
+                                kWipeStrokes),
+            eng::MoveTo::create(kWipeTime, ward.parked()),
+        }));
+    }
+    ward.Nose_Drop->stopAllActions();
+    ward.Nose_Drop->setScaleX(0);
+    ward.Nose_Drop->setScaleY(0);
+    ward.Treatment_Mark(Hospital_View::Done_Tissue);
+}
+
+void putAway(Hospital_View& ward) {
+    ward.Show_Button(&Hospital_View::Btn_Tisue_Menu);
+    for (eng::Sprite* wiper : {ward.Tisue_Move, ward.Tisue_Tip}) {
+        wiper->stopAllActions();
+        wiper->setPosition(ward.parked());
+    }
+}
+
+}  // namespace
+
+void Hospital_View::Btn_TisueAction() {
+    if (!Tool_Take(Tool_Tissue)) return;
+    Sad_Expression();
+    Nose_Drop->stopAllActions();
+    Nose_Drop->runAction(eng::ScaleTo::create(kNoseShowTime, Scale_X, Scale_Y));
+}
+
+namespace ward_tools {
+
+extern const WardTool kTissueTool;  // in the ward's table (WardTools.cpp)
+const WardTool kTissueTool = {
+    "Tissue", Hospital_View::Tool_Tissue,
+    {"Tisue_Btn.png", 1.0f, 5, {280, -200}, {300, 90}, 1.0f, {300, -200}},
+    &Hospital_View::Btn_Tisue_Item, &Hospital_View::Btn_Tisue_Menu,
+    Hospital_View::Sound_Fever, kNoSound, ToolGuard::None, false,
+    [](Hospital_View& ward) { ward.Btn_TisueAction(); },
+    drag,
+    putAway,
+    nullptr,
+    Spot::Nose, {0, 0}, kNoseShowTime, Hospital_View::Done_Tissue, kNoTick,
+};
+
+}  // namespace ward_tools

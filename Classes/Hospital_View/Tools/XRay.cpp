@@ -1,0 +1,50 @@
+// Ward tool, the X-ray: a frame with a blue blend that shows the bones
+// wherever it is dragged over the patient; the first move counts.
+#include "Hospital_View.h"
+#include "Hospital_View/WardTool.h"
+#include "core/Action.h"
+#include "core/Menu.h"
+#include "media/Sprite.h"
+
+using namespace ward_tools;
+
+namespace {
+
+constexpr eng::Vec2 kXRayFromFinger{-150, 0};  // the frame's centre
+
+void drag(Hospital_View& ward);
+void putAway(Hospital_View& ward);
+
+void drag(Hospital_View& ward) {
+    const eng::Vec2 at = ward.Offset_From(ward.Touch_Point, kXRayFromFinger.x, kXRayFromFinger.y);
+    ward.XRay_Frame->setPosition(at);
+    ward.XRay_Blend->setPosition(at);
+    ward.Treatment_Mark(Hospital_View::Done_XRay);
+}
+
+void putAway(Hospital_View& ward) {
+    ward.XRay_Frame->setPosition(ward.parked());
+    ward.XRay_Blend->setPosition(ward.parked());
+    ward.Show_Button(&Hospital_View::Btn_XRay_Menu);
+}
+
+}  // namespace
+
+void Hospital_View::Btn_XRayAction() { Tool_Take(Tool_XRay); }
+
+namespace ward_tools {
+
+extern const WardTool kXRayTool;  // in the ward's table (WardTools.cpp)
+const WardTool kXRayTool = {
+    "XRay", Hospital_View::Tool_XRay,
+    {"X-Ray_Btn.png", 1.0f, 1, {160, -200}, {160, 65}, 0.7f, {160, -200}},
+    &Hospital_View::Btn_XRay_Item, &Hospital_View::Btn_XRay_Menu,
+    kNoSound, kNoSound, ToolGuard::None, false,
+    [](Hospital_View& ward) { ward.Btn_XRayAction(); },
+    drag,
+    putAway,
+    nullptr,
+    Spot::Patient, kXRayFromFinger, 0, Hospital_View::Done_XRay, kNoTick,
+};
+
+}  // namespace ward_tools

@@ -1,0 +1,89 @@
+// WardTool: one ward tool as one record. Its shelf button and page, what
+// taking it from the shelf asks for and checks, its steps while it is in the
+// hand and at every touch end, what it treats (for automated players), its
+// done flag and the note line that flag ticks. Each tool's file under
+// Hospital_View/Tools/ holds its record beside its steps; the ward's table
+// (WardTools.cpp) lists them in shelf order, and the ward loops over them.
+// Points are design units, times seconds.
+#pragma once
+#include "core/Geometry.h"
+
+class Hospital_View;
+namespace eng {
+class Menu;
+class MenuItemImage;
+}  // namespace eng
+
+namespace ward_tools {
+
+// What a button checks once the hand is empty, before it takes its tool.
+enum class ToolGuard {
+    None,
+    PlasterOnHand,    // a plaster already lies on the hand: the button does nothing more
+    NeedleInPatient,  // the drip needle still sits on its spot from the last drip
+};
+
+// What a tool treats, as the targets for automated players are worked out.
+enum class Spot {
+    Patient,        // anywhere on the body (the X-ray)
+    Stethoscope,    // the marker of the tool's name
+    BloodPressure,
+    Shock,          // between the two circles: the pad must cover both
+    Energy,
+    Mouth,
+    MouthEachPill,  // the mouth, once for each pill not yet given
+    Splinters,      // each splinter still in the patient
+    TakeBlood,
+    DirtyWounds,    // each wound the cotton can still clean
+    OpenWounds,     // each wound not healed and without a bandage piece on it
+    Eyes,           // each hurt eye not yet healed
+    Injection,
+    Hand,           // the hurt hand while no plaster lies on it
+    Nose,
+};
+
+constexpr int kNoSound = -1;
+constexpr int kNoTick = -1;
+
+struct ShelfButton {
+    const char* picture;
+    float factor;        // of (Scale_X, Scale_Y)
+    int page;            // 1..5
+    eng::Vec2 startAt;   // where the menu is made
+    eng::Vec2 shownAt;   // where it stands while its page shows
+    float jumpDelay;     // after the page change, before its jump in
+    eng::Vec2 hiddenAt;  // where the shelf sends it when the page changes
+};
+
+struct WardTool {
+    const char* name;  // automated players' targets are named after it
+    int slot;          // its flag in Tool_Active (Hospital_View::Tool)
+    ShelfButton button;
+    // The ward's members for the button, where it has them; a tool without
+    // them keeps its button in the ward's list only.
+    eng::MenuItemImage* Hospital_View::*item;
+    eng::Menu* Hospital_View::*menu;
+
+    // Taking it from the shelf: a Sound_Request asked for before the hand is
+    // cleared, and one right after (or kNoSound), the guard, and whether the
+    // button stays on the shelf (disabled with the others) once taken.
+    int soundBeforeClear;
+    int soundAfterClear;
+    ToolGuard guard;
+    bool buttonStays;
+
+    void (*press)(Hospital_View&);    // the button's handler
+    void (*drag)(Hospital_View&);     // every move while it is in the hand
+    void (*putAway)(Hospital_View&);  // every touch end, in the hand or not
+    // Every touch begin, in the hand or not (or null); true when the touch
+    // is the tool's alone and nothing after it looks at the touch.
+    bool (*touchBegan)(Hospital_View&);
+
+    Spot spot;
+    eng::Vec2 tipFromFinger;  // its working tip, from the dragging finger
+    float hold;               // seconds a finger stays on the spot for its read-out
+    int treatment;            // its done flag (Hospital_View::Treatment)
+    int noteTick;             // the note line the flag ticks, or kNoTick
+};
+
+}  // namespace ward_tools

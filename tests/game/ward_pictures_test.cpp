@@ -1,0 +1,50 @@
+// The ward's pictures decoded ahead: the story's list for the ward and the
+// ward's own list hold every picture the ward asks for as it opens, for every
+// animal, so a prop or a shelf button added to the ward's tables is decoded
+// ahead with the rest. The colour pickers' pictures are left out on purpose
+// (many, small, and only one of each picker is ever shown).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ScenePictures.h"
+#include "ward_support.h"
+
+using namespace ward_test;
+
+namespace {
+
+bool isPickerPicture(const std::string& picture) {
+    for (const char* part : {"Thumb", "_Color.png", "Color_Selection.png", "_Rotate.png"}) {
+        if (picture.find(part) != std::string::npos) return true;
+    }
+    return false;
+}
+
+bool holds(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+}  // namespace
+
+TEST(WardPictures, TheStorysListHoldsEveryPictureTheWardOpensWith) {
+    for (int patient = 1; patient <= 6; ++patient) {
+        HeadlessSession session(options());
+        session.launch();
+        const std::size_t from = session.trace().size();
+        Department_Selection_Global = 2;
+        ASSERT_NE(openWard(session, patient), nullptr);
+        Patient_Selection_Global = patient;
+        const std::vector<std::string> ahead = ScenePictures::ahead("Story_View");
+        const std::vector<std::string> later = ScenePictures::ahead("Hospital_View");
+        const std::vector<std::string> asked = traceOf(session, "texture", from);
+        ASSERT_FALSE(asked.empty());
+        for (const std::string& event : asked) {
+            const std::string picture = event.substr(event.find(' ') + 1);
+            if (isPickerPicture(picture)) continue;
+            EXPECT_TRUE(holds(ahead, picture) || holds(later, picture)) << picture << " for patient " << patient;
+        }
+    }
+}
