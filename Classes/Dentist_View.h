@@ -74,8 +74,10 @@ public:
     void xtTouchesBegan(const eng::TouchSet& touches, eng::Event* event) override;
     void xtTouchesMoved(const eng::TouchSet& touches, eng::Event* event) override;
     void xtTouchesEnded(const eng::TouchSet& touches, eng::Event* event) override;
-    // For automated players: each tool from where it is picked up to the
-    // middle of the mouth (its tip there), held and rubbed for a while.
+    // For automated players: each tool from where it is picked up to where
+    // it works (its tip on a tooth, a red eye or the middle of the mouth; the
+    // water tools' finger where they spray, fill and empty), held and rubbed
+    // for a while.
     std::vector<PlayTarget> playTargets() const override;
 
     // Scheduled while a tool works; each unschedules itself when done.

@@ -99,15 +99,31 @@ int Dentist_View::Tool_Under(eng::Vec2 window, bool& onTray) const {
 
 std::vector<eng::Layer::PlayTarget> Dentist_View::playTargets() const {
     constexpr float kWorkTime = 2.0f;  // seconds
+    // The water tools work where the finger is: the shower sprays and fills
+    // the mouth from here, the saver empties it from here (design units).
+    const eng::Vec2 kShowerFinger{300, 420};
+    const eng::Vec2 kSaverFinger{450, 500};
     std::vector<PlayTarget> targets;
     if (!Teeth_Frame_Sprite) return targets;
     const eng::Vec2 mouth = convertToWorldSpace(Teeth_Frame_Sprite->getPosition());
+    const eng::Rect window(0, 0, Win_Size.width, Win_Size.height);
     for (const dentist::ToolRow& row : dentist::kTools) {
         const eng::Sprite* grip = Tool_Grip(row);
         if (!grip) continue;
+        // The tip onto what the tool works on: the cutter on a tooth, the
+        // drops on a red eye while there is one, the rest in the mouth.
+        eng::Vec2 aim = mouth;
+        if (row.tool == ToothCutter && Tooth_Marker[Upper][5]) {
+            aim = convertToWorldSpace(Tooth_Marker[Upper][5]->getPosition());
+        } else if (row.tool == EyeDropBottle && Red_Eye_Left &&
+                   window.containsPoint(convertToWorldSpace(Red_Eye_Left->getPosition()))) {
+            aim = convertToWorldSpace(Red_Eye_Left->getPosition());
+        }
         const eng::Vec2 tip = design(row.tip.offset);
-        targets.push_back({row.tray.picture, convertToWorldSpace(grip->getPosition()),
-                           {mouth.x - tip.x, mouth.y - tip.y}, kWorkTime});
+        eng::Vec2 finger{aim.x - tip.x, aim.y - tip.y};
+        if (row.tool == WaterShower) finger = convertToWorldSpace(design(kShowerFinger));
+        if (row.tool == WaterSaver) finger = convertToWorldSpace(design(kSaverFinger));
+        targets.push_back({row.tray.picture, convertToWorldSpace(grip->getPosition()), finger, kWorkTime});
     }
     return targets;
 }
