@@ -94,6 +94,13 @@ private:
     std::set<std::string> scenes_;
     std::set<std::string> tapped_;  // "<scene> <picture>" of the menu items tapped
     std::map<std::string, std::set<std::string>> offered_, tried_;
+    // The running scene's offer (its name and its targets' names) at the last
+    // look, and the targets tried since it last changed: those not tried are
+    // the fresh ones, so the monkey works through a scene's targets on every
+    // visit and again whenever the scene offers something new.
+    std::string offer_;
+    std::set<std::string> triedInOffer_;
+    long lastFreshEvent_ = -1;  // eventsInScene_ when the scene last offered a fresh target (or came); -1 none yet
     std::map<std::string, uint64_t> reached_;
     // Per depth of the director's scene stack: the scene's done flags and its
     // node count on the first check since it came.

@@ -90,11 +90,6 @@ std::vector<std::string> picturesOnArrival() {
 
 std::vector<std::string> picturesRunning() {
     std::vector<std::string> names;
-    const std::vector<std::string> onArrival = picturesOnArrival();
-    for (int light : kShockFlash) {
-        const std::string picture = numbered(kShockLightPicture, light);
-        if (std::find(onArrival.begin(), onArrival.end(), picture) == onArrival.end()) addOnce(names, picture);
-    }
     // Every animal's eyelid closes through pictures 1 up to its last; the
     // eyelid's first picture and the monitor's first are made on arrival.
     int lastEyelid = 0;
@@ -111,14 +106,11 @@ std::vector<std::string> picturesRunning() {
 
 std::vector<std::string> picturesWhileTreating() {
     std::vector<std::string> names = {"%s_Normal_Face.png", "%s_Happy_Face.png", "%s_RemoveSplinters_Face.png",
-                                      "%s_Thermometer_Face.png", "%s_Medicine_Face.png",
-                                      "Shock_Electric_Light1.png", "Plucker_Craker_Remover2.png",
-                                      "Sirup_Spoon_Empty.png", kTickDone, "Particle_Heart.png",
-                                      "Particle_Spark.png", "Thermometer_Move2.png", "Energy_Bottle_Needle1.png"};
-    // The first frame of each run is a prop's own picture, made on arrival.
-    addAll(names, framesFrom(kEnergyFrames, kEnergyFrames.first + 1));
-    names.push_back("Injection_Niddle2.png");
-    addAll(names, framesFrom(kTakeBloodFrames, kTakeBloodFrames.first));
+                                      "%s_Thermometer_Face.png", "%s_Medicine_Face.png", kTickDone,
+                                      "Particle_Heart.png", "Particle_Spark.png"};
+    for (const ward_tools::WardTool* tool : ward_tools::wardTools()) {
+        if (tool->picturesLater) addAll(names, tool->picturesLater());
+    }
     return names;
 }
 

@@ -20,11 +20,11 @@ std::vector<std::string> framesOf(const FrameRun& run);
 
 // Everything the ward shows as it opens, in the order it makes it.
 std::vector<std::string> picturesOnArrival();
-// The frames the ward runs from the start: the shock's flash, and the
-// eyelid's and the monitor's taken in turn.
+// The frames the ward runs from the start: the eyelid's and the monitor's,
+// taken in turn.
 std::vector<std::string> picturesRunning();
-// The props' later frames (the drip, the blood sample) and what the tools
-// change to as they work.
+// The faces, the note's done tick, the read-outs' bursts and what each tool
+// changes to as it works (its record says).
 std::vector<std::string> picturesWhileTreating();
 
 }  // namespace ward

@@ -36,10 +36,13 @@ public:
     // be read off its node tree. A target is a touch worth trying: down at
     // `from`, moved to `to` (the same point for a tap), held there for `hold`
     // seconds, then lifted; `name` says what it reaches (a tool, a spot).
+    // `later` marks a target best left until the others have been tried (a
+    // way on to more work, such as a page button).
     struct PlayTarget {
         std::string name;
         Vec2 from, to;      // window points
         float hold = 0.0f;  // seconds
+        bool later = false;
     };
     // The targets worth trying now; none by default.
     virtual std::vector<PlayTarget> playTargets() const { return {}; }

@@ -123,10 +123,9 @@ TEST_P(WardPlayTargets, FollowingEveryTargetOnceCompletesTheLevel) {
     Hospital_View* view = openWard(session, GetParam().patient);
     ASSERT_NE(view, nullptr);
 
-    // Before the buttons have jumped in, only the next-page button can be pressed.
-    std::vector<Target> early = view->playTargets();
-    ASSERT_EQ(early.size(), 1u);
-    EXPECT_EQ(early[0].name, "Page Next");
+    // Before the buttons have jumped in, nothing: the next-page button could
+    // be pressed, but the shown page's work comes first.
+    EXPECT_TRUE(view->playTargets().empty());
 
     const std::vector<std::string> played = followEveryTarget(session, *view);
     // The bandage pieces heal the wounds and the plaster the hand, one count a
