@@ -15,8 +15,12 @@ namespace eng {
 
 struct DecodedImage {
     int width = 0, height = 0;  // pixels
-    std::vector<uint8_t> rgba;  // width * height * 4 bytes, rows top first, no padding
+    std::vector<uint8_t> rgba;  // (width + 2 padding) * (height + 2 padding) * 4 bytes, rows top first
     bool opaque = false;        // every alpha is 255 (false when the decoder does not say)
+    // Texels of the picture's edge repeated around it, its colours then
+    // premultiplied by their alpha: laid out for a texture page. Decoders
+    // give 0.
+    int padding = 0;
 };
 
 // Whether every pixel of `rgba` (four bytes a pixel) has alpha 255.

@@ -177,6 +177,7 @@ void PictureLoader::work() {
         DecodedImage image;
         std::string error;
         bool ok = decoder_.decodeFile(path, image, error);
+        if (Finisher finish = finisher_.load(std::memory_order_acquire); ok && finish) finish(image);
         lock.lock();
         inFlight_.erase(path);
         std::size_t bytes = image.rgba.size();

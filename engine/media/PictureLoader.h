@@ -101,6 +101,12 @@ public:
     // The share of them no texture asked for yet: what the ahead limit bounds.
     std::size_t plannedBytes() const;
     void setAheadLimit(std::size_t bytes);
+    // Run on the worker thread on each picture it decodes, before it is
+    // counted and handed out (a renderer lays pictures out for its upload
+    // there); null for none. Any thread; pictures decoded on the caller's
+    // thread by take() are not finished.
+    using Finisher = void (*)(DecodedImage& image);
+    void setFinisher(Finisher finisher) { finisher_.store(finisher, std::memory_order_release); }
     std::size_t aheadLimit() const;
     static constexpr std::size_t kDefaultAheadLimit = 32u << 20;
 
@@ -138,6 +144,7 @@ private:
     std::set<std::string> wanted_;                            // fetched for the current scene
     std::size_t aheadBytes_ = 0, aheadLimit_ = kDefaultAheadLimit;
     std::atomic<uint64_t> unwantedGeneration_{0};
+    std::atomic<Finisher> finisher_{nullptr};
     bool stopping_ = false;
     int activeUsers_ = 0;
     std::vector<std::thread> workers_;

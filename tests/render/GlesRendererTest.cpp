@@ -27,6 +27,13 @@ constexpr Rgba kBlack{0, 0, 0, 255};
 constexpr Rgba kMagenta{255, 0, 255, 255};
 const BlendFunc kXray{eng::blend::ONE_MINUS_DST_COLOR, eng::blend::ZERO};
 
+// Bytes of a w x h picture decoded ahead: the loader lays it out for a page,
+// its edge repeated around it.
+constexpr std::size_t laidOutBytes(int w, int h) {
+    constexpr int pad = eng::gles::PagePacker::kPadding;
+    return std::size_t(w + 2 * pad) * std::size_t(h + 2 * pad) * 4u;
+}
+
 // Four 4x4 blocks: red top-left, green top-right, blue bottom-left, white bottom-right.
 Color4B quadrants(int x, int y) {
     bool right = x >= 4, bottom = y >= 4;
@@ -416,10 +423,10 @@ TEST_F(GlesRendererTest, NewContextAfterALostOneDrawsTheSameWithPicturesUploaded
     loader.fetch(ahead);
     loader.waitUntilIdle();
     draw();  // handed to the renderer and uploaded
-    EXPECT_EQ(loader.aheadBytes(), 64u);
+    EXPECT_EQ(loader.aheadBytes(), laidOutBytes(4, 4));
     renderer.contextRecreated();
     loader.waitUntilIdle();
-    EXPECT_EQ(loader.aheadBytes(), 64u);
+    EXPECT_EQ(loader.aheadBytes(), laidOutBytes(4, 4));
     EXPECT_TRUE(loader.wanted(ahead));
     loader.clear();
 }
@@ -530,7 +537,7 @@ TEST_F(GlesRendererTest, PictureDecodedAheadGoesUpInBandsAndDrawsWholeWhenFirstN
     loader.waitUntilIdle();
     draw();
     // A small picture waits for its texture to be placed on a page.
-    EXPECT_EQ(backend_->renderer().lastFrameStats().pictureBytes - pageBytes(), bigBytes + 64);
+    EXPECT_EQ(backend_->renderer().lastFrameStats().pictureBytes - pageBytes(), bigBytes + laidOutBytes(4, 4));
     loader.sceneEntered("Garden");
     draw();
     EXPECT_EQ(backend_->renderer().lastFrameStats().pictureBytes - pageBytes(), bigBytes);
@@ -585,4 +592,43 @@ TEST_F(GlesRendererTest, PictureKeptOnAFullPageMovesToTheOtherAndStillDraws) {
     EXPECT_GE(renderer.textures().pageMoves(), 2u);  // there and back
     EXPECT_EQ(renderer.textures().pages(), 2);
     EXPECT_EQ(renderer.textures().pagedPictures(), 1);
+}
+
+// Pictures laid out for a page on the loader's threads when no page has
+// room (the pages here are too small for them): each draws from a texture
+// of its own, inside its border, its edge its own, a translucent one
+// blended as it would be from a page.
+TEST_F(GlesRendererTest, PictureLaidOutForAPageThatHasNoRoomDrawsFromItsOwnTexture) {
+    open(320, 480);
+    eng::gles::GlesRenderer renderer(16);
+    eng::PictureLoader& loader = eng::PictureLoader::instance();
+    struct Case {
+        const char* name;
+        Color4B left, right;
+        Rgba leftSeen, rightSeen;  // over black
+    };
+    const Case cases[] = {
+        {"opaque.png", {255, 0, 0, 255}, {0, 0, 255, 255}, {255, 0, 0, 255}, {0, 0, 255, 255}},
+        {"translucent.png", {255, 0, 0, 128}, {0, 255, 0, 255}, {128, 0, 0, 255}, {0, 255, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        std::string path = tempPath(c.name);
+        rendertest::writePng(path, 20, 20, [&](int x, int) { return x < 10 ? c.left : c.right; });
+        loader.fetch(path);
+        loader.waitUntilIdle();
+        eng::RenderQueue queue;
+        renderer.drawFrame(queue, rendertest::kDesign, 320, 480);  // handed over, laid out
+        eng::RefPtr<Texture> picture(Texture::createImage(c.name, path, 20, 20));
+        eng::AutoreleasePool::drain();
+        queue.add(rendertest::makeQuad(picture.get(), Rect(0, 0, 100, 100)));
+        renderer.drawFrame(queue, rendertest::kDesign, 320, 480);
+        EXPECT_EQ(renderer.textures().latePictures(), 0u) << c.name;
+        EXPECT_EQ(renderer.textures().pagedPictures(), 0) << c.name;
+        EXPECT_TRUE(near(pointPixel(20, 50), c.leftSeen)) << c.name;
+        EXPECT_TRUE(near(pointPixel(80, 50), c.rightSeen)) << c.name;
+        EXPECT_EQ(pointPixel(0, 0).r, c.leftSeen.r) << c.name;
+        EXPECT_EQ(pointPixel(99, 99).g, c.rightSeen.g) << c.name;
+        EXPECT_EQ(pointPixel(99, 99).b, c.rightSeen.b) << c.name;
+    }
+    loader.clear();
 }

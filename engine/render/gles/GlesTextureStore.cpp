@@ -24,6 +24,23 @@ inline uint8_t times(uint8_t c, uint8_t a) {
     return static_cast<uint8_t>((p + (p >> 8)) >> 8);
 }
 
+// Rows [top, end) of a w x h picture (top and end may lie in the padding)
+// with `pad` texels of its edge repeated beside them, premultiplied unless
+// opaque, into `out`.
+void writePadded(const uint8_t* rgba, int w, int h, int pad, int top, int end, bool opaque, uint8_t* out) {
+    for (int y = top; y < end; ++y) {
+        const uint8_t* in = rgba + static_cast<std::size_t>(std::clamp(y, 0, h - 1)) * w * 4;
+        for (int x = -pad; x < w + pad; ++x, out += 4) {
+            const uint8_t* p = in + static_cast<std::size_t>(std::clamp(x, 0, w - 1)) * 4;
+            if (opaque) {
+                out[0] = p[0]; out[1] = p[1]; out[2] = p[2]; out[3] = p[3];
+            } else {
+                out[0] = times(p[0], p[3]); out[1] = times(p[1], p[3]); out[2] = times(p[2], p[3]); out[3] = p[3];
+            }
+        }
+    }
+}
+
 void setSampling() {
     // Clamped and without mipmaps, so pictures of any size work on GLES 2.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -38,13 +55,26 @@ GlesTextureStore::GlesTextureStore(const ImageDecoder& decoder, int pageSize)
     : decoder_(decoder), fonts_(FontLibrary::shared()), pageSize_(pageSize), packer_(pageSize, kMaxPages) {
     // The loader decodes with the standard decoder; a store given another keeps to it.
     usesLoader_ = &decoder == &ImageDecoder::standard();
-    if (usesLoader_) PictureLoader::instance().activate();
+    if (usesLoader_) {
+        PictureLoader::instance().activate();
+        PictureLoader::instance().setFinisher(&GlesTextureStore::layOutForPage);
+    }
 }
 
 GlesTextureStore::~GlesTextureStore() {
     // GL names are the owner's to delete (destroyAll); only the count is given back.
     for (auto& entry : ahead_) PictureLoader::instance().dropped(entry.first, entry.second.bytes);
     if (usesLoader_) PictureLoader::instance().deactivate();
+}
+
+void GlesTextureStore::layOutForPage(DecodedImage& image) {
+    if (image.padding != 0 || !pageable(image.width, image.height)) return;
+    const int pad = PagePacker::kPadding;
+    std::vector<uint8_t> padded(static_cast<std::size_t>(image.width + 2 * pad) * (image.height + 2 * pad) * 4);
+    writePadded(image.rgba.data(), image.width, image.height, pad, -pad, image.height + pad, image.opaque,
+                padded.data());
+    image.rgba.swap(padded);
+    image.padding = pad;
 }
 
 bool GlesTextureStore::pageable(int width, int height) {
@@ -92,7 +122,7 @@ void GlesTextureStore::upload(const Texture& texture, Entry& entry) {
             entry.place.opaque = a.opaque;
             entry.bytes = a.bytes;
         } else if (placeOnPage(a.width, a.height, &entry.slot)) {
-            uploadToPage(entry.slot, a.image.rgba.data(), 0, a.height, a.opaque);
+            uploadToPage(entry.slot, a.image);
             entry.place = placeOf(entry.slot, pageName(entry.slot.page), a.opaque);
         } else {
             entry.place.opaque = a.opaque;
@@ -112,7 +142,7 @@ void GlesTextureStore::upload(const Texture& texture, Entry& entry) {
     // Labels too: a read-out's new text takes a little room, and its old
     // text gives it back when the page next empties.
     if (placeOnPage(image.width, image.height, &entry.slot)) {
-        uploadToPage(entry.slot, image.rgba.data(), 0, image.height, image.opaque);
+        uploadToPage(entry.slot, image);
         entry.place = placeOf(entry.slot, pageName(entry.slot.page), image.opaque);
         ++uploads_;
         return;
@@ -295,30 +325,20 @@ TexturePlace GlesTextureStore::placeOf(const PagePacker::Slot& slot, GLuint name
     return place;
 }
 
-void GlesTextureStore::uploadToPage(const PagePacker::Slot& slot, const uint8_t* rgba, int firstRow, int rows,
-                                    bool opaque) {
-    const int w = slot.width, h = slot.height;
+void GlesTextureStore::uploadToPage(const PagePacker::Slot& slot, const DecodedImage& image) {
     const int pad = PagePacker::kPadding;
-    const int top = firstRow == 0 ? -pad : firstRow;
-    const int end = firstRow + rows >= h ? h + pad : firstRow + rows;
-    const std::size_t outRow = static_cast<std::size_t>(w + 2 * pad) * 4;
-    band_.resize(outRow * static_cast<std::size_t>(end - top));
-    uint8_t* out = band_.data();
-    for (int y = top; y < end; ++y) {
-        const uint8_t* in = rgba + static_cast<std::size_t>(std::clamp(y, 0, h - 1)) * w * 4;
-        for (int x = -pad; x < w + pad; ++x, out += 4) {
-            const uint8_t* p = in + static_cast<std::size_t>(std::clamp(x, 0, w - 1)) * 4;
-            if (opaque) {
-                out[0] = p[0]; out[1] = p[1]; out[2] = p[2]; out[3] = p[3];
-            } else {
-                out[0] = times(p[0], p[3]); out[1] = times(p[1], p[3]); out[2] = times(p[2], p[3]); out[3] = p[3];
-            }
-        }
+    const int w = slot.width + 2 * pad, h = slot.height + 2 * pad;
+    const uint8_t* pixels = image.rgba.data();
+    if (image.padding != pad) {
+        // Laid out here: decoded on this thread, or a label.
+        band_.resize(static_cast<std::size_t>(w) * h * 4);
+        writePadded(image.rgba.data(), slot.width, slot.height, pad, -pad, slot.height + pad, image.opaque,
+                    band_.data());
+        pixels = band_.data();
     }
     glBindTexture(GL_TEXTURE_2D, pageName(slot.page));
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, slot.x - pad, slot.y + top, w + 2 * pad, end - top, GL_RGBA, GL_UNSIGNED_BYTE,
-                    band_.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, slot.x - pad, slot.y - pad, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 int GlesTextureStore::pagedPictures() const {
@@ -487,11 +507,20 @@ void GlesTextureStore::uploadImage(const DecodedImage& image, Entry& entry) {
     glBindTexture(GL_TEXTURE_2D, name);
     setSampling();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.rgba.data());
+    const int pad = image.padding;
+    const int w = image.width + 2 * pad, h = image.height + 2 * pad;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
     ++uploads_;
     entry.bytes = image.rgba.size();
     entry.place.name = name;
+    if (pad > 0) {
+        // Laid out for a page that had no room: drawn from inside its border.
+        entry.place.u0 = static_cast<float>(pad) / static_cast<float>(w);
+        entry.place.v0 = static_cast<float>(pad) / static_cast<float>(h);
+        entry.place.uSpan = static_cast<float>(image.width) / static_cast<float>(w);
+        entry.place.vSpan = static_cast<float>(image.height) / static_cast<float>(h);
+        entry.place.premultiplied = true;
+    }
 }
 
 GLuint GlesTextureStore::sharedTexture(GLuint* slot, uint32_t rgba, int size) {

@@ -10,7 +10,8 @@
 //
 // Small and middle-sized pictures share a few large texture pages (placed by
 // the PagePacker when first drawn, their edges repeated around them, their
-// colours premultiplied by their alpha) so that runs of them draw in one
+// colours premultiplied by their alpha: the loader lays pictures out so on
+// its threads, the first draw only uploads them) so that runs of them draw in one
 // call (labels too); big ones keep textures of their own. New pictures go on
 // the current page, else on another with room, else on a fresh one: an
 // empty page, or one whose few pictures left (those the scenes before kept:
@@ -54,6 +55,10 @@ public:
     static constexpr int kMaxPagedSide = 1024;
     static constexpr int kMaxPagedTexels = 560 * 1000;
     static bool pageable(int width, int height);
+    // Lays a decoded picture that goes on a page out as its page holds it
+    // (edge repeated around it, colours premultiplied); others stay as they
+    // are. Any thread: the loader runs it where it decodes.
+    static void layOutForPage(DecodedImage& image);
 
     // The decoder is borrowed and must outlive the store. Pages are
     // `pageSize` texels a side (smaller ones for tests).
@@ -146,10 +151,9 @@ private:
     // Gives the slot back; a page left empty beside another empty one is deleted.
     void releaseSlot(const PagePacker::Slot& slot);
     TexturePlace placeOf(const PagePacker::Slot& slot, GLuint name, bool opaque) const;
-    // Rows [firstRow, firstRow + rows) of a picture in `slot`, premultiplied,
-    // with the edge repeated into the padding beside them (and above the
-    // first row, below the last).
-    void uploadToPage(const PagePacker::Slot& slot, const uint8_t* rgba, int firstRow, int rows, bool opaque);
+    // The picture in `slot` onto its page with its border, laid out here
+    // unless the loader did.
+    void uploadToPage(const PagePacker::Slot& slot, const DecodedImage& image);
     GLuint sharedTexture(GLuint* slot, uint32_t rgba, int size);
     bool decode(const Texture& texture, DecodedImage& image);
     void reportSize(const Texture& texture, int width, int height);
