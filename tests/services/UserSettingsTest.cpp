@@ -327,7 +327,8 @@ TEST_F(UserSettingsTest, StartRemovesTemporaryFilesOfKilledGames) {
             ::execl(BW_SETTINGS_PROBE, BW_SETTINGS_PROBE, file.c_str(), "churn", static_cast<char*>(nullptr));
             ::_exit(127);
         }
-        ::usleep(static_cast<useconds_t>(2000 + round * 137 % 20000));
+        // 2 to 200 ms: long enough for a probe that starts slowly (under an emulator) to be writing.
+        ::usleep(static_cast<useconds_t>(2000 + round * 1373 % 198000));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
         before = listing(leftBehind);
