@@ -241,7 +241,11 @@ void Blood_Pressure::LVL_Complete_Create() {
 // --- automated players ---
 
 std::vector<eng::Layer::PlayTarget> Blood_Pressure::playTargets() const {
-    if (Measure_Finished) return {};
+    if (Measure_Finished) {
+        // Back to the ward, where the visit goes on.
+        const eng::Vec2 back = Back_Menu->getPosition();
+        return {{"Back", back, back, 0.0f}};
+    }
     const eng::Vec2 play = Meter_Play_Sprite->getPosition();
     // A tick at once and one a second while the count runs down to 0; the next finishes.
     return {{"Meter_Play", play, play, kTickInterval * static_cast<float>(Countdown + 1) + 0.1f}};

@@ -42,7 +42,8 @@ public:
     void LVL_Complete_Create();
 
     // For automated players: the play button held through the whole count
-    // while the check is not finished; one bit, set once it is.
+    // while the check is not finished, then the back button; one bit, set
+    // once it is finished.
     std::vector<PlayTarget> playTargets() const override;
     uint64_t doneFlags() const override;
 

@@ -74,9 +74,18 @@ public:
     void xtTouchesBegan(const eng::TouchSet& touches, eng::Event* event) override;
     void xtTouchesMoved(const eng::TouchSet& touches, eng::Event* event) override;
     void xtTouchesEnded(const eng::TouchSet& touches, eng::Event* event) override;
-    // For automated players: each tool from where it is picked up to the
-    // middle of the mouth (its tip there), held and rubbed for a while.
+    // For automated players: each tool from where it is picked up to its
+    // next piece of work (Work_Spot) or else the middle of the mouth, its tip
+    // there, held and rubbed as long as the work takes; the water tools'
+    // finger where they spray, fill and empty.
     std::vector<PlayTarget> playTargets() const override;
+    // What tool t would work on next: the first dirty tooth, germ, stain,
+    // cavity, decayed tooth, join point or red eye still there; nullptr for
+    // the water tools or when nothing is left.
+    const eng::Node* Work_Spot(int t) const;
+    // Progress, though nothing completes: bit t - 1 is set the first time
+    // tool t finishes a piece of work (Work_Done_By).
+    uint64_t doneFlags() const override { return Work_Done; }
 
     // Scheduled while a tool works; each unschedules itself when done.
     virtual void Get_Water_In_Mouth();
@@ -147,6 +156,13 @@ public:
 
     // --- tools: entries 1 to 10; index 0 unused ---
     int Selected_Tool = NoTool;
+    // Bit t - 1: tool t has finished a piece of work (a tooth brushed white, a
+    // germ, stain or cavity gone, a tooth replaced or joined, a red eye
+    // cleared, the mouth filled to the brim, the mouth emptied after water).
+    uint64_t Work_Done = 0;
+    void Work_Done_By(int t) {
+        if (t >= ToothBrush && t <= kTools) Work_Done |= uint64_t{1} << (t - 1);
+    }
     eng::Sprite* Tool_Icon[kTools + 1] = {};
     eng::Sprite* Tool_InUse[kTools + 1] = {};
     eng::Sprite* Tool_Tip[kTools + 1] = {};

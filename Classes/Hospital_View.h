@@ -224,6 +224,9 @@ public:
     uint64_t doneFlags() const override;
     // For automated players: the shelf's buttons and tool drags reachable now (PlayTargets.cpp).
     std::vector<PlayTarget> playTargets() const override;
+    // While a dressing lies on an unhealed wound or a plaster on the unhealed
+    // hand (they heal by the second), or the injection is about to complete.
+    bool playWaiting() const override;
     void Injury_Remover_Counter();
     // Schedules the counter once a second.
     void Injury_Remover_Counter_Start();
@@ -420,13 +423,11 @@ public:
     eng::Sprite* Note_Tick[kNoteTicks] = {};
     bool Level_Complete = false;  // the panel is showing
 
-    // ---- Tools (each in Hospital_View/Tools/; the shared steps in Hospital_View/Tools.cpp) ----
+    // ---- Tools (each in Hospital_View/Tools/; the shared steps in Hospital_View/ToolSteps.cpp) ----
     // The ward's table of tools, and each tool's button and menu by its place there.
     ward_tools::WardToolList Tools;
     std::vector<eng::MenuItemImage*> Tool_Items;
     std::vector<eng::Menu*> Tool_Menus;
-    // The record of the tool in Tool_Active slot `slot`, or null.
-    const ward_tools::WardTool* Tool_Of_Slot(int slot) const;
     // Tool_Active and Treatment_Done grown to hold every tool's slot and flag.
     void Size_Tool_Flags();
     // Each tool's step on a move (only the first tool in the hand), and
@@ -437,6 +438,8 @@ public:
     // tool has), and how many tools are.
     bool In_Hand(int slot) const;
     int Tools_In_Hand() const;
+
+    // The sixteen buttons' handlers, each in its tool's file.
     void Btn_XRayAction();
     void Btn_StethoscopeAction();
     void Btn_BloodPressorAction();
@@ -454,8 +457,6 @@ public:
     void Btn_SirupBottleAction();
     void Btn_TisueAction();
 
-    // The blood-pressure check, pushed over the ward when the cuff reaches its spot.
-    void Blood_Pressure_Open();
     // The steps every tool button shares: empties the hand (asking for the
     // button's sounds around that), stops when the button's guard says so,
     // locks the shelf, hides the button and puts `tool` in the hand. False
@@ -476,71 +477,22 @@ public:
     void Note_Ward_Touches(const eng::TouchSet& touches);
     // Forgets the touches of an end; true when the ward saw one of them begin.
     bool Forget_Ward_Touches(const eng::TouchSet& touches);
-    // A touch on a hand plaster that has done its work takes it off.
-    void Plaster_Touch_Began();
+
     // Two nodes' bounding boxes meet; false when either is missing.
     bool Hits(const eng::Node* a, const eng::Node* b) const;
     // A node's (or a point's) position plus (dx, dy) design units.
     eng::Vec2 Offset_From(const eng::Node* node, float dx, float dy) const;
     eng::Vec2 Offset_From(eng::Vec2 at, float dx, float dy) const;
     void Show_Button(eng::Menu* Hospital_View::*menu);
-    // Each tool's step on a move while it is in the hand, and its step at
-    // every touch end (in the tool's file).
-    void XRay_Drag();
-    void XRay_Put_Away();
-    void Stethoscope_Drag();
-    void Stethoscope_Put_Away();
-    void BloodPressor_Drag();
-    void BloodPressor_Put_Away();
-    void Shock_Drag();
-    void Shock_Put_Away();
-    void EnergyBottle_Drag();
-    void EnergyBottle_Put_Away();
-    void Thermometer_Drag();
-    void Thermometer_Put_Away();
-    void TakeBlood_Drag();
-    void TakeBlood_Put_Away();
-    void Injection_Drag();
-    void Injection_Put_Away();
-    void Park_Syringe();
-    void Plaster_Drag();
-    void Plaster_Put_Away();
-    void Tisue_Drag();
-    void Tisue_Put_Away();
-    void Pills_Drag();
-    void Pills_Put_Away();
-    void SirupBottle_Drag();
-    void SirupBottle_Put_Away();
 
-    // ---- Wound care: the plucker, cotton, bandages and eye drop ----
-    void Plucker_Drag();
-    void Plucker_Put_Away();
-    // Takes the first splinter under the tip that is still in the patient.
-    void Plucker_Pick();
-    void Plucker_Drop(eng::Sprite* held);
-    // The splinter in the plucker, or null.
-    eng::Sprite* Held_Splinter_Sprite() const;
-    // Marks splinter `picked` (1..7) removed; any other number does nothing.
-    void Mark_Splinter_Removed(int picked);
-    void Cotton_Drag();
-    void Cotton_Put_Away();
+    // ---- What other parts ask of the tools (the steps are in the tools' files) ----
     // The bandage piece tagged `tag`, or null when no piece has that tag.
     eng::Node* Bandage_Piece(int tag) const;
-    // A new piece, parked, tagged Next_Bandage_Tag; it becomes Bandage_Move.
-    void Bandage_New_Piece();
-    void Bandage_Drag();
-    void Bandage_Put_Away();
-    // Selecting, sending away and turning pieces; true when the touch begin ends here.
-    bool Bandage_Touch_Began();
-    void Rotate_Buttons_Move(eng::Vec2 left, eng::Vec2 right);
-    // Turns the selected piece; nothing when none is selected or it is gone.
-    void Bandage_Turn(float degrees);
+    // The rotate buttons' steps, each frame while held (Bandages).
     void LeftRotateAction();
     void RightRotateAction();
-    void EyeDrop_Drag();
-    void EyeDrop_Put_Away();
 
-    // ---- Read-outs (Hospital_View/ReadOuts.cpp) ----
+    // ---- Read-outs (each in its tool's file; the burst in Hospital_View/ReadOuts.cpp) ----
     // Scheduler callbacks; the elapsed time is not used.
     void Display_Hearbeat_Count(float dt);
     void Thermometer_Display(float dt);
@@ -549,7 +501,7 @@ public:
     // A result burst at a window point, scaled, over the patient.
     eng::ParticleSystem* Read_Out_Burst(const char* file, eng::Vec2 window);
 
-    // ---- Colour pickers (Hospital_View/Pickers.cpp) ----
+    // ---- Colour pickers (each in its tool's file; what they share in Hospital_View/Pickers.cpp) ----
     // The pickers' starting selections and tag bases, set early in the build.
     void ColorPicker_Start_Values();
     void EnergyBottleColorCreate();

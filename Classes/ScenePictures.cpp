@@ -27,19 +27,6 @@ const Names kPatientSelection = {
     "Cow2.png",         "Dog1.png",  "Dog2.png",  "Lion1.png", "Lion2.png",  "Panda1.png",
     "Panda2.png",       "Button_Next.png", "Button_Previous.png", "Siren1_Animation.png", "Home_Screen.png"};
 
-// What the ward shows later: the monitor's and the eyes' frames.
-const Names kWardLater = {
-    "Shock_Electric_Light0.png", "%s_Eye1_Close.png", "Tv_Screen2_Anim.png", "%s_Eye2_Close.png",
-    "Tv_Screen3_Anim.png", "%s_Eye3_Close.png", "Tv_Screen4_Anim.png", "%s_Eye4_Close.png",
-    "Tv_Screen5_Anim.png", "Tv_Screen6_Anim.png", "Tv_Screen7_Anim.png", "Tv_Screen8_Anim.png",
-    "Tv_Screen9_Anim.png", "Tv_Screen10_Anim.png", "Tv_Screen11_Anim.png", "Tv_Screen12_Anim.png",
-    "Tv_Screen13_Anim.png", "Tv_Screen14_Anim.png", "Tv_Screen15_Anim.png", "Tv_Screen16_Anim.png",
-    "Tv_Screen17_Anim.png", "Tv_Screen18_Anim.png", "Tv_Screen19_Anim.png", "Tv_Screen20_Anim.png",
-    "Tv_Screen21_Anim.png", "Tv_Screen22_Anim.png", "Tv_Screen23_Anim.png", "Tv_Screen24_Anim.png",
-    "Tv_Screen25_Anim.png", "Tv_Screen26_Anim.png", "Tv_Screen27_Anim.png", "Tv_Screen28_Anim.png",
-    "Tv_Screen29_Anim.png",
-};
-
 // The level-complete panel every department ends with (the department's own
 // title apart).
 const Names kLevelComplete = {
@@ -135,11 +122,11 @@ const std::vector<Row>& rows() {
         {"Story_View", kDentistOnArrival, 3},
         {"Story_View", kPatientSelection},  // its back key returns there
         // The soonest needed first: fetches past the ahead limit wait in this order.
-        {"Hospital_View", joined(joined(kWardLater, ward::picturesWhileTreating(), kBloodPressure),
+        {"Hospital_View", joined(joined(ward::picturesRunning(), ward::picturesWhileTreating(), kBloodPressure),
                                  joined({"LVL_GoodJob.png"}, kLevelComplete), kPatientSelection)},
         // Over the paused ward, which it returns to.
         {"Blood_Pressure", joined(joined({"LVL_BloodPressor.png"}, kLevelComplete),
-                                  joined(kWardLater, ward::picturesWhileTreating()), kPatientSelection)},
+                                  joined(ward::picturesRunning(), ward::picturesWhileTreating()), kPatientSelection)},
         {"Dentist_View", joined(kDentistLater, kPatientSelection)},
         {"Stomuch_View",
          joined({"Stomuch_Heart2.png", "Particle_Bubble.png", "LVL_GoodJob.png"}, kLevelComplete, kPatientSelection)},

@@ -32,10 +32,15 @@ constexpr int kWeightJunkTouch = 1;
 constexpr int kWeightBackFirst = 1;
 constexpr int kWeightBackMost = 30;
 constexpr int kEventsPerBackWeight = 15;  // events in one scene per step of the back key's weight
+// Events a scene counts as busy after it last offered a fresh target, or
+// after it came when it has offered targets on an earlier visit: time for
+// what it offers next to arrive (a shelf page jumping in, say).
+constexpr long kBusyEvents = 15;
 constexpr int kWeightHostCall = 3;
 constexpr int kWeightBackground = 1;
 constexpr int kWeightSurfaceLost = 1;
 constexpr int kWeightWait = 8;
+constexpr int kWeightWaitWhileWorking = 150;  // while a layer asks to be left alone (Layer::playWaiting)
 // A menu item or target not yet tried is this many times likelier than one tried.
 constexpr int kNewFavour = 6;
 // A menu item known to lead to the least visited scene is up to this much
@@ -98,6 +103,8 @@ void Monkey::observeTraceLine(const std::string& line) {
         ++visits_[sceneName_];
         ++sceneChanges_;
         eventsInScene_ = 0;
+        auto offered = offered_.find(sceneName_);
+        lastFreshEvent_ = offered != offered_.end() && !offered->second.empty() ? 0 : -1;
     }
 }
 
@@ -142,20 +149,37 @@ void Monkey::look() {
         auto* menu = item ? dynamic_cast<eng::Menu*>(item->getParent()) : nullptr;
         if (!menu || !item->isEnabled() || !menu->isEnabled() || !visibleInTree(*item)) return;
         eng::Rect box = worldBox(*item);
+        // Shrunk to nothing (a closed colour picker's buttons): no finger can press it.
+        if (!(box.size.width > 0 && box.size.height > 0)) return;
         eng::Vec2 centre(box.midX(), box.midY());
         std::string key = sceneName_ + " " + item->dumpName();
         bool fresh = tapped_.count(key) == 0;
         if (inWindow(centre)) menus_.push_back({toDesign(centre), std::move(key), fresh});
     });
+    // Every scene looked at has an entry in both maps, empty or not.
     std::set<std::string>& offered = offered_[sceneName_];
-    const std::set<std::string>& tried = tried_[sceneName_];
+    tried_.try_emplace(sceneName_);
+    std::string offer = sceneName_;
     for (eng::Layer* layer : layers())
         for (eng::Layer::PlayTarget& t : layer->playTargets()) {
             offered.insert(t.name);
-            bool fresh = tried.count(t.name) == 0;
+            offer += "|" + t.name;
             std::string key = sceneName_ + " " + t.name;
-            targets_.push_back({{eng::Vec2(), std::move(key), fresh}, std::move(t)});
+            targets_.push_back({{eng::Vec2(), std::move(key), false}, std::move(t)});
         }
+    // What the scene offers has changed (a page turned, a treatment done, a
+    // new visit): every target is worth a try again.
+    if (offer != offer_) {
+        offer_ = std::move(offer);
+        triedInOffer_.clear();
+    }
+    // A target marked for later waits (weighs nothing) until every other one has been tried.
+    bool freshNow = false;
+    for (TargetChoice& t : targets_) {
+        t.fresh = triedInOffer_.count(t.target.name) == 0;
+        freshNow = freshNow || (t.fresh && !t.target.later);
+    }
+    for (TargetChoice& t : targets_) t.waits = freshNow && t.target.later;
 }
 
 int Monkey::weightOf(const Choice& choice) const {
@@ -171,6 +195,10 @@ int Monkey::weightOf(const Choice& choice) const {
         destination = std::min(destination, v == visits_.end() ? 0 : v->second);
     }
     return 1 + static_cast<int>(kLeadFavour * (fewest + 1) / (destination + 1));
+}
+
+int Monkey::weightOf(const TargetChoice& choice) const {
+    return choice.waits ? 0 : weightOf(static_cast<const Choice&>(choice));
 }
 
 template <typename T>
@@ -197,11 +225,16 @@ Monkey::Event Monkey::pickEvent() {
         target += weightOf(t);
         freshTarget = freshTarget || t.fresh;
     }
-    // While a scene still has targets to try, its buttons (the way out among
-    // them) and the back key wait.
-    menu = freshTarget ? 1 : std::min(kWeightMenuTap, menu * kWeightPerChoice);
+    // While a scene still has targets to try, or had a moment ago (its next
+    // ones may be on their way in), its buttons (the way out among them) and
+    // the back key wait.
+    bool working = false;
+    for (eng::Layer* layer : layers()) working = working || layer->playWaiting();
+    if (freshTarget || working) lastFreshEvent_ = eventsInScene_;
+    const bool busy = lastFreshEvent_ >= 0 && eventsInScene_ - lastFreshEvent_ <= kBusyEvents;
+    menu = busy ? 1 : std::min(kWeightMenuTap, menu * kWeightPerChoice);
     target = std::min(kWeightTarget, target * kWeightPerChoice);
-    int back = std::min<long>(freshTarget ? kWeightBackFirst : kWeightBackMost,
+    int back = std::min<long>(busy ? kWeightBackFirst : kWeightBackMost,
                               kWeightBackFirst + eventsInScene_ / kEventsPerBackWeight);
     const std::pair<Event, int> weights[] = {
         {Event::MenuTap, menu},                 {Event::Target, target},
@@ -209,7 +242,7 @@ Monkey::Event Monkey::pickEvent() {
         {Event::RandomDrag, kWeightRandomDrag}, {Event::MultiTouch, kWeightMultiTouch},
         {Event::JunkTouch, kWeightJunkTouch},   {Event::Back, back},
         {Event::HostCall, kWeightHostCall},     {Event::Background, kWeightBackground},
-        {Event::SurfaceLost, kWeightSurfaceLost}, {Event::Wait, kWeightWait},
+        {Event::SurfaceLost, kWeightSurfaceLost}, {Event::Wait, working ? kWeightWaitWhileWorking : kWeightWait},
     };
     int total = 0;
     for (const auto& w : weights) total += w.second;
@@ -304,6 +337,7 @@ void Monkey::play(Event event) {
         case Event::Target:
             if (const TargetChoice* t = pickWeighted(targets_)) {
                 tried_[sceneName_].insert(t->target.name);
+                triedInOffer_.insert(t->target.name);
                 leadKey = t->key;
                 playTarget(toDesign(t->target.from), toDesign(t->target.to), t->target.hold);
             } else {

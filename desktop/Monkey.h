@@ -8,10 +8,13 @@
 // Events come from one source seeded with the run's seed (the game's own
 // random source gets the same seed), so a seed plays the same run again.
 // Taps favour the running scene's menu items not yet tapped, and touches the
-// targets its layers offer (Layer::playTargets) not yet tried; both are found
+// targets its layers offer (Layer::playTargets) not yet tried since the offer
+// last changed (a target marked `later` waits for the others); both are found
 // at run time, so a new scene's buttons and tools are reached without the
-// monkey being told about them. The longer the monkey stays in one scene,
-// the likelier the back key, so it keeps moving through the game.
+// monkey being told about them. While a scene has targets to try, or had a
+// moment ago, its buttons and the back key wait; after that, the longer the
+// monkey stays in one scene, the likelier the back key, so it keeps moving
+// through the game.
 // The monkey stops at the first broken check.
 #pragma once
 #include <cstdint>
@@ -94,6 +97,13 @@ private:
     std::set<std::string> scenes_;
     std::set<std::string> tapped_;  // "<scene> <picture>" of the menu items tapped
     std::map<std::string, std::set<std::string>> offered_, tried_;
+    // The running scene's offer (its name and its targets' names) at the last
+    // look, and the targets tried since it last changed: those not tried are
+    // the fresh ones, so the monkey works through a scene's targets on every
+    // visit and again whenever the scene offers something new.
+    std::string offer_;
+    std::set<std::string> triedInOffer_;
+    long lastFreshEvent_ = -1;  // eventsInScene_ when the scene last offered a fresh target (or came); -1 none yet
     std::map<std::string, uint64_t> reached_;
     // Per depth of the director's scene stack: the scene's done flags and its
     // node count on the first check since it came.
@@ -112,10 +122,12 @@ private:
     using MenuChoice = Choice;
     struct TargetChoice : Choice {
         eng::Layer::PlayTarget target;
+        bool waits = false;  // marked for later while others are fresh
     };
     std::vector<MenuChoice> menus_;
     std::vector<TargetChoice> targets_;
     int weightOf(const Choice& choice) const;
+    int weightOf(const TargetChoice& choice) const;
     std::map<std::string, long> visits_;                     // per scene: times it came
     std::map<std::string, std::set<std::string>> leadsTo_;  // menu item or back key: scenes it led to
 };

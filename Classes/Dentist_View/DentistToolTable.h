@@ -164,4 +164,21 @@ constexpr eng::Vec2 kXrayHome{620, 700};  // design units
 constexpr float kXrayLine = 410;  // design units
 constexpr float kXrayReturnTime = 0.5f;  // seconds
 
+// How long an automated player holds each tool (entries 1 to 10, in tool
+// order) on its spot, rubbing a move every 0.1 s: long enough for one piece of
+// work (51 brush moves whiten a tooth, 128 wipes take a germ, 54 scrapes
+// break a stain, 26 water levels at 0.2 s fill or empty the mouth).
+constexpr float kPlayHold[kToolCount] = {
+    5.5f,   // tooth brush
+    13.0f,  // germs remover
+    5.5f,   // green mark brush
+    0.5f,   // tooth cutter: the cut opens the choices
+    5.8f,   // yellow mark remover
+    1.0f,   // black mark drill: the drill goes on after the lift
+    0.5f,   // tooth joiner: one point at a time
+    0.5f,   // eye drop: the eye clears 2 s later
+    5.5f,   // water shower
+    5.5f,   // water saver
+};  // seconds
+
 }  // namespace dentist

@@ -101,7 +101,10 @@ void Dentist_View::Drop_On_Red_Eye(eng::Sprite* redEye, eng::Vec2 tip) {
     redEye->runAction(eng::Sequence::create({
         eng::DelayTime::create(dentist::kRedEyeClearsAfter),
         eng::MoveTo::create(dentist::kInstant, parked()),
-        eng::CallFunc::create([this] { Eye_Animation_Normal(); }),
+        eng::CallFunc::create([this] {
+            Work_Done_By(EyeDropBottle);
+            Eye_Animation_Normal();
+        }),
     }));
 }
 

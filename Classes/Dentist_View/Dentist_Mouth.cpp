@@ -204,6 +204,7 @@ void Dentist_View::Replace_Tooth(ToothRow row, int i, int choice) {
     Hide_Choices();
     Pending_Upper = 0;
     Pending_Lower = 0;
+    Work_Done_By(ToothCutter);
 }
 
 void Dentist_View::Hide_Choices() {

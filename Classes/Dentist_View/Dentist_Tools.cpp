@@ -105,23 +105,24 @@ void Dentist_View::Brush_Step() {
         if (tooth && tooth->getOpacity() < 255) {
             const int brushed = tooth->getOpacity() + dentist::kBrushStep;
             tooth->setOpacity(static_cast<uint8_t>(brushed > 255 ? 255 : brushed));
+            if (tooth->getOpacity() == 255) Work_Done_By(ToothBrush);
         }
     }
 }
 
 void Dentist_View::Germs_Step() {
     for (int g = 1; g <= kGerms; ++g) {
-        if (boxesMeet(Tool_Tip[GermsRemover], Germ[g])) {
-            Germ[g]->setOpacity(lowered(Germ[g]->getOpacity(), dentist::kGermStep));
-        }
+        if (!boxesMeet(Tool_Tip[GermsRemover], Germ[g]) || Germ[g]->getOpacity() == 0) continue;
+        Germ[g]->setOpacity(lowered(Germ[g]->getOpacity(), dentist::kGermStep));
+        if (Germ[g]->getOpacity() == 0) Work_Done_By(GermsRemover);
     }
 }
 
 void Dentist_View::Green_Step() {
     for (int k = 1; k <= kGreenMarks; ++k) {
-        if (boxesMeet(Tool_Tip[GreenMarkBrush], Green_Mark[k])) {
-            Green_Mark[k]->setOpacity(lowered(Green_Mark[k]->getOpacity(), dentist::kGreenStep));
-        }
+        if (!boxesMeet(Tool_Tip[GreenMarkBrush], Green_Mark[k]) || Green_Mark[k]->getOpacity() == 0) continue;
+        Green_Mark[k]->setOpacity(lowered(Green_Mark[k]->getOpacity(), dentist::kGreenStep));
+        if (Green_Mark[k]->getOpacity() == 0) Work_Done_By(GreenMarkBrush);
     }
 }
 
@@ -171,6 +172,7 @@ void Dentist_View::Break_Yellow_Mark(eng::Sprite* mark) {
                                              height * Scale_Y, 1));
     }
     mark->setPosition(parked());
+    Work_Done_By(YellowMarkRemover);
 }
 
 void Dentist_View::Drill_Step() {
@@ -192,6 +194,7 @@ void Dentist_View::Joiner_Step() {
         Join_Step = s + 1;
     } else {
         Repair_Broken_Tooth();
+        Work_Done_By(ToothJoiner);
     }
 }
 
@@ -242,12 +245,16 @@ void Dentist_View::Get_Water_In_Mouth() {
     }
     ++Water_Level;
     Show_Water_Level();
+    if (Water_Level == kWaterLevels) Work_Done_By(WaterShower);
 }
 
 void Dentist_View::Water_Out_From_Mouth() {
     // At level 1 it keeps running, showing the empty mouth, until the touch
     // ends or the saver leaves the mouth.
-    if (Water_Level > 1) --Water_Level;
+    if (Water_Level > 1) {
+        --Water_Level;
+        if (Water_Level == 1) Work_Done_By(WaterSaver);
+    }
     Show_Water_Level();
 }
 
@@ -260,6 +267,7 @@ void Dentist_View::Remove_Black_Mark() {
     if (cavity->getOpacity() <= dentist::kGoneAtOrBelow) {
         cavity->setOpacity(0);
         cavity->setPosition(parked());
+        Work_Done_By(BlackMarkDrill);
         unschedule("Remove_Black_Mark");
         eng::Audio::current().stopAllEffects();
         Drill_Ready = true;

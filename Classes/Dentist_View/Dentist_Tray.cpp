@@ -97,17 +97,64 @@ int Dentist_View::Tool_Under(eng::Vec2 window, bool& onTray) const {
     return picked;
 }
 
+const eng::Node* Dentist_View::Work_Spot(int t) const {
+    const auto inReach = [](const eng::Node* n) {
+        return n && n->isVisible() && n->getOpacity() > 0 && n->getPositionX() < SceneLayout::kParkedX;
+    };
+    const auto first = [&](eng::Sprite* const* pieces, int count) -> const eng::Node* {
+        for (int k = 1; k <= count; ++k)
+            if (inReach(pieces[k])) return pieces[k];
+        return nullptr;
+    };
+    const auto tooth = [&](auto&& wanted) -> const eng::Node* {
+        for (ToothRow row : {Upper, Lower})
+            for (int i = 1; i <= kTeethPerRow; ++i)
+                if (wanted(row, i)) return White_Tooth[row][i];
+        return nullptr;
+    };
+    switch (t) {
+    case ToothBrush:
+        return tooth([&](ToothRow row, int i) {
+            return White_Tooth[row][i]->isVisible() && White_Tooth[row][i]->getOpacity() < 255;
+        });
+    case GermsRemover: return first(Germ, kGerms);
+    case GreenMarkBrush: return first(Green_Mark, kGreenMarks);
+    case ToothCutter:
+        return tooth([&](ToothRow row, int i) {
+            return White_Tooth[row][i]->isVisible() && Gray_Tooth[row][i]->getOpacity() == 255;
+        });
+    case YellowMarkRemover: return first(Yellow_Mark, kYellowMarks);
+    case BlackMarkDrill: return first(Black_Mark, kBlackMarks);
+    case ToothJoiner:
+        return Join_Step >= 1 && Join_Step <= kJoinPoints && inReach(Join_Point[Join_Step]) ? Join_Point[Join_Step]
+                                                                                           : nullptr;
+    case EyeDropBottle:
+        for (const eng::Sprite* eye : {Red_Eye_Left, Red_Eye_Right})
+            if (inReach(eye)) return eye;
+        return nullptr;
+    default: return nullptr;
+    }
+}
+
 std::vector<eng::Layer::PlayTarget> Dentist_View::playTargets() const {
-    constexpr float kWorkTime = 2.0f;  // seconds
+    // The water tools work where the finger is: the shower sprays and fills
+    // the mouth from here, the saver empties it from here (design units).
+    const eng::Vec2 kShowerFinger{300, 420};
+    const eng::Vec2 kSaverFinger{450, 500};
     std::vector<PlayTarget> targets;
     if (!Teeth_Frame_Sprite) return targets;
-    const eng::Vec2 mouth = convertToWorldSpace(Teeth_Frame_Sprite->getPosition());
     for (const dentist::ToolRow& row : dentist::kTools) {
         const eng::Sprite* grip = Tool_Grip(row);
         if (!grip) continue;
+        // The tool's next piece of work, or the middle of the mouth.
+        const eng::Node* spot = Work_Spot(row.tool);
+        const eng::Vec2 at = convertToWorldSpace((spot ? spot : Teeth_Frame_Sprite)->getPosition());
         const eng::Vec2 tip = design(row.tip.offset);
-        targets.push_back({row.tray.picture, convertToWorldSpace(grip->getPosition()),
-                           {mouth.x - tip.x, mouth.y - tip.y}, kWorkTime});
+        eng::Vec2 finger{at.x - tip.x, at.y - tip.y};
+        if (row.tool == WaterShower) finger = convertToWorldSpace(design(kShowerFinger));
+        if (row.tool == WaterSaver) finger = convertToWorldSpace(design(kSaverFinger));
+        targets.push_back({row.tray.picture, convertToWorldSpace(grip->getPosition()), finger,
+                           dentist::kPlayHold[row.tool - 1]});
     }
     return targets;
 }

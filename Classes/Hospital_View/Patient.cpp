@@ -8,6 +8,7 @@
 #include "Globals.h"
 #include "Hospital_View.h"
 #include "Hospital_View/PatientData.h"
+#include "Hospital_View/WardPictures.h"
 #include "SceneGeometry.h"
 #include "media/Sprite.h"
 
@@ -23,11 +24,7 @@ constexpr float kNormalFaceWait = 5.0f;        // seconds after a touch ends
 constexpr float kEyeRestTurn = 70.0f;          // degrees: an eyeball looking right
 constexpr const char* kAnimationControlKey = "Animation_Control";
 
-std::string eyelidFrame(int patient, int picture) {
-    char name[48];
-    std::snprintf(name, sizeof name, "%s_Eye%d_Close.png", Patient_Name(patient), picture);
-    return name;
-}
+std::string eyelidFrame(int patient, int picture) { return ward::eyelidPicture(Patient_Name(patient), picture); }
 
 // "<Animal>_<Word>_Face.png"; the sad face alone is spelt "<Animal>_Sad_Fcae.png".
 std::string expressionFace(int patient, const char* word) {

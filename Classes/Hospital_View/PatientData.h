@@ -9,6 +9,7 @@
 namespace ward {
 
 constexpr int kMaxBlinkFrames = 9;
+constexpr const char* kEyelidPicture = "%s_Eye%d_Close.png";  // the animal's name, the picture's number
 
 struct PatientRow {
     const char* body;

@@ -4,9 +4,9 @@
 // spot the tool still has to treat, aimed so that the tool's working tip
 // lands on the spot and held there as long as its read-out takes
 // (its record, WardTool.h), and the page buttons towards a page with work left.
-// Nothing while the ward takes no touches (the level-complete panel); nothing
-// from the shelf while it is locked (the note open), whose own buttons are
-// found in the node tree.
+// While a colour picker is open, its choices. Nothing while the ward takes no
+// touches otherwise (the level-complete panel); nothing from the shelf while
+// it is locked (the note open), whose own buttons are found in the node tree.
 #include <string>
 #include <vector>
 
@@ -39,16 +39,27 @@ bool Ready(const eng::MenuItem* item) {
 
 std::vector<eng::Layer::PlayTarget> Hospital_View::playTargets() const {
     std::vector<PlayTarget> targets;
-    // Nothing while the ward takes no touches (the level's end) or before it is built.
-    if (!isTouchEnabled() || !Previous_Panel) return targets;
-
-    const auto inWindow = [this](eng::Vec2 p) {
-        return p.x >= 0 && p.y >= 0 && p.x <= Win_Size.width && p.y <= Win_Size.height;
-    };
+    if (!Previous_Panel) return targets;  // not built yet
     // An item's centre in the ward's space.
     const auto centreOf = [this](const eng::MenuItem* item) {
         const eng::Rect box = item->boundingBox();
         return convertToNodeSpace(item->getParent()->convertToWorldSpace({box.midX(), box.midY()}));
+    };
+    // An open colour picker: its choices, each a tap, once they have popped in.
+    for (const ColorPicker* picker : {&Energy_Picker, &Bandage_Picker, &Injection_Picker, &Plaster_Picker}) {
+        if (!picker->isOpen()) continue;
+        for (int i = 0; i < picker->Choice_Count; ++i) {
+            if (!Ready(picker->Choice_Item[i])) continue;
+            const eng::Vec2 at = convertToWorldSpace(centreOf(picker->Choice_Item[i]));
+            targets.push_back({"Choice " + std::to_string(i + 1), at, at, 0.0f});
+        }
+        return targets;
+    }
+    // Nothing else while the ward takes no touches (the level's end).
+    if (!isTouchEnabled()) return targets;
+
+    const auto inWindow = [this](eng::Vec2 p) {
+        return p.x >= 0 && p.y >= 0 && p.x <= Win_Size.width && p.y <= Win_Size.height;
     };
     const auto bandaged = [this](const eng::Node* wound) {
         for (int tag = kFirstBandageTag; tag < Next_Bandage_Tag; ++tag)
@@ -129,19 +140,41 @@ std::vector<eng::Layer::PlayTarget> Hospital_View::playTargets() const {
     for (std::size_t i = 0; i < Tools.size(); ++i)
         if (Ready(Tool_Items[i])) offerTool(i);
     // A page button only towards a page with a treatment left to do (it is
-    // on after every touch, also at the end of the shelf, where it does nothing).
-    bool workBefore = false, workAfter = false;
-    for (const WardTool* tool : Tools) {
+    // on after every touch, also at the end of the shelf, where it does
+    // nothing), one way at a time: on while work lies ahead, back once none
+    // does, so a player going by the targets walks the shelf and does not
+    // wander. None while a button with work on the shown page is still
+    // jumping in: that work comes first.
+    bool workBefore = false, workAfter = false, workArriving = false;
+    for (std::size_t i = 0; i < Tools.size(); ++i) {
+        const WardTool* tool = Tools[i];
         if (Treatment_Done[tool->treatment]) continue;
         workBefore = workBefore || tool->button.page < Shelf_Page;
         workAfter = workAfter || tool->button.page > Shelf_Page;
+        const eng::MenuItem* button = Tool_Items[i];
+        workArriving = workArriving || (tool->button.page == Shelf_Page && button->isVisible() && !Ready(button));
     }
-    const auto offerPage = [&](const char* name, const eng::MenuItem* item, bool towardsWork) {
-        if (!towardsWork || !Ready(item)) return;
+    if (workArriving) return targets;
+    const auto offerPage = [&](const char* name, const eng::MenuItem* item) {
+        if (!Ready(item)) return;
         const eng::Vec2 at = convertToWorldSpace(centreOf(item));
-        targets.push_back({name, at, at, 0.0f});
+        targets.push_back({name, at, at, 0.0f, true});
     };
-    offerPage("Page Previous", Previous_Item, workBefore);
-    offerPage("Page Next", Next_Item, workAfter);
+    if (workAfter)
+        offerPage("Page Next", Next_Item);
+    else if (workBefore)
+        offerPage("Page Previous", Previous_Item);
     return targets;
+}
+
+bool Hospital_View::playWaiting() const {
+    if (!Previous_Panel || !isTouchEnabled()) return false;
+    for (int i = 0; i < kWounds; ++i) {
+        if (Wound[i]->getOpacity() == 0) continue;
+        for (int tag = kFirstBandageTag; tag < Next_Bandage_Tag; ++tag)
+            if (Hits(Bandage_Piece(tag), Wound[i])) return true;
+    }
+    if (Hand_Plaster->isVisible() && Plaster_Problem->getOpacity() != 0 && Hits(Plaster_Problem, Hand_Plaster))
+        return true;
+    return isScheduled("Injection_Complete");
 }

@@ -1,5 +1,5 @@
 // Hospital_View: the ward's three touch callbacks. A touch that begins on a
-// tool button has already put the tool in the hand (Tools.cpp); every begin
+// tool button has already put the tool in the hand (ToolSteps.cpp); every begin
 // is offered to the tools that look at one, its moves drive the tool in the
 // hand and its end puts every tool away, in the table's order, whatever was
 // in the hand.

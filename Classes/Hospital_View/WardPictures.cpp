@@ -6,6 +6,7 @@
 
 #include "Hospital_View.h"
 #include "Hospital_View/NoteData.h"
+#include "Hospital_View/PatientData.h"
 #include "Hospital_View/PropData.h"
 #include "Hospital_View/ShelfData.h"
 #include "Hospital_View/WardTool.h"
@@ -61,6 +62,12 @@ std::string numbered(const char* format, int number) {
     return name;
 }
 
+std::string eyelidPicture(const char* animal, int picture) {
+    char name[64];
+    std::snprintf(name, sizeof name, kEyelidPicture, animal, picture);
+    return name;
+}
+
 std::vector<std::string> framesOf(const FrameRun& run) {
     std::vector<std::string> frames;
     for (int i = run.first; i <= run.last; ++i) frames.push_back(numbered(run.picture, i));
@@ -72,24 +79,38 @@ std::vector<std::string> picturesOnArrival() {
     for (const ward_tools::WardTool* tool : ward_tools::wardTools()) names.push_back(tool->button.picture);
     names.push_back(kNoteButtonPicture);
     for (int i = 1; i <= Hospital_View::kPills; ++i) names.push_back(numbered(kPillPicture, i));
-    addAll(names, {"Menu_Back.png", "Menu_Previous.png", "Menu_Next.png", "%s_Body.png", "%s_Eyeball.png",
-                   "%s_Eye0_Close.png", "%s_Sad_Fcae.png"});
+    addAll(names, {"Menu_Back.png", "Menu_Previous.png", "Menu_Next.png", "%s_Body.png", "%s_Eyeball.png"});
+    names.push_back(eyelidPicture("%s", 0));
+    names.push_back("%s_Sad_Fcae.png");
     addPropPictures(names);
     addAll(names, {"Note_Bg.png", "close.png", kTickUndone, "HeartBeatChecker.png", "Arrow_Notification.png",
                    "BloodPressureChecker.png", "Circle_Notification.png"});
     return names;
 }
 
+std::vector<std::string> picturesRunning() {
+    std::vector<std::string> names;
+    // Every animal's eyelid closes through pictures 1 up to its last; the
+    // eyelid's first picture and the monitor's first are made on arrival.
+    int lastEyelid = 0;
+    for (const PatientRow& row : kPatients) {
+        for (int i = 0; i < row.blinkFrames; ++i) lastEyelid = std::max(lastEyelid, row.blinkOrder[i]);
+    }
+    const std::vector<std::string> monitor = framesFrom(kTvFrames, kTvFrames.first + 1);
+    for (std::size_t i = 0; i < monitor.size() || static_cast<int>(i) < lastEyelid; ++i) {
+        if (static_cast<int>(i) < lastEyelid) names.push_back(eyelidPicture("%s", static_cast<int>(i) + 1));
+        if (i < monitor.size()) names.push_back(monitor[i]);
+    }
+    return names;
+}
+
 std::vector<std::string> picturesWhileTreating() {
     std::vector<std::string> names = {"%s_Normal_Face.png", "%s_Happy_Face.png", "%s_RemoveSplinters_Face.png",
-                                      "%s_Thermometer_Face.png", "%s_Medicine_Face.png",
-                                      "Shock_Electric_Light1.png", "Plucker_Craker_Remover2.png",
-                                      "Sirup_Spoon_Empty.png", kTickDone, "Particle_Heart.png",
-                                      "Particle_Spark.png", "Thermometer_Move2.png", "Energy_Bottle_Needle1.png"};
-    // The first frame of each run is a prop's own picture, made on arrival.
-    addAll(names, framesFrom(kEnergyFrames, kEnergyFrames.first + 1));
-    names.push_back("Injection_Niddle2.png");
-    addAll(names, framesFrom(kTakeBloodFrames, kTakeBloodFrames.first));
+                                      "%s_Thermometer_Face.png", "%s_Medicine_Face.png", kTickDone,
+                                      "Particle_Heart.png", "Particle_Spark.png"};
+    for (const ward_tools::WardTool* tool : ward_tools::wardTools()) {
+        if (tool->picturesLater) addAll(names, tool->picturesLater());
+    }
     return names;
 }
 

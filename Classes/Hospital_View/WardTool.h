@@ -1,11 +1,14 @@
 // WardTool: one ward tool as one record. Its shelf button and page, what
 // taking it from the shelf asks for and checks, its steps while it is in the
 // hand and at every touch end, what it treats (for automated players), its
-// done flag and the note line that flag ticks. Each tool's file under
+// done flag and the note line that flag ticks, and the pictures it changes to. Each tool's file under
 // Hospital_View/Tools/ holds its record beside its steps; the ward's table
 // (WardTools.cpp) lists them in shelf order, and the ward loops over them.
 // Points are design units, times seconds.
 #pragma once
+#include <string>
+#include <vector>
+
 #include "core/Geometry.h"
 
 class Hospital_View;
@@ -84,6 +87,10 @@ struct WardTool {
     float hold;               // seconds a finger stays on the spot for its read-out
     int treatment;            // its done flag (Hospital_View::Treatment)
     int noteTick;             // the note line the flag ticks, or kNoTick
+
+    // The pictures it changes to as it works, decoded ahead once the ward
+    // is open (or null for none).
+    std::vector<std::string> (*picturesLater)();
 };
 
 }  // namespace ward_tools

@@ -36,13 +36,19 @@ public:
     // be read off its node tree. A target is a touch worth trying: down at
     // `from`, moved to `to` (the same point for a tap), held there for `hold`
     // seconds, then lifted; `name` says what it reaches (a tool, a spot).
+    // `later` marks a target best left until the others have been tried (a
+    // way on to more work, such as a page button).
     struct PlayTarget {
         std::string name;
         Vec2 from, to;      // window points
         float hold = 0.0f;  // seconds
+        bool later = false;
     };
     // The targets worth trying now; none by default.
     virtual std::vector<PlayTarget> playTargets() const { return {}; }
+    // True while something the player did needs time left alone (a wound
+    // healing under its dressing, say): automated players should mostly wait.
+    virtual bool playWaiting() const { return false; }
     // One bit per piece of progress (a treatment done, a thing found), in a
     // fixed order; a bit once set never clears while the layer lives.
     virtual uint64_t doneFlags() const { return 0; }

@@ -97,8 +97,10 @@ const FreeTypeFace::GlyphMetrics& FreeTypeFace::metrics(unsigned glyph) {
     GlyphMetrics m;
     FT_Fixed advance = 0;  // 16.16 pixels
     if (FT_Get_Advance(face_, glyph, FT_LOAD_DEFAULT, &advance) == 0) m.advance = static_cast<int>((advance + (1 << 9)) >> 10);
-    // FreeType presets the bitmap's box on loading, before anything is rendered.
-    if (FT_Load_Glyph(face_, glyph, FT_LOAD_DEFAULT) == 0) {
+    // FreeType presets the bitmap's box on loading an outline, before anything
+    // is rendered; a glyph of another kind would leave the last glyph's box.
+    if (FT_Load_Glyph(face_, glyph, FT_LOAD_DEFAULT) == 0 &&
+        (face_->glyph->format == FT_GLYPH_FORMAT_OUTLINE || face_->glyph->format == FT_GLYPH_FORMAT_BITMAP)) {
         const FT_GlyphSlot slot = face_->glyph;
         m.loads = true;
         m.left = slot->bitmap_left;

@@ -120,17 +120,19 @@ protected:
 // Every face the patient shows has its eye whites under both pupils, at rest
 // and looking every way (the pupil's middle on white, all of it on the face).
 TEST_P(WardPoints, EveryFaceHasItsEyeWhitesUnderThePupils) {
-    using Show = void (Hospital_View::*)();
-    const Show faces[] = {nullptr,
-                          &Hospital_View::Normal_Expression,
-                          &Hospital_View::Happy_Expression,
-                          &Hospital_View::Sad_Expression,
-                          &Hospital_View::Medicine_Expression,
-                          &Hospital_View::RemoveSplinters_Expression,
-                          &Hospital_View::Thermometer_Expression};
+    using Show = void (*)(Hospital_View*);
+    const Show faces[] = {
+        [](Hospital_View*) {},  // the face it comes in with
+        [](Hospital_View* v) { v->Normal_Expression(); },
+        [](Hospital_View* v) { v->Happy_Expression(); },
+        [](Hospital_View* v) { v->Sad_Expression(); },
+        [](Hospital_View* v) { v->Medicine_Expression(); },
+        [](Hospital_View* v) { v->RemoveSplinters_Expression(); },
+        [](Hospital_View* v) { v->Thermometer_Expression(); },
+    };
     const eng::Vec2 faceAt = view_->Face_Sprite->getPosition();
     for (Show show : faces) {
-        if (show) (view_->*show)();
+        show(view_);
         session_.frame();
         const std::string face = view_->Face_Sprite->fileName();
         for (eng::Sprite* eye : {view_->Eyeball_Left, view_->Eyeball_Right}) {
@@ -307,6 +309,25 @@ TEST_P(DentistPoints, TheRedEyesLieOnTheEyeWhites) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPatient, DentistPoints, ::testing::Range(1, 7),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::string(kAnimals[info.param - 1]); });
+
+// The hint card beside the mouth stands on the wall, clear of the patient
+// (the lion's mane would otherwise fill the screen's width under it); the
+// others' cheeks may lie under its edge.
+using HintCard = DentistPoints;
+
+TEST_P(HintCard, StandsClearOfThePatient) {
+    for (const char* hint : {"hint8.png", "Hint_Image7.png", "Hint_Image5.png", "Hint_Image2.png", "Hint_Image3.png",
+                             "Hint_Image6.png", "Hint_Image8.png", "hint7.png"}) {
+        view_->Hint_Sprite->setTexture(hint);
+        const std::vector<eng::Vec2> points = drawnPoints(view_->Hint_Sprite);
+        EXPECT_FALSE(points.empty()) << hint;
+        EXPECT_EQ(missed(view_->Body_Sprite, points, [](Pixel p) { return p.a == 0; }), 0)
+            << animal() << ": " << hint << " over the close-up";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TheLion, HintCard, ::testing::Values(6),
                          [](const ::testing::TestParamInfo<int>& info) { return std::string(kAnimals[info.param - 1]); });
 
 }  // namespace

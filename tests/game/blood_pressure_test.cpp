@@ -216,7 +216,11 @@ TEST(BloodPressure, AnUnbrokenHoldFinishesAtSixSecondsWithThePanel) {
     EXPECT_EQ(check->LVL_Char->getZOrder(), 50);
     EXPECT_EQ(check->LVL_Particle->getZOrder(), 48);
     EXPECT_EQ(check->doneFlags(), 1u);
-    EXPECT_TRUE(check->playTargets().empty());
+    // Finished, the check offers only its back button, the way on with the visit.
+    const std::vector<eng::Layer::PlayTarget> after = check->playTargets();
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(after[0].name, "Back");
+    EXPECT_TRUE(check->Back_Item->boundingBox().containsPoint(check->Back_Menu->convertToNodeSpace(after[0].from)));
     session->up(kPlayX, kPlayY);
     session->wait(2.0);
     EXPECT_FLOAT_EQ(check->Belt_Sprite->getScaleX(), kScaleX);  // let down after the finish

@@ -1,7 +1,8 @@
 // A whole visit by touch for each of the six patients: join the broken
 // tooth, cut out and replace the decayed teeth, brush the dirty ones, take
 // off every stain, cavity and germ, clear the red eyes, wash and dry, then
-// leave by the button; every picture comes from the pack.
+// leave by the button; every picture comes from the pack, and the progress
+// the dentist reports has a bit for each tool's work.
 #include <gtest/gtest.h>
 
 #include "dentist_support.h"
@@ -101,7 +102,17 @@ TEST(DentistVisit, EveryPatientsMouthIsCleanedByTouchAndTheButtonLeaves) {
         SCOPED_TRACE(p);
         V* v = dentist_test::openDentist(session, p, 100 + p);
         ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->doneFlags(), 0u);
         treat(session, *v);
+        // Every tool has finished a piece of work, but those for stains this
+        // mouth was drawn without.
+        uint64_t expected = (uint64_t{1} << V::kTools) - 1;
+        const std::pair<bool, int> stains[] = {{v->Mouth_Drawn.hasGreen(), V::GreenMarkBrush},
+                                               {v->Mouth_Drawn.hasYellow(), V::YellowMarkRemover},
+                                               {v->Mouth_Drawn.hasBlack(), V::BlackMarkDrill}};
+        for (const auto& [drawn, tool] : stains)
+            if (!drawn) expected &= ~(uint64_t{1} << (tool - 1));
+        EXPECT_EQ(v->doneFlags(), expected);
 
         for (int row = 0; row < 2; ++row) {
             for (int i = 1; i <= 9; ++i) EXPECT_TRUE(isClean(*v, row, i)) << row << " " << i;

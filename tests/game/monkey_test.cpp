@@ -57,7 +57,7 @@ TEST(MonkeyOverTheGame, ReachesEverySceneAndTriesEveryTarget) {
     offered.erase("Hospital_View");
     tried.erase("Hospital_View");
     EXPECT_EQ(tried, offered) << run.summary;
-    EXPECT_EQ(run.offered["Blood_Pressure"].size(), 1u) << run.summary;
+    EXPECT_EQ(run.offered["Blood_Pressure"].size(), 2u) << run.summary;  // the play button, then the way back
     EXPECT_EQ(run.offered["Stomuch_View"].size(), 8u) << run.summary;
 
     // The same seed, the same run; another seed, another.
@@ -66,12 +66,15 @@ TEST(MonkeyOverTheGame, ReachesEverySceneAndTriesEveryTarget) {
 }
 
 // The ward's tools are used through the targets the ward offers: random
-// touches alone set one to five of its sixteen done flags in runs like this.
+// touches alone set one to five of its sixteen done flags in runs like this;
+// targets that wander over the shelf and taps on closed pickers' buttons
+// eight; this seed now sets ten. The dentist's tools finish work too.
 TEST(MonkeyOverTheGame, TreatsInTheWardThroughItsTargets) {
     MonkeyRun run = play(1, 20000);
     EXPECT_TRUE(run.held) << run.summary;
     const std::bitset<Hospital_View::kTreatments> ward(run.flags["Hospital_View"]);
-    EXPECT_GE(ward.count(), 5u) << run.summary;
+    EXPECT_GE(ward.count(), 9u) << run.summary;
+    EXPECT_GE(std::bitset<64>(run.flags["Dentist_View"]).count(), 5u) << run.summary;
     // Only a finger held on the spot through six pulses completes the heartbeat.
     EXPECT_TRUE(ward.test(Hospital_View::Done_Heartbeat)) << run.summary;
     // The colour pickers' choices are buttons the monkey finds by itself: a

@@ -49,6 +49,7 @@ const WardTool kMagnifier = {
     },
     nullptr,
     ward_tools::Spot::Patient, {0, 0}, 0, kMagnifierDone, ward_tools::kNoTick,
+    nullptr,
 };
 
 class WardExtraTool : public ::testing::Test {

@@ -123,10 +123,9 @@ TEST_P(WardPlayTargets, FollowingEveryTargetOnceCompletesTheLevel) {
     Hospital_View* view = openWard(session, GetParam().patient);
     ASSERT_NE(view, nullptr);
 
-    // Before the buttons have jumped in, only the next-page button can be pressed.
-    std::vector<Target> early = view->playTargets();
-    ASSERT_EQ(early.size(), 1u);
-    EXPECT_EQ(early[0].name, "Page Next");
+    // Before the buttons have jumped in, nothing: the next-page button could
+    // be pressed, but the shown page's work comes first.
+    EXPECT_TRUE(view->playTargets().empty());
 
     const std::vector<std::string> played = followEveryTarget(session, *view);
     // The bandage pieces heal the wounds and the plaster the hand, one count a
@@ -179,6 +178,29 @@ TEST(WardPlayTargetsNow, ATakenToolIsOfferedFromItsButtonAndALockedShelfOffersNo
     // The level's end: nothing.
     view->Level_Complete_Begin();
     EXPECT_TRUE(view->playTargets().empty());
+}
+
+// The ward asks automated players to leave it alone while a plaster heals
+// the hand (a count a second) and while the injection is about to complete.
+TEST(WardPlayTargetsNow, AHealingHandAndAGivenInjectionAskToBeLeftAlone) {
+    HeadlessSession session(options());
+    session.launch();
+    Hospital_View* view = openWard(session, 1);
+    ASSERT_NE(view, nullptr);
+    session.wait(2.7);
+    EXPECT_FALSE(view->playWaiting());
+
+    // A coloured plaster on the hand, as its picker leaves it.
+    view->Hand_Plaster->setVisible(true);
+    EXPECT_TRUE(view->playWaiting());
+    for (int second = 0; second < 40 && view->playWaiting(); ++second) session.wait(1.0);
+    EXPECT_EQ(view->Plaster_Problem->getOpacity(), 0);
+    EXPECT_FALSE(view->playWaiting());
+
+    view->scheduleOnce("Injection_Complete", [view](float dt) { view->Injection_Complete(dt); }, 3.0f);
+    EXPECT_TRUE(view->playWaiting());
+    session.wait(3.1);
+    EXPECT_FALSE(view->playWaiting());
 }
 
 }  // namespace

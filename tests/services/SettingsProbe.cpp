@@ -1,7 +1,8 @@
 // settings_probe: a separate process for the settings tests.
 //   settings_probe FILE get KEY        prints 0 or 1 (default 0)
 //   settings_probe FILE set KEY 0|1    sets and flushes; exit 0 when saved
-//   settings_probe FILE churn          flushes two alternating states forever
+//   settings_probe FILE churn [FD]     flushes two alternating states forever; with FD,
+//                                      writes one byte to it as the flushing starts
 //   settings_probe FILE hammer KEY N   sets KEY to 0, 1, 0, ... and flushes, N times,
 //                                      retrying a flush that found the lock held;
 //                                      exit 0 when every value was saved
@@ -46,6 +47,13 @@ int main(int argc, char** argv) {
         return failed == 0 ? 0 : 1;
     }
     if (command == "churn") {
+        if (argc == 4) {
+            // Tells a caller that kills it that the writes have begun: under an
+            // emulator the start alone can take longer than any fixed wait.
+            const int ready = std::atoi(argv[3]);
+            if (::write(ready, "r", 1) != 1) return 1;
+            ::close(ready);
+        }
         // Many keys make each write long enough to be cut at many points.
         for (unsigned round = 0;; ++round) {
             for (int k = 0; k < 200; ++k)

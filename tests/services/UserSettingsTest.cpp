@@ -321,14 +321,24 @@ TEST_F(UserSettingsTest, StartRemovesTemporaryFilesOfKilledGames) {
     int leftBehind = 0;
     std::vector<std::string> before;
     for (int round = 0; round < 200 && leftBehind == 0; ++round) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            ::execl(BW_SETTINGS_PROBE, BW_SETTINGS_PROBE, file.c_str(), "churn", static_cast<char*>(nullptr));
+            ::close(ready[0]);
+            const std::string fd = std::to_string(ready[1]);
+            ::execl(BW_SETTINGS_PROBE, BW_SETTINGS_PROBE, file.c_str(), "churn", fd.c_str(),
+                    static_cast<char*>(nullptr));
             ::_exit(127);
         }
-        // 2 to 200 ms: long enough for a probe that starts slowly (under an emulator) to be writing.
-        ::usleep(static_cast<useconds_t>(2000 + round * 1373 % 198000));
+        ::close(ready[1]);
+        // The kill falls a little after the writes begin, wherever the start
+        // took (an emulated start is slow): each flush is a few milliseconds.
+        char byte = 0;
+        const bool started = ::read(ready[0], &byte, 1) == 1;
+        ::close(ready[0]);
+        if (started) ::usleep(static_cast<useconds_t>(round * 397 % 5000));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
         before = listing(leftBehind);

@@ -7,14 +7,11 @@
 #include "Hospital_View.h"
 #include "Hospital_View/NoteData.h"
 #include "Hospital_View/PickerData.h"
-#include "Hospital_View/ToolData.h"
-#include "Hospital_View/PickerData.h"
 #include "Hospital_View/WardPictures.h"
 #include "Hospital_View/WardTool.h"
 #include "SceneGeometry.h"
 #include "core/Action.h"
 #include "core/Menu.h"
-#include "media/Label.h"
 #include "media/Sprite.h"
 
 using namespace ward_pickers;
@@ -22,8 +19,6 @@ using namespace ward_tools;
 
 namespace {
 
-
-// Bandages.
 constexpr float kBandageFollowsAboveY = 200;         // design units: the piece stays off the shelf
 
 constexpr float kPieceAwayTime = 1.0f;               // seconds
@@ -32,14 +27,96 @@ constexpr eng::Vec2 kRotateRightIn{730, 300};        // design units
 constexpr float kRotateSlideTime = 0.5f;             // seconds
 constexpr float kRotateStep = 2.0f;                  // degrees per frame
 
-using ward_pickers::kRotateLeftOut;
-using ward_pickers::kRotateRightOut;
+void drag(Hospital_View& ward);
+void putAway(Hospital_View& ward);
+// A new piece, parked, tagged Next_Bandage_Tag; it becomes Bandage_Move.
+void newPiece(Hospital_View& ward);
+// Selecting, sending away and turning pieces; true when the touch begin ends here.
+bool touchBegan(Hospital_View& ward);
+// Turns the selected piece; nothing when none is selected or it is gone.
+void turn(Hospital_View& ward, float degrees);
+void moveRotateButtons(Hospital_View& ward, eng::Vec2 left, eng::Vec2 right);
+
+void drag(Hospital_View& ward) {
+    if (!ward.Bandage_Move || ward.Touch_Point.y <= kBandageFollowsAboveY * ward.Scale_Y) return;
+    ward.Bandage_Move->setPosition(ward.Touch_Point);
+}
+
+void putAway(Hospital_View& ward) {
+    ward.Show_Button(&Hospital_View::Btn_Bandages_Menu);
+    if (ward.Next_Bandage_Tag <= ward.Placing_Bandage_Tag) return;
+    eng::Node* piece = ward.Bandage_Piece(ward.Placing_Bandage_Tag);
+    for (int i = 0; piece && i < Hospital_View::kWounds; ++i) {
+        if (ward.Hits(piece, ward.Wound[i]) && ward.Wound[i]->getOpacity() != 0) {
+            ward.Bandage_On_Wound = true;
+            break;
+        }
+    }
+    if (ward.Bandage_On_Wound) {
+        ward.BandageColorDisplay();
+        ward.Placing_Bandage_Tag = ward.Next_Bandage_Tag;
+    } else {
+        // Only the newest piece is ever taken away, so its tag is the next one made.
+        if (piece) ward.removeChild(piece, true);
+        if (ward.Bandage_Move == piece) ward.Bandage_Move = nullptr;
+        --ward.Next_Bandage_Tag;
+    }
+    ward.Bandage_On_Wound = false;
+}
+
+void newPiece(Hospital_View& ward) {
+    eng::Sprite* piece = ward.parkSprite(*&ward, "Bandaid_Color0.png");
+    piece->setTag(ward.Next_Bandage_Tag);
+    ward.Bandage_Move = piece;
+    ward.Placing_Bandage_Tag = ward.Next_Bandage_Tag;
+    ++ward.Next_Bandage_Tag;
+}
+
+bool touchBegan(Hospital_View& ward) {
+    for (int tag = ward.Next_Bandage_Tag - 1; tag >= Hospital_View::kFirstBandageTag; --tag) {
+        eng::Node* piece = ward.Bandage_Piece(tag);
+        if (!scene_geometry::boxHolds(piece, ward.Touch_Point)) continue;
+        ward.Selected_Bandage_Tag = tag;
+        moveRotateButtons(ward, kRotateLeftIn, kRotateRightIn);
+        for (int i = 0; i < Hospital_View::kWounds; ++i) {
+            if (!ward.Hits(piece, ward.Wound[i])) continue;
+            if (ward.Wound_Rub_Count[i] >= ward::kWoundHealedCount) {
+                piece->runAction(eng::MoveTo::create(kPieceAwayTime, ward.parked()));
+                moveRotateButtons(ward, kRotateLeftOut, kRotateRightOut);
+            }
+            return true;
+        }
+        break;
+    }
+    if (scene_geometry::boxHolds(ward.Rotate_Left_Sprite, ward.Touch_Point)) {
+        ward.schedule("LeftRotateAction", [&ward](float) { ward.LeftRotateAction(); }, 0);
+    } else if (scene_geometry::boxHolds(ward.Rotate_Right_Sprite, ward.Touch_Point)) {
+        ward.schedule("RightRotateAction", [&ward](float) { ward.RightRotateAction(); }, 0);
+    } else {
+        moveRotateButtons(ward, kRotateLeftOut, kRotateRightOut);
+    }
+    return false;
+}
+
+void turn(Hospital_View& ward, float degrees) {
+    if (ward.Selected_Bandage_Tag == 0) return;
+    eng::Node* piece = ward.Bandage_Piece(ward.Selected_Bandage_Tag);
+    if (piece) piece->setRotation(piece->getRotation() + degrees);
+}
+
+void moveRotateButtons(Hospital_View& ward, eng::Vec2 left, eng::Vec2 right) {
+    if (!ward.Rotate_Left_Sprite || !ward.Rotate_Right_Sprite) return;
+    ward.Rotate_Left_Sprite->stopAllActions();
+    ward.Rotate_Left_Sprite->runAction(eng::MoveTo::create(kRotateSlideTime, ward.design(left)));
+    ward.Rotate_Right_Sprite->stopAllActions();
+    ward.Rotate_Right_Sprite->runAction(eng::MoveTo::create(kRotateSlideTime, ward.design(right)));
+}
 
 }  // namespace
 
 void Hospital_View::Btn_BandagesAction() {
     if (!Tool_Take(Tool_Bandages)) return;
-    Bandage_New_Piece();
+    newPiece(*this);
     for (int i = 0; i < kWounds; ++i) {
         if (Wound[i]->getOpacity() > 1) Show_Arrow_Hint(Wound_Arrow[i]);
     }
@@ -61,84 +138,9 @@ eng::Node* Hospital_View::Bandage_Piece(int tag) const {
     return getChildByTag(tag);
 }
 
-void Hospital_View::Bandage_New_Piece() {
-    eng::Sprite* piece = parkSprite(*this, "Bandaid_Color0.png");
-    piece->setTag(Next_Bandage_Tag);
-    Bandage_Move = piece;
-    Placing_Bandage_Tag = Next_Bandage_Tag;
-    ++Next_Bandage_Tag;
-}
+void Hospital_View::RightRotateAction() { turn(*this, kRotateStep); }
 
-void Hospital_View::Bandage_Drag() {
-    if (!Bandage_Move || Touch_Point.y <= kBandageFollowsAboveY * Scale_Y) return;
-    Bandage_Move->setPosition(Touch_Point);
-}
-
-void Hospital_View::Bandage_Put_Away() {
-    Show_Button(&Hospital_View::Btn_Bandages_Menu);
-    if (Next_Bandage_Tag <= Placing_Bandage_Tag) return;
-    eng::Node* piece = Bandage_Piece(Placing_Bandage_Tag);
-    for (int i = 0; piece && i < kWounds; ++i) {
-        if (Hits(piece, Wound[i]) && Wound[i]->getOpacity() != 0) {
-            Bandage_On_Wound = true;
-            break;
-        }
-    }
-    if (Bandage_On_Wound) {
-        BandageColorDisplay();
-        Placing_Bandage_Tag = Next_Bandage_Tag;
-    } else {
-        // Only the newest piece is ever taken away, so its tag is the next one made.
-        if (piece) removeChild(piece, true);
-        if (Bandage_Move == piece) Bandage_Move = nullptr;
-        --Next_Bandage_Tag;
-    }
-    Bandage_On_Wound = false;
-}
-
-bool Hospital_View::Bandage_Touch_Began() {
-    for (int tag = Next_Bandage_Tag - 1; tag >= kFirstBandageTag; --tag) {
-        eng::Node* piece = Bandage_Piece(tag);
-        if (!scene_geometry::boxHolds(piece, Touch_Point)) continue;
-        Selected_Bandage_Tag = tag;
-        Rotate_Buttons_Move(kRotateLeftIn, kRotateRightIn);
-        for (int i = 0; i < kWounds; ++i) {
-            if (!Hits(piece, Wound[i])) continue;
-            if (Wound_Rub_Count[i] >= ward::kWoundHealedCount) {
-                piece->runAction(eng::MoveTo::create(kPieceAwayTime, parked()));
-                Rotate_Buttons_Move(kRotateLeftOut, kRotateRightOut);
-            }
-            return true;
-        }
-        break;
-    }
-    if (scene_geometry::boxHolds(Rotate_Left_Sprite, Touch_Point)) {
-        schedule("LeftRotateAction", [this](float) { LeftRotateAction(); }, 0);
-    } else if (scene_geometry::boxHolds(Rotate_Right_Sprite, Touch_Point)) {
-        schedule("RightRotateAction", [this](float) { RightRotateAction(); }, 0);
-    } else {
-        Rotate_Buttons_Move(kRotateLeftOut, kRotateRightOut);
-    }
-    return false;
-}
-
-void Hospital_View::Rotate_Buttons_Move(eng::Vec2 left, eng::Vec2 right) {
-    if (!Rotate_Left_Sprite || !Rotate_Right_Sprite) return;
-    Rotate_Left_Sprite->stopAllActions();
-    Rotate_Left_Sprite->runAction(eng::MoveTo::create(kRotateSlideTime, design(left)));
-    Rotate_Right_Sprite->stopAllActions();
-    Rotate_Right_Sprite->runAction(eng::MoveTo::create(kRotateSlideTime, design(right)));
-}
-
-void Hospital_View::Bandage_Turn(float degrees) {
-    if (Selected_Bandage_Tag == 0) return;
-    eng::Node* piece = Bandage_Piece(Selected_Bandage_Tag);
-    if (piece) piece->setRotation(piece->getRotation() + degrees);
-}
-
-void Hospital_View::RightRotateAction() { Bandage_Turn(kRotateStep); }
-
-void Hospital_View::LeftRotateAction() { Bandage_Turn(-kRotateStep); }
+void Hospital_View::LeftRotateAction() { turn(*this, -kRotateStep); }
 
 // --- its colour picker ---
 
@@ -150,7 +152,7 @@ void Hospital_View::BandageColorCreate() {
 }
 
 void Hospital_View::BandageColorDisplay() {
-    Rotate_Buttons_Move(kRotateLeftOut, kRotateRightOut);
+    moveRotateButtons(*this, kRotateLeftOut, kRotateRightOut);
     Bandage_Picker.Show();
     ColorPicker_Ward_Off();
 }
@@ -183,10 +185,11 @@ const WardTool kBandagesTool = {
     &Hospital_View::Btn_Bandages_Item, &Hospital_View::Btn_Bandages_Menu,
     kNoSound, kNoSound, ToolGuard::None, false,
     [](Hospital_View& ward) { ward.Btn_BandagesAction(); },
-    [](Hospital_View& ward) { ward.Bandage_Drag(); },
-    [](Hospital_View& ward) { ward.Bandage_Put_Away(); },
-    [](Hospital_View& ward) { return ward.Bandage_Touch_Began(); },
+    drag,
+    putAway,
+    touchBegan,
     Spot::OpenWounds, {0, 0}, 0, Hospital_View::Done_Wounds, 7,
+    nullptr,
 };
 
 }  // namespace ward_tools

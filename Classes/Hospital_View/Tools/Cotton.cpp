@@ -7,7 +7,6 @@
 #include "Hospital_View/WardTool.h"
 #include "core/Action.h"
 #include "core/Menu.h"
-#include "media/Label.h"
 #include "media/Sprite.h"
 
 using namespace ward_tools;
@@ -16,10 +15,42 @@ namespace {
 
 constexpr float kPlateAwayTime = 0.1f;               // seconds (at the cotton's put-away)
 
-// Cotton.
 constexpr uint8_t kCottonWearPerRub = 3;   // opacity per rubbing move: clean to dirty in 85 rubs
 
 constexpr uint8_t kWoundCleanPerRub = 3;   // opacity
+
+void drag(Hospital_View& ward);
+void putAway(Hospital_View& ward);
+
+void drag(Hospital_View& ward) {
+    ward.Cotton_Cleaner1->setPosition(ward.Touch_Point);
+    ward.Cotton_Cleaner2->setPosition(ward.Touch_Point);
+    for (int i = 0; i < Hospital_View::kWounds; ++i) {
+        if (!ward.Hits(ward.Cotton_Cleaner1, ward.Wound[i])) continue;
+        const uint8_t clean = ward.Cotton_Cleaner1->getOpacity();
+        if (clean != 0) {
+            ward.Sound_Effect_Play_Action();
+            ward.RemoveSplinters_Expression();
+            const uint8_t wear = std::min(clean, kCottonWearPerRub);
+            ward.Cotton_Cleaner1->setOpacity(static_cast<uint8_t>(clean - wear));
+            const uint8_t dirt = ward.Cotton_Cleaner2->getOpacity();
+            ward.Cotton_Cleaner2->setOpacity(static_cast<uint8_t>(std::min(255, dirt + wear)));
+            ward.Treatment_Mark(Hospital_View::Done_Cotton);
+        }
+        const uint8_t wound = ward.Wound[i]->getOpacity();
+        if (wound > kCottonCleansTo) {
+            ward.Wound[i]->setOpacity(static_cast<uint8_t>(std::max<int>(kCottonCleansTo, wound - kWoundCleanPerRub)));
+        }
+    }
+}
+
+void putAway(Hospital_View& ward) {
+    ward.Show_Button(&Hospital_View::Btn_Cotton_Menu);
+    ward.Cotton_Cleaner1->setPosition(ward.parked());
+    ward.Cotton_Cleaner2->setPosition(ward.parked());
+    ward.Dust_Plate->stopAllActions();
+    ward.Dust_Plate->runAction(eng::MoveTo::create(kPlateAwayTime, ward.design(kPlateAwayAt)));
+}
 
 }  // namespace
 
@@ -34,36 +65,6 @@ void Hospital_View::Btn_CottonAction() {
     Cotton_Cleaner2->setOpacity(0);
 }
 
-void Hospital_View::Cotton_Drag() {
-    Cotton_Cleaner1->setPosition(Touch_Point);
-    Cotton_Cleaner2->setPosition(Touch_Point);
-    for (int i = 0; i < kWounds; ++i) {
-        if (!Hits(Cotton_Cleaner1, Wound[i])) continue;
-        const uint8_t clean = Cotton_Cleaner1->getOpacity();
-        if (clean != 0) {
-            Sound_Effect_Play_Action();
-            RemoveSplinters_Expression();
-            const uint8_t wear = std::min(clean, kCottonWearPerRub);
-            Cotton_Cleaner1->setOpacity(static_cast<uint8_t>(clean - wear));
-            const uint8_t dirt = Cotton_Cleaner2->getOpacity();
-            Cotton_Cleaner2->setOpacity(static_cast<uint8_t>(std::min(255, dirt + wear)));
-            Treatment_Mark(Done_Cotton);
-        }
-        const uint8_t wound = Wound[i]->getOpacity();
-        if (wound > kCottonCleansTo) {
-            Wound[i]->setOpacity(static_cast<uint8_t>(std::max<int>(kCottonCleansTo, wound - kWoundCleanPerRub)));
-        }
-    }
-}
-
-void Hospital_View::Cotton_Put_Away() {
-    Show_Button(&Hospital_View::Btn_Cotton_Menu);
-    Cotton_Cleaner1->setPosition(parked());
-    Cotton_Cleaner2->setPosition(parked());
-    Dust_Plate->stopAllActions();
-    Dust_Plate->runAction(eng::MoveTo::create(kPlateAwayTime, design(kPlateAwayAt)));
-}
-
 namespace ward_tools {
 
 extern const WardTool kCottonTool;  // in the ward's table (WardTools.cpp)
@@ -73,10 +74,11 @@ const WardTool kCottonTool = {
     &Hospital_View::Btn_Cotton_Item, &Hospital_View::Btn_Cotton_Menu,
     Hospital_View::Sound_Cleaning, kNoSound, ToolGuard::None, false,
     [](Hospital_View& ward) { ward.Btn_CottonAction(); },
-    [](Hospital_View& ward) { ward.Cotton_Drag(); },
-    [](Hospital_View& ward) { ward.Cotton_Put_Away(); },
+    drag,
+    putAway,
     nullptr,
     Spot::DirtyWounds, {0, 0}, 0, Hospital_View::Done_Cotton, 10,
+    nullptr,
 };
 
 }  // namespace ward_tools

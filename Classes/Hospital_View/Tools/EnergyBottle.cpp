@@ -1,13 +1,12 @@
 // Ward tool, the energy drip: its needle on the spot sets the drip for 25 s
 // and opens the drip's colour picker.
 #include "Hospital_View.h"
-#include "Hospital_View/ToolData.h"
 #include "Hospital_View/PickerData.h"
+#include "Hospital_View/PropData.h"
 #include "Hospital_View/WardPictures.h"
 #include "Hospital_View/WardTool.h"
 #include "core/Action.h"
 #include "core/Menu.h"
-#include "media/Label.h"
 #include "media/Sprite.h"
 
 using namespace ward_pickers;
@@ -15,6 +14,7 @@ using namespace ward_tools;
 
 namespace {
 
+constexpr const char* kNeedleIn = "Energy_Bottle_Needle1.png";  // shown as it works
 constexpr float kEnergySlideTime = 0.5f;     // seconds
 constexpr eng::Color3B kWhite{255, 255, 255};
 constexpr float kNeedleReachX = 480;         // design units: the needle does not follow right of this
@@ -42,6 +42,63 @@ const EnergyPieceRow kEnergyPieces[] = {
 
 constexpr float kEnergyAwayX = -150;  // design units: just left of the screen
 
+void drag(Hospital_View& ward);
+void putAway(Hospital_View& ward);
+
+void drag(Hospital_View& ward) {
+    if (ward.Touch_Point.x < kNeedleReachX * ward.Scale_X) {
+        ward.Energy_Pipe_Move->setPosition(ward.Touch_Point);
+        ward.Energy_Needle->setPosition(ward.Touch_Point);
+    }
+    if (!ward.Hits(ward.Energy_Needle, ward.Energy_Target)) return;
+    ward.Energy_Target->setVisible(false);
+    for (const EnergyPieceRow& row : kEnergyPieces) {
+        eng::Sprite* piece = ward.*(row.piece);
+        piece->stopAllActions();
+        piece->setPosition(ward.design(row.shownAt));
+    }
+    const eng::Vec2 docked = ward.Offset_From(ward.Energy_Target, kNeedleDocked.x, kNeedleDocked.y);
+    ward.Energy_Pipe_Move->setPosition(docked);
+    ward.Energy_Needle->setPosition(docked);
+    ward.Energy_Needle->setTexture(kNeedleIn);
+    for (const EnergyPieceRow& row : kEnergyPieces) {
+        (ward.*(row.piece))->runAction(eng::Sequence::create({
+            eng::DelayTime::create(kDripStays),
+            eng::MoveTo::create(kDripLeaveTime, ward.design(kEnergyAwayX, row.shownAt.y)),
+        }));
+    }
+    for (eng::Sprite* piece : {ward.Energy_Pipe_Move, ward.Energy_Needle}) {
+        piece->stopAllActions();
+        piece->runAction(eng::Sequence::create({
+            eng::DelayTime::create(kDripStays),
+            eng::MoveTo::create(kDripLeaveTime, kFarLowerLeft),
+        }));
+    }
+    ward.Treatment_Mark(Hospital_View::Done_EnergyBottle);
+    ward.EnergyBottleColorDisplay();
+}
+
+void putAway(Hospital_View& ward) {
+    ward.Show_Button(&Hospital_View::Btn_EnergyBottle_Menu);
+    if (ward.Hits(ward.Energy_Needle, ward.Energy_Target)) return;
+    ward.Energy_Pipe_Move->setPosition(ward.parked());
+    ward.Energy_Needle->setPosition(ward.parked());
+    for (const EnergyPieceRow& row : kEnergyPieces) {
+        eng::Sprite* piece = ward.*(row.piece);
+        piece->stopAllActions();
+        piece->runAction(eng::MoveTo::create(kEnergyAwayTime, ward.design(kEnergyAwayX, row.shownAt.y)));
+    }
+}
+
+// The needle in, and the drink's frames after the first (a prop's own picture).
+std::vector<std::string> picturesLater() {
+    std::vector<std::string> names = {kNeedleIn};
+    for (int i = ward::kEnergyFrames.first + 1; i <= ward::kEnergyFrames.last; ++i) {
+        names.push_back(ward::numbered(ward::kEnergyFrames.picture, i));
+    }
+    return names;
+}
+
 }  // namespace
 
 void Hospital_View::Btn_EnergyBottleAction() {
@@ -56,51 +113,6 @@ void Hospital_View::Btn_EnergyBottleAction() {
         eng::Sprite* piece = this->*(row.piece);
         piece->stopAllActions();
         piece->runAction(eng::MoveTo::create(kEnergySlideTime, design(row.shownAt)));
-    }
-}
-
-void Hospital_View::EnergyBottle_Drag() {
-    if (Touch_Point.x < kNeedleReachX * Scale_X) {
-        Energy_Pipe_Move->setPosition(Touch_Point);
-        Energy_Needle->setPosition(Touch_Point);
-    }
-    if (!Hits(Energy_Needle, Energy_Target)) return;
-    Energy_Target->setVisible(false);
-    for (const EnergyPieceRow& row : kEnergyPieces) {
-        eng::Sprite* piece = this->*(row.piece);
-        piece->stopAllActions();
-        piece->setPosition(design(row.shownAt));
-    }
-    const eng::Vec2 docked = Offset_From(Energy_Target, kNeedleDocked.x, kNeedleDocked.y);
-    Energy_Pipe_Move->setPosition(docked);
-    Energy_Needle->setPosition(docked);
-    Energy_Needle->setTexture("Energy_Bottle_Needle1.png");
-    for (const EnergyPieceRow& row : kEnergyPieces) {
-        (this->*(row.piece))->runAction(eng::Sequence::create({
-            eng::DelayTime::create(kDripStays),
-            eng::MoveTo::create(kDripLeaveTime, design(kEnergyAwayX, row.shownAt.y)),
-        }));
-    }
-    for (eng::Sprite* piece : {Energy_Pipe_Move, Energy_Needle}) {
-        piece->stopAllActions();
-        piece->runAction(eng::Sequence::create({
-            eng::DelayTime::create(kDripStays),
-            eng::MoveTo::create(kDripLeaveTime, kFarLowerLeft),
-        }));
-    }
-    Treatment_Mark(Done_EnergyBottle);
-    EnergyBottleColorDisplay();
-}
-
-void Hospital_View::EnergyBottle_Put_Away() {
-    Show_Button(&Hospital_View::Btn_EnergyBottle_Menu);
-    if (Hits(Energy_Needle, Energy_Target)) return;
-    Energy_Pipe_Move->setPosition(parked());
-    Energy_Needle->setPosition(parked());
-    for (const EnergyPieceRow& row : kEnergyPieces) {
-        eng::Sprite* piece = this->*(row.piece);
-        piece->stopAllActions();
-        piece->runAction(eng::MoveTo::create(kEnergyAwayTime, design(kEnergyAwayX, row.shownAt.y)));
     }
 }
 
@@ -150,10 +162,11 @@ const WardTool kEnergyBottleTool = {
     &Hospital_View::Btn_EnergyBottle_Item, &Hospital_View::Btn_EnergyBottle_Menu,
     kNoSound, Hospital_View::Sound_FirstOuch, ToolGuard::NeedleInPatient, false,
     [](Hospital_View& ward) { ward.Btn_EnergyBottleAction(); },
-    [](Hospital_View& ward) { ward.EnergyBottle_Drag(); },
-    [](Hospital_View& ward) { ward.EnergyBottle_Put_Away(); },
+    drag,
+    putAway,
     nullptr,
     Spot::Energy, {0, 0}, 0, Hospital_View::Done_EnergyBottle, 6,
+    picturesLater,
 };
 
 }  // namespace ward_tools

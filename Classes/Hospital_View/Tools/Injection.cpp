@@ -2,13 +2,11 @@
 // opens the injection picker, whose close gives the injection (Pickers.cpp);
 // 3 s later it is done.
 #include "Hospital_View.h"
-#include "Hospital_View/ToolData.h"
 #include "Hospital_View/PickerData.h"
 #include "Hospital_View/WardPictures.h"
 #include "Hospital_View/WardTool.h"
 #include "core/Action.h"
 #include "core/Menu.h"
-#include "media/Label.h"
 #include "media/Sprite.h"
 
 using namespace ward_pickers;
@@ -43,6 +41,39 @@ const SyringePieceRow kSyringePieces[] = {
 // The syringe's liquid before a colour is picked.
 constexpr eng::Color3B kInjectionLiquid{70, 195, 205};
 
+void drag(Hospital_View& ward);
+void putAway(Hospital_View& ward);
+void parkSyringe(Hospital_View& ward);
+
+void drag(Hospital_View& ward) {
+    if (ward.Hits(ward.Injection_Tip, ward.Injection_Target)) {
+        ward.Injection_Target->setVisible(false);
+        ward.Tool_Active[Hospital_View::Tool_Injection] = false;
+        for (const SyringePieceRow& row : kSyringePieces) {
+            if (row.docks) (ward.*(row.piece))->setPosition(ward.Offset_From(ward.Injection_Target, row.onTarget.x, row.onTarget.y));
+        }
+        ward.InjectionColorDisplay();
+        return;
+    }
+    for (const SyringePieceRow& row : kSyringePieces) {
+        (ward.*(row.piece))->setPosition(ward.Offset_From(ward.Touch_Point, row.belowFinger.x, row.belowFinger.y));
+    }
+    ward.Injection_Tip->setVisible(false);
+    ward.Injection_Color->setColor(kInjectionLiquid);
+}
+
+void putAway(Hospital_View& ward) {
+    if (!ward.Injection_Target->isVisible() || ward.Hits(ward.Injection_Tip, ward.Injection_Target)) return;
+    ward.Show_Button(&Hospital_View::Btn_Injection_Menu);
+    parkSyringe(ward);
+}
+
+void parkSyringe(Hospital_View& ward) {
+    for (const SyringePieceRow& row : kSyringePieces) (ward.*(row.piece))->setPosition(ward.parked());
+}
+
+std::vector<std::string> picturesLater() { return {ward_pickers::kInjectionNeedleChosen}; }
+
 }  // namespace
 
 void Hospital_View::Btn_InjectionAction() {
@@ -56,33 +87,6 @@ void Hospital_View::Btn_InjectionAction() {
     Injection_Imoji->setTexture("Injection0_Imoji.png");
 }
 
-void Hospital_View::Injection_Drag() {
-    if (Hits(Injection_Tip, Injection_Target)) {
-        Injection_Target->setVisible(false);
-        Tool_Active[Tool_Injection] = false;
-        for (const SyringePieceRow& row : kSyringePieces) {
-            if (row.docks) (this->*(row.piece))->setPosition(Offset_From(Injection_Target, row.onTarget.x, row.onTarget.y));
-        }
-        InjectionColorDisplay();
-        return;
-    }
-    for (const SyringePieceRow& row : kSyringePieces) {
-        (this->*(row.piece))->setPosition(Offset_From(Touch_Point, row.belowFinger.x, row.belowFinger.y));
-    }
-    Injection_Tip->setVisible(false);
-    Injection_Color->setColor(kInjectionLiquid);
-}
-
-void Hospital_View::Injection_Put_Away() {
-    if (!Injection_Target->isVisible() || Hits(Injection_Tip, Injection_Target)) return;
-    Show_Button(&Hospital_View::Btn_Injection_Menu);
-    Park_Syringe();
-}
-
-void Hospital_View::Park_Syringe() {
-    for (const SyringePieceRow& row : kSyringePieces) (this->*(row.piece))->setPosition(parked());
-}
-
 void Hospital_View::Injection_Complete(float) {
     Happy_Expression();
     Result_Particle = Read_Out_Burst("Thermometer_Particals.plist",
@@ -91,7 +95,7 @@ void Hospital_View::Injection_Complete(float) {
     // The plunger may still be on its way down: its move is stopped with the
     // parking, or it would carry the plunger back over the patient.
     for (const SyringePieceRow& row : kSyringePieces) (this->*(row.piece))->stopAllActions();
-    Park_Syringe();
+    parkSyringe(*this);
     Treatment_Mark(Done_Injection);
 }
 
@@ -142,10 +146,11 @@ const WardTool kInjectionTool = {
     &Hospital_View::Btn_Injection_Item, &Hospital_View::Btn_Injection_Menu,
     kNoSound, kNoSound, ToolGuard::None, false,
     [](Hospital_View& ward) { ward.Btn_InjectionAction(); },
-    [](Hospital_View& ward) { ward.Injection_Drag(); },
-    [](Hospital_View& ward) { ward.Injection_Put_Away(); },
+    drag,
+    putAway,
     nullptr,
     Spot::Injection, kSyringeTipFromFinger, 0, Hospital_View::Done_Injection, 4,
+    picturesLater,
 };
 
 }  // namespace ward_tools

@@ -1,11 +1,9 @@
 // Ward tool, the pills: six on the shelf's last page, given one at a time
 // into the mouth; the button stays.
 #include "Hospital_View.h"
-#include "Hospital_View/ToolData.h"
 #include "Hospital_View/WardTool.h"
 #include "core/Action.h"
 #include "core/Menu.h"
-#include "media/Label.h"
 #include "media/Sprite.h"
 
 using namespace ward_tools;
@@ -14,6 +12,33 @@ namespace {
 
 constexpr float kPillSwallowTime = 0.5f;     // seconds
 constexpr int kLastPill = Hospital_View::kPills - 1;  // the sixth pill
+
+void drag(Hospital_View& ward);
+void putAway(Hospital_View& ward);
+
+void drag(Hospital_View& ward) {
+    if (ward.Pills_Given > kLastPill) return;
+    ward.Pill[ward.Pills_Given]->setPosition(ward.Touch_Point);
+}
+
+void putAway(Hospital_View& ward) {
+    if (!ward.Tool_Active[Hospital_View::Tool_Pills] || ward.Pills_Given > kLastPill) return;
+    eng::Sprite* pill = ward.Pill[ward.Pills_Given];
+    if (!ward.Hits(pill, ward.Mouth_Target)) {
+        pill->setPosition(ward.design(ward.Pill_Start_X, ward.Pill_Start_Y));
+        return;
+    }
+    ward.Sound_Request[Hospital_View::Sound_Medicine] = true;
+    ward.Sound_Effect_Play_Action();
+    if (ward.Pills_Given == kLastPill) {
+        ward.Treatment_Mark(Hospital_View::Done_Pills);
+    }
+    pill->stopAllActions();
+    pill->setPosition(ward.Mouth_Target->getPosition());
+    pill->runAction(eng::ScaleTo::create(kPillSwallowTime, 0.0f));
+    ++ward.Pills_Given;
+    ward.Tool_Active[Hospital_View::Tool_Pills] = false;
+}
 
 }  // namespace
 
@@ -29,30 +54,6 @@ void Hospital_View::Btn_PillsAction() {
     Pill_Start_Y = at.y / Scale_Y;
 }
 
-void Hospital_View::Pills_Drag() {
-    if (Pills_Given > kLastPill) return;
-    Pill[Pills_Given]->setPosition(Touch_Point);
-}
-
-void Hospital_View::Pills_Put_Away() {
-    if (!Tool_Active[Tool_Pills] || Pills_Given > kLastPill) return;
-    eng::Sprite* pill = Pill[Pills_Given];
-    if (!Hits(pill, Mouth_Target)) {
-        pill->setPosition(design(Pill_Start_X, Pill_Start_Y));
-        return;
-    }
-    Sound_Request[Sound_Medicine] = true;
-    Sound_Effect_Play_Action();
-    if (Pills_Given == kLastPill) {
-        Treatment_Mark(Done_Pills);
-    }
-    pill->stopAllActions();
-    pill->setPosition(Mouth_Target->getPosition());
-    pill->runAction(eng::ScaleTo::create(kPillSwallowTime, 0.0f));
-    ++Pills_Given;
-    Tool_Active[Tool_Pills] = false;
-}
-
 namespace ward_tools {
 
 extern const WardTool kPillsTool;  // in the ward's table (WardTools.cpp)
@@ -62,10 +63,11 @@ const WardTool kPillsTool = {
     &Hospital_View::Btn_Pills_Item, &Hospital_View::Btn_Pills_Menu,
     kNoSound, kNoSound, ToolGuard::None, true,
     [](Hospital_View& ward) { ward.Btn_PillsAction(); },
-    [](Hospital_View& ward) { ward.Pills_Drag(); },
-    [](Hospital_View& ward) { ward.Pills_Put_Away(); },
+    drag,
+    putAway,
     nullptr,
     Spot::MouthEachPill, {0, 0}, 0, Hospital_View::Done_Pills, 13,
+    nullptr,
 };
 
 }  // namespace ward_tools

@@ -2,14 +2,12 @@
 // the hand has healed under it a touch takes it off.
 #include "Hospital_View.h"
 #include "Hospital_View/NoteData.h"
-#include "Hospital_View/ToolData.h"
 #include "Hospital_View/PickerData.h"
 #include "Hospital_View/WardPictures.h"
 #include "Hospital_View/WardTool.h"
 #include "SceneGeometry.h"
 #include "core/Action.h"
 #include "core/Menu.h"
-#include "media/Label.h"
 #include "media/Sprite.h"
 
 using namespace ward_pickers;
@@ -19,32 +17,40 @@ namespace {
 
 constexpr float kPlasterOffTime = 1.0f;   // seconds
 
+void drag(Hospital_View& ward);
+void putAway(Hospital_View& ward);
+// A touch on a hand plaster that has done its work takes it off.
+bool touchBegan(Hospital_View& ward);
+
+void drag(Hospital_View& ward) {
+    ward.Plaster_Move->setPosition(ward.Touch_Point);
+    if (!ward.Hits(ward.Plaster_Move, ward.Plaster_Problem)) return;
+    ward.Sad_Expression();
+    ward.Tool_Active[Hospital_View::Tool_Plaster] = false;
+    ward.PlasterColorDisplay();
+}
+
+void putAway(Hospital_View& ward) {
+    ward.Show_Button(&Hospital_View::Btn_Plaster_Menu);
+    ward.Plaster_Move->setPosition(ward.parked());
+}
+
+// A touch on the plaster once the hand has healed takes it off; the touch
+// goes on to whatever else it meets.
+bool touchBegan(Hospital_View& ward) {
+    if (!scene_geometry::boxHolds(ward.Hand_Plaster, ward.Touch_Point)) return false;
+    if (ward.Plaster_Rub_Count < ward::kHandHealedCount) return false;  // the hand has not healed yet
+    ward.Happy_Expression();
+    ward.Hand_Plaster->runAction(eng::MoveTo::create(kPlasterOffTime, ward.parked()));
+    ward.Plaster_Imoji->runAction(eng::MoveTo::create(kPlasterOffTime, ward.parked()));
+    return false;
+}
+
 }  // namespace
 
 void Hospital_View::Btn_PlasterAction() {
     if (!Tool_Take(Tool_Plaster)) return;
     Show_Arrow_Hint(Plaster_Arrow);
-}
-
-void Hospital_View::Plaster_Drag() {
-    Plaster_Move->setPosition(Touch_Point);
-    if (!Hits(Plaster_Move, Plaster_Problem)) return;
-    Sad_Expression();
-    Tool_Active[Tool_Plaster] = false;
-    PlasterColorDisplay();
-}
-
-void Hospital_View::Plaster_Put_Away() {
-    Show_Button(&Hospital_View::Btn_Plaster_Menu);
-    Plaster_Move->setPosition(parked());
-}
-
-void Hospital_View::Plaster_Touch_Began() {
-    if (!scene_geometry::boxHolds(Hand_Plaster, Touch_Point)) return;
-    if (Plaster_Rub_Count < ward::kHandHealedCount) return;  // the hand has not healed yet
-    Happy_Expression();
-    Hand_Plaster->runAction(eng::MoveTo::create(kPlasterOffTime, parked()));
-    Plaster_Imoji->runAction(eng::MoveTo::create(kPlasterOffTime, parked()));
 }
 
 // --- its colour picker ---
@@ -90,13 +96,11 @@ const WardTool kPlasterTool = {
     &Hospital_View::Btn_Plaster_Item, &Hospital_View::Btn_Plaster_Menu,
     kNoSound, kNoSound, ToolGuard::PlasterOnHand, false,
     [](Hospital_View& ward) { ward.Btn_PlasterAction(); },
-    [](Hospital_View& ward) { ward.Plaster_Drag(); },
-    [](Hospital_View& ward) { ward.Plaster_Put_Away(); },
-    [](Hospital_View& ward) {
-        ward.Plaster_Touch_Began();
-        return false;
-    },
+    drag,
+    putAway,
+    touchBegan,
     Spot::Hand, {0, 0}, 0, Hospital_View::Done_Hand, 9,
+    nullptr,
 };
 
 }  // namespace ward_tools

@@ -6,15 +6,13 @@
 #include "Hospital_View/WardTool.h"
 #include "core/Action.h"
 #include "core/Menu.h"
-#include "media/Label.h"
 #include "media/Sprite.h"
 
 using namespace ward_tools;
 
 namespace {
 
-
-// Plucker.
+constexpr const char* kPluckerHolding = "Plucker_Craker_Remover2.png";  // shown as it works
 constexpr eng::Vec2 kPlateShownAt{650, 300};         // design units
 
 constexpr eng::Vec2 kSplinterDroppedAt{675, 300};    // design units: in the plate
@@ -26,6 +24,89 @@ constexpr float kLetGoLeaveTime = 1.0f;              // seconds: a splinter let 
 constexpr int kHeldSplinterDepth = 50;
 constexpr eng::Vec2 kPluckerTipFromFinger{0, -270};
 
+void drag(Hospital_View& ward);
+void putAway(Hospital_View& ward);
+// Takes the first splinter under the tip that is still in the patient.
+void pick(Hospital_View& ward);
+void drop(Hospital_View& ward, eng::Sprite* held);
+// The splinter in the plucker, or null.
+eng::Sprite* heldSplinter(const Hospital_View& ward);
+// Marks splinter `picked` (1..7) removed; any other number does nothing.
+void markRemoved(Hospital_View& ward, int picked);
+
+void drag(Hospital_View& ward) {
+    ward.Plucker_Move->setPosition(ward.Touch_Point);
+    ward.Plucker_Tip->setPosition(ward.Offset_From(ward.Touch_Point, kPluckerTipFromFinger.x, kPluckerTipFromFinger.y));
+    ward.Plucker_Tip->setVisible(false);
+    if (ward.Held_Splinter == 0) pick(ward);
+
+    eng::Sprite* held = heldSplinter(ward);
+    if (!held) return;
+    if (ward.Splinter_In_Plucker && ward.Hits(held, ward.Dust_Plate)) {
+        drop(ward, held);
+    } else {
+        held->setPosition(ward.Plucker_Tip->getPosition());
+    }
+}
+
+void putAway(Hospital_View& ward) {
+    ward.Show_Button(&Hospital_View::Btn_Plucker_Menu);
+    ward.Plucker_Move->setPosition(ward.parked());
+    ward.Plucker_Tip->setPosition(ward.parked());
+    if (eng::Sprite* held = heldSplinter(ward)) {
+        held->runAction(eng::MoveTo::create(kLetGoLeaveTime, ward.design(kPlateAwayAt)));
+        markRemoved(ward, ward.Picked_Splinter);
+    }
+    ward.Held_Splinter = 0;
+    ward.Picked_Splinter = 0;
+}
+
+void pick(Hospital_View& ward) {
+    for (int i = 0; i < Hospital_View::kSplinters; ++i) {
+        // A pulled splinter lies in the plate or flies off; it is never picked again.
+        if (ward.Splinter_Removed[i] || !ward.Hits(ward.Plucker_Tip, ward.Splinter[i])) continue;
+        ward.Sound_Request[Hospital_View::Sound_PlateDrop] = true;
+        ward.Sound_Request[Hospital_View::Sound_SecondOuch] = true;
+        ward.Sound_Effect_Play_Action();
+        ward.RemoveSplinters_Expression();
+        ward.Held_Splinter = ward.Picked_Splinter = i + 1;
+        ward.Splinter_In_Plucker = true;
+        ward.Plucker_Move->setTexture(kPluckerHolding);
+        ward.Dust_Plate->stopAllActions();
+        ward.Dust_Plate->runAction(eng::MoveTo::create(kPlateInTime, ward.design(kPlateShownAt)));
+        ward.Splinter[i]->setZOrder(kHeldSplinterDepth);
+        return;
+    }
+}
+
+void drop(Hospital_View& ward, eng::Sprite* held) {
+    ward.Sound_Effect_Play_Action();
+    ward.Normal_Expression();
+    ward.Splinter_In_Plucker = false;
+    ward.Plucker_Move->setTexture("Plucker_Craker_Remover1.png");
+    held->setPosition(ward.design(kSplinterDroppedAt));
+    held->runAction(eng::Sequence::create({
+        eng::DelayTime::create(kDroppedWait),
+        eng::MoveTo::create(kDroppedLeaveTime, ward.design(kPlateAwayAt)),
+    }));
+    ward.Dust_Plate->stopAllActions();
+    ward.Dust_Plate->runAction(eng::MoveTo::create(kPlateOutTime, ward.design(kPlateAwayAt)));
+    markRemoved(ward, ward.Picked_Splinter);
+    ward.Held_Splinter = 0;
+}
+
+eng::Sprite* heldSplinter(const Hospital_View& ward) {
+    if (ward.Held_Splinter < 1 || ward.Held_Splinter > Hospital_View::kSplinters) return nullptr;
+    return ward.Splinter[ward.Held_Splinter - 1];
+}
+
+void markRemoved(Hospital_View& ward, int picked) {
+    if (picked < 1 || picked > Hospital_View::kSplinters) return;
+    ward.Splinter_Removed[picked - 1] = true;
+}
+
+std::vector<std::string> picturesLater() { return {kPluckerHolding}; }
+
 }  // namespace
 
 void Hospital_View::Btn_PluckerAction() {
@@ -33,77 +114,6 @@ void Hospital_View::Btn_PluckerAction() {
     for (int i = 0; i < kSplinters; ++i) {
         if (!Splinter_Removed[i]) Show_Arrow_Hint(Splinter_Arrow[i]);
     }
-}
-
-eng::Sprite* Hospital_View::Held_Splinter_Sprite() const {
-    if (Held_Splinter < 1 || Held_Splinter > kSplinters) return nullptr;
-    return Splinter[Held_Splinter - 1];
-}
-
-void Hospital_View::Mark_Splinter_Removed(int picked) {
-    if (picked < 1 || picked > kSplinters) return;
-    Splinter_Removed[picked - 1] = true;
-}
-
-void Hospital_View::Plucker_Drag() {
-    Plucker_Move->setPosition(Touch_Point);
-    Plucker_Tip->setPosition(Offset_From(Touch_Point, kPluckerTipFromFinger.x, kPluckerTipFromFinger.y));
-    Plucker_Tip->setVisible(false);
-    if (Held_Splinter == 0) Plucker_Pick();
-
-    eng::Sprite* held = Held_Splinter_Sprite();
-    if (!held) return;
-    if (Splinter_In_Plucker && Hits(held, Dust_Plate)) {
-        Plucker_Drop(held);
-    } else {
-        held->setPosition(Plucker_Tip->getPosition());
-    }
-}
-
-void Hospital_View::Plucker_Pick() {
-    for (int i = 0; i < kSplinters; ++i) {
-        // A pulled splinter lies in the plate or flies off; it is never picked again.
-        if (Splinter_Removed[i] || !Hits(Plucker_Tip, Splinter[i])) continue;
-        Sound_Request[Sound_PlateDrop] = true;
-        Sound_Request[Sound_SecondOuch] = true;
-        Sound_Effect_Play_Action();
-        RemoveSplinters_Expression();
-        Held_Splinter = Picked_Splinter = i + 1;
-        Splinter_In_Plucker = true;
-        Plucker_Move->setTexture("Plucker_Craker_Remover2.png");
-        Dust_Plate->stopAllActions();
-        Dust_Plate->runAction(eng::MoveTo::create(kPlateInTime, design(kPlateShownAt)));
-        Splinter[i]->setZOrder(kHeldSplinterDepth);
-        return;
-    }
-}
-
-void Hospital_View::Plucker_Drop(eng::Sprite* held) {
-    Sound_Effect_Play_Action();
-    Normal_Expression();
-    Splinter_In_Plucker = false;
-    Plucker_Move->setTexture("Plucker_Craker_Remover1.png");
-    held->setPosition(design(kSplinterDroppedAt));
-    held->runAction(eng::Sequence::create({
-        eng::DelayTime::create(kDroppedWait),
-        eng::MoveTo::create(kDroppedLeaveTime, design(kPlateAwayAt)),
-    }));
-    Dust_Plate->stopAllActions();
-    Dust_Plate->runAction(eng::MoveTo::create(kPlateOutTime, design(kPlateAwayAt)));
-    Mark_Splinter_Removed(Picked_Splinter);
-    Held_Splinter = 0;
-}
-
-void Hospital_View::Plucker_Put_Away() {
-    Show_Button(&Hospital_View::Btn_Plucker_Menu);
-    Plucker_Move->setPosition(parked());
-    Plucker_Tip->setPosition(parked());
-    if (eng::Sprite* held = Held_Splinter_Sprite()) {
-        held->runAction(eng::MoveTo::create(kLetGoLeaveTime, design(kPlateAwayAt)));
-        Mark_Splinter_Removed(Picked_Splinter);
-    }
-    Held_Splinter = 0;
-    Picked_Splinter = 0;
 }
 
 namespace ward_tools {
@@ -115,10 +125,11 @@ const WardTool kPluckerTool = {
     &Hospital_View::Btn_Plucker_Item, &Hospital_View::Btn_Plucker_Menu,
     kNoSound, kNoSound, ToolGuard::None, false,
     [](Hospital_View& ward) { ward.Btn_PluckerAction(); },
-    [](Hospital_View& ward) { ward.Plucker_Drag(); },
-    [](Hospital_View& ward) { ward.Plucker_Put_Away(); },
+    drag,
+    putAway,
     nullptr,
     Spot::Splinters, kPluckerTipFromFinger, 0, Hospital_View::Done_Splinters, 5,
+    picturesLater,
 };
 
 }  // namespace ward_tools

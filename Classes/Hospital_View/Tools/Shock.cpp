@@ -1,11 +1,13 @@
 // Ward tool, the shock pads: once they cover both circles the patient jolts
 // with a flash.
+#include <algorithm>
+
 #include "Hospital_View.h"
-#include "Hospital_View/ToolData.h"
+#include "Hospital_View/PropData.h"
+#include "Hospital_View/WardPictures.h"
 #include "Hospital_View/WardTool.h"
 #include "core/Action.h"
 #include "core/Menu.h"
-#include "media/Label.h"
 #include "media/Sprite.h"
 
 using namespace ward_tools;
@@ -14,6 +16,46 @@ namespace {
 
 constexpr eng::Vec2 kShockDocked{55, 0};
 constexpr float kShockReachX = 230;          // design units: the pad does not follow left of this
+
+void drag(Hospital_View& ward);
+void putAway(Hospital_View& ward);
+
+void drag(Hospital_View& ward) {
+    if (ward.Touch_Point.x <= kShockReachX * ward.Scale_X) return;
+    ward.Btn_Shock_Menu->setVisible(false);
+    const eng::Vec2 at = ward.Shock_Target[0]->isVisible()
+                             ? ward.Touch_Point
+                             : ward.Offset_From(ward.Shock_Target[0], kShockDocked.x, kShockDocked.y);
+    ward.Shock_Move->setPosition(at);
+    ward.Shock_Light->setPosition(at);
+    const bool onBoth = ward.Hits(ward.Shock_Move, ward.Shock_Target[0]) && ward.Hits(ward.Shock_Move, ward.Shock_Target[1]);
+    if (!onBoth || !ward.Shock_Target[0]->isVisible() || !ward.Shock_Target[1]->isVisible()) return;
+    ward.Sound_Request[Hospital_View::Sound_Shock] = true;
+    ward.Sound_Effect_Play_Action();
+    ward.RemoveSplinters_Expression();
+    ward.Shock_Target[0]->setVisible(false);
+    ward.Shock_Target[1]->setVisible(false);
+    ward.Shock_Light->stopAllActions();
+    ward.Shock_Light->runAction(ward.Shock_Animate.get());
+    ward.runAction(eng::Sequence::create({eng::ScaleTo::create(0.1f, 1.2f), eng::ScaleTo::create(0.1f, 1.0f)}));
+    ward.Treatment_Mark(Hospital_View::Done_Shock);
+}
+
+void putAway(Hospital_View& ward) {
+    ward.Show_Button(&Hospital_View::Btn_Shock_Menu);
+    ward.Shock_Move->setPosition(ward.parked());
+    ward.Shock_Light->setPosition(ward.parked());
+}
+
+// The flash's pictures, shown as it works (one of them is the light's own).
+std::vector<std::string> picturesLater() {
+    std::vector<std::string> names;
+    for (int light : ward::kShockFlash) {
+        const std::string picture = ward::numbered(ward::kShockLightPicture, light);
+        if (std::find(names.begin(), names.end(), picture) == names.end()) names.push_back(picture);
+    }
+    return names;
+}
 
 }  // namespace
 
@@ -25,33 +67,6 @@ void Hospital_View::Btn_ShockAction() {
     }
 }
 
-void Hospital_View::Shock_Drag() {
-    if (Touch_Point.x <= kShockReachX * Scale_X) return;
-    Btn_Shock_Menu->setVisible(false);
-    const eng::Vec2 at = Shock_Target[0]->isVisible()
-                             ? Touch_Point
-                             : Offset_From(Shock_Target[0], kShockDocked.x, kShockDocked.y);
-    Shock_Move->setPosition(at);
-    Shock_Light->setPosition(at);
-    const bool onBoth = Hits(Shock_Move, Shock_Target[0]) && Hits(Shock_Move, Shock_Target[1]);
-    if (!onBoth || !Shock_Target[0]->isVisible() || !Shock_Target[1]->isVisible()) return;
-    Sound_Request[Sound_Shock] = true;
-    Sound_Effect_Play_Action();
-    RemoveSplinters_Expression();
-    Shock_Target[0]->setVisible(false);
-    Shock_Target[1]->setVisible(false);
-    Shock_Light->stopAllActions();
-    Shock_Light->runAction(Shock_Animate.get());
-    runAction(eng::Sequence::create({eng::ScaleTo::create(0.1f, 1.2f), eng::ScaleTo::create(0.1f, 1.0f)}));
-    Treatment_Mark(Done_Shock);
-}
-
-void Hospital_View::Shock_Put_Away() {
-    Show_Button(&Hospital_View::Btn_Shock_Menu);
-    Shock_Move->setPosition(parked());
-    Shock_Light->setPosition(parked());
-}
-
 namespace ward_tools {
 
 extern const WardTool kShockTool;  // in the ward's table (WardTools.cpp)
@@ -61,10 +76,11 @@ const WardTool kShockTool = {
     &Hospital_View::Btn_Shock_Item, &Hospital_View::Btn_Shock_Menu,
     kNoSound, kNoSound, ToolGuard::None, false,
     [](Hospital_View& ward) { ward.Btn_ShockAction(); },
-    [](Hospital_View& ward) { ward.Shock_Drag(); },
-    [](Hospital_View& ward) { ward.Shock_Put_Away(); },
+    drag,
+    putAway,
     nullptr,
     Spot::Shock, {0, 0}, 0, Hospital_View::Done_Shock, 3,
+    picturesLater,
 };
 
 }  // namespace ward_tools

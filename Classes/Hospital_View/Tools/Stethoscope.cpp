@@ -16,7 +16,7 @@ constexpr float kMonitorSlideTime = 0.5f;    // seconds
 constexpr eng::Vec2 kHeartbeatLabelAt{535, 325};  // design units: the number on the monitor
 constexpr eng::Vec2 kMonitorAt{620, 325};         // design units: the monitor, on screen
 
-// Displacements in design units from the finger or from a spot.
+// Design units from the marker.
 constexpr eng::Vec2 kStethoscopeDocked{-5, -65};
 
 constexpr float kMonitorAwayTime = 0.5f;     // seconds
@@ -25,6 +25,37 @@ constexpr uint32_t kPulseSpread = 5;      // pulses 70 to 74
 constexpr int kPulseLowest = 70;
 constexpr eng::Vec2 kHeartBurstAt{625, 325};        // design units
 constexpr int kPulsesShown = 6;  // readings before the heartbeat completes
+
+void drag(Hospital_View& ward);
+void putAway(Hospital_View& ward);
+
+void drag(Hospital_View& ward) {
+    if (ward.Stethoscope_Target->isVisible()) {
+        ward.Stethoscope_Move->setPosition(ward.Touch_Point);
+    } else {
+        ward.Stethoscope_Move->setPosition(ward.Offset_From(ward.Stethoscope_Target, kStethoscopeDocked.x, kStethoscopeDocked.y));
+    }
+    if (!ward.Hits(ward.Stethoscope_Move, ward.Stethoscope_Target) || !ward.Stethoscope_Target->isVisible() || ward.Heartbeat_Count != 0)
+        return;
+    ward.Sound_Request[Hospital_View::Sound_Heartbeat] = true;
+    ward.Sound_Effect_Play_Action();
+    ward.Sad_Expression();
+    ward.Stethoscope_Target->setVisible(false);
+    ward.Display_Hearbeat_Count(0);
+    ward.unschedule("Display_Hearbeat_Count");
+    ward.schedule("Display_Hearbeat_Count", [&ward](float dt) { ward.Display_Hearbeat_Count(dt); }, kReadingInterval);
+}
+
+void putAway(Hospital_View& ward) {
+    ward.Stethoscope_Move->setPosition(ward.parked());
+    ward.Show_Button(&Hospital_View::Btn_Stethoscope_Menu);
+    ward.unschedule("Display_Hearbeat_Count");
+    ward.Heartbeat_Count = 0;
+    for (eng::Node* monitor : {static_cast<eng::Node*>(ward.Tv_Screen), static_cast<eng::Node*>(ward.Heartbeat_Label)}) {
+        monitor->stopAllActions();
+        monitor->runAction(eng::MoveTo::create(kMonitorAwayTime, ward.design(kMonitorAway)));
+    }
+}
 
 }  // namespace
 
@@ -39,34 +70,6 @@ void Hospital_View::Btn_StethoscopeAction() {
     Tv_Screen->stopAllActions();
     Tv_Screen->runAction(eng::MoveTo::create(kMonitorSlideTime, design(kMonitorAt)));
     Tv_Screen->runAction(Tv_Forever.get());
-}
-
-void Hospital_View::Stethoscope_Drag() {
-    if (Stethoscope_Target->isVisible()) {
-        Stethoscope_Move->setPosition(Touch_Point);
-    } else {
-        Stethoscope_Move->setPosition(Offset_From(Stethoscope_Target, kStethoscopeDocked.x, kStethoscopeDocked.y));
-    }
-    if (!Hits(Stethoscope_Move, Stethoscope_Target) || !Stethoscope_Target->isVisible() || Heartbeat_Count != 0)
-        return;
-    Sound_Request[Sound_Heartbeat] = true;
-    Sound_Effect_Play_Action();
-    Sad_Expression();
-    Stethoscope_Target->setVisible(false);
-    Display_Hearbeat_Count(0);
-    unschedule("Display_Hearbeat_Count");
-    schedule("Display_Hearbeat_Count", [this](float dt) { Display_Hearbeat_Count(dt); }, kReadingInterval);
-}
-
-void Hospital_View::Stethoscope_Put_Away() {
-    Stethoscope_Move->setPosition(parked());
-    Show_Button(&Hospital_View::Btn_Stethoscope_Menu);
-    unschedule("Display_Hearbeat_Count");
-    Heartbeat_Count = 0;
-    for (eng::Node* monitor : {static_cast<eng::Node*>(Tv_Screen), static_cast<eng::Node*>(Heartbeat_Label)}) {
-        monitor->stopAllActions();
-        monitor->runAction(eng::MoveTo::create(kMonitorAwayTime, design(kMonitorAway)));
-    }
 }
 
 void Hospital_View::Display_Hearbeat_Count(float) {
@@ -90,10 +93,11 @@ const WardTool kStethoscopeTool = {
     &Hospital_View::Btn_Stethoscope_Item, &Hospital_View::Btn_Stethoscope_Menu,
     kNoSound, kNoSound, ToolGuard::None, false,
     [](Hospital_View& ward) { ward.Btn_StethoscopeAction(); },
-    [](Hospital_View& ward) { ward.Stethoscope_Drag(); },
-    [](Hospital_View& ward) { ward.Stethoscope_Put_Away(); },
+    drag,
+    putAway,
     nullptr,
     Spot::Stethoscope, {0, 0}, kPulsesShown * kReadingInterval + kHoldPast, Hospital_View::Done_Heartbeat, 0,
+    nullptr,
 };
 
 }  // namespace ward_tools

@@ -1,17 +1,37 @@
 // Ward tool, the syrup: the filled spoon at the mouth is emptied.
 #include "Hospital_View.h"
-#include "Hospital_View/ToolData.h"
 #include "Hospital_View/WardTool.h"
 #include "core/Action.h"
 #include "core/Menu.h"
-#include "media/Label.h"
 #include "media/Sprite.h"
 
 using namespace ward_tools;
 
 namespace {
 
+constexpr const char* kSpoonEmpty = "Sirup_Spoon_Empty.png";  // shown as it works
 constexpr eng::Vec2 kSpoonTipFromFinger{-140, -80};  // the syrup in the spoon's bowl
+
+void drag(Hospital_View& ward);
+void putAway(Hospital_View& ward);
+
+void drag(Hospital_View& ward) {
+    ward.Sirup_Spoon->setPosition(ward.Touch_Point);
+    ward.Sirup_Tip->setPosition(ward.Offset_From(ward.Touch_Point, kSpoonTipFromFinger.x, kSpoonTipFromFinger.y));
+    if (!ward.Hits(ward.Sirup_Tip, ward.Mouth_Target)) return;
+    ward.Sound_Effect_Play_Action();
+    ward.Sad_Expression();
+    ward.Sirup_Spoon->setTexture(kSpoonEmpty);
+    ward.Treatment_Mark(Hospital_View::Done_Syrup);
+}
+
+void putAway(Hospital_View& ward) {
+    ward.Show_Button(&Hospital_View::Btn_SirupBottle_Menu);
+    ward.Sirup_Spoon->setPosition(ward.parked());
+    ward.Sirup_Tip->setPosition(ward.parked());
+}
+
+std::vector<std::string> picturesLater() { return {kSpoonEmpty}; }
 
 }  // namespace
 
@@ -19,22 +39,6 @@ void Hospital_View::Btn_SirupBottleAction() {
     if (!Tool_Take(Tool_Syrup)) return;
     Medicine_Expression();
     Sirup_Spoon->setTexture("Sirup_Spoon_Fill.png");
-}
-
-void Hospital_View::SirupBottle_Drag() {
-    Sirup_Spoon->setPosition(Touch_Point);
-    Sirup_Tip->setPosition(Offset_From(Touch_Point, kSpoonTipFromFinger.x, kSpoonTipFromFinger.y));
-    if (!Hits(Sirup_Tip, Mouth_Target)) return;
-    Sound_Effect_Play_Action();
-    Sad_Expression();
-    Sirup_Spoon->setTexture("Sirup_Spoon_Empty.png");
-    Treatment_Mark(Done_Syrup);
-}
-
-void Hospital_View::SirupBottle_Put_Away() {
-    Show_Button(&Hospital_View::Btn_SirupBottle_Menu);
-    Sirup_Spoon->setPosition(parked());
-    Sirup_Tip->setPosition(parked());
 }
 
 namespace ward_tools {
@@ -46,10 +50,11 @@ const WardTool kSyrupTool = {
     &Hospital_View::Btn_SirupBottle_Item, &Hospital_View::Btn_SirupBottle_Menu,
     Hospital_View::Sound_Fever, kNoSound, ToolGuard::None, false,
     [](Hospital_View& ward) { ward.Btn_SirupBottleAction(); },
-    [](Hospital_View& ward) { ward.SirupBottle_Drag(); },
-    [](Hospital_View& ward) { ward.SirupBottle_Put_Away(); },
+    drag,
+    putAway,
     nullptr,
     Spot::Mouth, kSpoonTipFromFinger, 0, Hospital_View::Done_Syrup, 8,
+    picturesLater,
 };
 
 }  // namespace ward_tools

@@ -1,11 +1,12 @@
 // Ward tool, the blood sample: the needle on its marker fills the syringe
 // for 5 s, then the sample leaves.
 #include "Hospital_View.h"
+#include "Hospital_View/PropData.h"
 #include "Hospital_View/ToolData.h"
+#include "Hospital_View/WardPictures.h"
 #include "Hospital_View/WardTool.h"
 #include "core/Action.h"
 #include "core/Menu.h"
-#include "media/Label.h"
 #include "media/Sprite.h"
 
 using namespace ward_tools;
@@ -19,6 +20,33 @@ constexpr float kLeaveTime = 0.1f;         // seconds
 constexpr eng::Vec2 kSampleAwayAt{1000, 325};  // design units: just right of the screen
 constexpr float kSampleTime = 5.0f;  // seconds from the needle's hit to the finished blood sample
 
+void drag(Hospital_View& ward);
+void putAway(Hospital_View& ward);
+
+void drag(Hospital_View& ward) {
+    if (!ward.Hits(ward.TakeBlood_Move, ward.TakeBlood_Target) || !ward.TakeBlood_Target->isVisible()) {
+        ward.TakeBlood_Move->setPosition(ward.Touch_Point);
+        return;
+    }
+    ward.Sound_Request[Hospital_View::Sound_FourthOuch] = true;
+    ward.Sound_Effect_Play_Action();
+    ward.RemoveSplinters_Expression();
+    ward.Tool_Active[Hospital_View::Tool_TakeBlood] = false;
+    ward.TakeBlood_Target->setVisible(false);
+    ward.TakeBlood_Move->setPosition(ward.Offset_From(ward.TakeBlood_Target, kSampleDocked.x, kSampleDocked.y));
+    ward.TakeBlood_Move->stopAllActions();
+    ward.TakeBlood_Move->runAction(ward.TakeBlood_Animate.get());
+    ward.scheduleOnce("TakeBlood_Complete", [&ward](float dt) { ward.TakeBlood_Complete(dt); }, kSampleTime);
+}
+
+void putAway(Hospital_View& ward) {
+    if (ward.Hits(ward.TakeBlood_Move, ward.TakeBlood_Target)) return;
+    ward.Show_Button(&Hospital_View::Btn_TakeBlood_Menu);
+    ward.TakeBlood_Move->setPosition(ward.parked());
+}
+
+std::vector<std::string> picturesLater() { return ward::framesOf(ward::kTakeBloodFrames); }
+
 }  // namespace
 
 void Hospital_View::Btn_TakeBloodAction() {
@@ -27,28 +55,6 @@ void Hospital_View::Btn_TakeBloodAction() {
     Show_Arrow_Hint(TakeBlood_Arrow);
     TakeBlood_Move->stopAllActions();
     TakeBlood_Move->setTexture("TakeBlood1_Animation.png");
-}
-
-void Hospital_View::TakeBlood_Drag() {
-    if (!Hits(TakeBlood_Move, TakeBlood_Target) || !TakeBlood_Target->isVisible()) {
-        TakeBlood_Move->setPosition(Touch_Point);
-        return;
-    }
-    Sound_Request[Sound_FourthOuch] = true;
-    Sound_Effect_Play_Action();
-    RemoveSplinters_Expression();
-    Tool_Active[Tool_TakeBlood] = false;
-    TakeBlood_Target->setVisible(false);
-    TakeBlood_Move->setPosition(Offset_From(TakeBlood_Target, kSampleDocked.x, kSampleDocked.y));
-    TakeBlood_Move->stopAllActions();
-    TakeBlood_Move->runAction(TakeBlood_Animate.get());
-    scheduleOnce("TakeBlood_Complete", [this](float dt) { TakeBlood_Complete(dt); }, kSampleTime);
-}
-
-void Hospital_View::TakeBlood_Put_Away() {
-    if (Hits(TakeBlood_Move, TakeBlood_Target)) return;
-    Show_Button(&Hospital_View::Btn_TakeBlood_Menu);
-    TakeBlood_Move->setPosition(parked());
 }
 
 void Hospital_View::TakeBlood_Complete(float) {
@@ -72,10 +78,11 @@ const WardTool kTakeBloodTool = {
     &Hospital_View::Btn_TakeBlood_Item, &Hospital_View::Btn_TakeBlood_Menu,
     kNoSound, kNoSound, ToolGuard::None, false,
     [](Hospital_View& ward) { ward.Btn_TakeBloodAction(); },
-    [](Hospital_View& ward) { ward.TakeBlood_Drag(); },
-    [](Hospital_View& ward) { ward.TakeBlood_Put_Away(); },
+    drag,
+    putAway,
     nullptr,
     Spot::TakeBlood, {0, 0}, kSampleTime + kHoldPast, Hospital_View::Done_BloodSample, 12,
+    picturesLater,
 };
 
 }  // namespace ward_tools

@@ -12,6 +12,7 @@ using namespace ward_tools;
 
 namespace {
 
+constexpr const char* kThermometerOnMouth = "Thermometer_Move2.png";  // shown as it works
 constexpr eng::Vec2 kThermometerDocked{25, -10};
 constexpr eng::Vec2 kThermoLabelFromDocked{95, -95};
 constexpr eng::Vec2 kThermoLabelFromFinger{103, -103};
@@ -22,6 +23,37 @@ constexpr float kThermometerStays = 1.0f;  // seconds the finished thermometer s
 constexpr float kLeaveTime = 0.1f;         // seconds
 constexpr int kTemperaturesShown = 4;  // readings before the thermometer completes
 
+void drag(Hospital_View& ward);
+void putAway(Hospital_View& ward);
+
+void drag(Hospital_View& ward) {
+    if (!ward.Hits(ward.Thermometer_Move, ward.Mouth_Target)) {
+        ward.Thermometer_Move->setPosition(ward.Touch_Point);
+        ward.Thermometer_Label->setPosition(ward.Offset_From(ward.Touch_Point, kThermoLabelFromFinger.x, kThermoLabelFromFinger.y));
+        return;
+    }
+    ward.Sound_Request[Hospital_View::Sound_Fever] = true;
+    ward.Sound_Effect_Play_Action();
+    ward.Thermometer_Expression();
+    ward.Thermometer_Move->setPosition(ward.Offset_From(ward.Mouth_Target, kThermometerDocked.x, kThermometerDocked.y));
+    ward.Thermometer_Label->setPosition(
+        ward.Offset_From(ward.Thermometer_Move, kThermoLabelFromDocked.x, kThermoLabelFromDocked.y));
+    ward.Thermometer_Move->setTexture(kThermometerOnMouth);
+    // Every move on the mouth starts the wait again: the first reading comes
+    // one interval after the thermometer is held still.
+    ward.unschedule("Thermometer_Display");
+    ward.schedule("Thermometer_Display", [&ward](float dt) { ward.Thermometer_Display(dt); }, kReadingInterval);
+}
+
+void putAway(Hospital_View& ward) {
+    if (ward.Hits(ward.Thermometer_Move, ward.Mouth_Target)) return;
+    ward.Show_Button(&Hospital_View::Btn_Thermometer_Menu);
+    ward.Thermometer_Move->setPosition(ward.parked());
+    ward.Thermometer_Label->setPosition(ward.parked());
+}
+
+std::vector<std::string> picturesLater() { return {kThermometerOnMouth}; }
+
 }  // namespace
 
 void Hospital_View::Btn_ThermometerAction() {
@@ -30,32 +62,6 @@ void Hospital_View::Btn_ThermometerAction() {
     // it, so the child sees the arrow alone.
     Mouth_Target->setOpacity(255);
     Show_Arrow_Hint(Thermometer_Arrow);
-}
-
-void Hospital_View::Thermometer_Drag() {
-    if (!Hits(Thermometer_Move, Mouth_Target)) {
-        Thermometer_Move->setPosition(Touch_Point);
-        Thermometer_Label->setPosition(Offset_From(Touch_Point, kThermoLabelFromFinger.x, kThermoLabelFromFinger.y));
-        return;
-    }
-    Sound_Request[Sound_Fever] = true;
-    Sound_Effect_Play_Action();
-    Thermometer_Expression();
-    Thermometer_Move->setPosition(Offset_From(Mouth_Target, kThermometerDocked.x, kThermometerDocked.y));
-    Thermometer_Label->setPosition(
-        Offset_From(Thermometer_Move, kThermoLabelFromDocked.x, kThermoLabelFromDocked.y));
-    Thermometer_Move->setTexture("Thermometer_Move2.png");
-    // Every move on the mouth starts the wait again: the first reading comes
-    // one interval after the thermometer is held still.
-    unschedule("Thermometer_Display");
-    schedule("Thermometer_Display", [this](float dt) { Thermometer_Display(dt); }, kReadingInterval);
-}
-
-void Hospital_View::Thermometer_Put_Away() {
-    if (Hits(Thermometer_Move, Mouth_Target)) return;
-    Show_Button(&Hospital_View::Btn_Thermometer_Menu);
-    Thermometer_Move->setPosition(parked());
-    Thermometer_Label->setPosition(parked());
 }
 
 void Hospital_View::Thermometer_Display(float) {
@@ -88,10 +94,11 @@ const WardTool kThermometerTool = {
     &Hospital_View::Btn_Thermometer_Item, &Hospital_View::Btn_Thermometer_Menu,
     kNoSound, kNoSound, ToolGuard::None, false,
     [](Hospital_View& ward) { ward.Btn_ThermometerAction(); },
-    [](Hospital_View& ward) { ward.Thermometer_Drag(); },
-    [](Hospital_View& ward) { ward.Thermometer_Put_Away(); },
+    drag,
+    putAway,
     nullptr,
     Spot::Mouth, {0, 0}, (kTemperaturesShown + 1) * kReadingInterval + kHoldPast, Hospital_View::Done_Temperature, 2,
+    picturesLater,
 };
 
 }  // namespace ward_tools

@@ -1,11 +1,9 @@
 // Ward tool, the tissue: the button makes the nose run; the tissue on the
 // nose wipes it five times and the nose is dry.
 #include "Hospital_View.h"
-#include "Hospital_View/ToolData.h"
 #include "Hospital_View/WardTool.h"
 #include "core/Action.h"
 #include "core/Menu.h"
-#include "media/Label.h"
 #include "media/Sprite.h"
 
 using namespace ward_tools;
@@ -17,24 +15,18 @@ constexpr float kWipeReach = 25;             // window points either side of the
 constexpr unsigned kWipeStrokes = 5;
 constexpr float kNoseShowTime = 0.5f;  // seconds: the runny nose grows in after the tissue button
 
-}  // namespace
+void drag(Hospital_View& ward);
+void putAway(Hospital_View& ward);
 
-void Hospital_View::Btn_TisueAction() {
-    if (!Tool_Take(Tool_Tissue)) return;
-    Sad_Expression();
-    Nose_Drop->stopAllActions();
-    Nose_Drop->runAction(eng::ScaleTo::create(kNoseShowTime, Scale_X, Scale_Y));
-}
-
-void Hospital_View::Tisue_Drag() {
-    Tisue_Move->setPosition(Touch_Point);
-    Tisue_Tip->setPosition(Touch_Point);
-    if (!Hits(Tisue_Tip, Nose_Drop)) return;
-    Sound_Effect_Play_Action();
-    Happy_Expression();
-    Tool_Active[Tool_Tissue] = false;
-    const eng::Vec2 nose = Nose_Drop->getPosition();
-    for (eng::Sprite* wiper : {Tisue_Move, Tisue_Tip}) {
+void drag(Hospital_View& ward) {
+    ward.Tisue_Move->setPosition(ward.Touch_Point);
+    ward.Tisue_Tip->setPosition(ward.Touch_Point);
+    if (!ward.Hits(ward.Tisue_Tip, ward.Nose_Drop)) return;
+    ward.Sound_Effect_Play_Action();
+    ward.Happy_Expression();
+    ward.Tool_Active[Hospital_View::Tool_Tissue] = false;
+    const eng::Vec2 nose = ward.Nose_Drop->getPosition();
+    for (eng::Sprite* wiper : {ward.Tisue_Move, ward.Tisue_Tip}) {
         wiper->stopAllActions();
         wiper->runAction(eng::Sequence::create({
             eng::Repeat::create(eng::Sequence::create({
@@ -42,21 +34,30 @@ void Hospital_View::Tisue_Drag() {
                                     eng::MoveTo::create(kWipeTime, {nose.x + kWipeReach, nose.y}),
                                 }),
                                 kWipeStrokes),
-            eng::MoveTo::create(kWipeTime, parked()),
+            eng::MoveTo::create(kWipeTime, ward.parked()),
         }));
     }
-    Nose_Drop->stopAllActions();
-    Nose_Drop->setScaleX(0);
-    Nose_Drop->setScaleY(0);
-    Treatment_Mark(Done_Tissue);
+    ward.Nose_Drop->stopAllActions();
+    ward.Nose_Drop->setScaleX(0);
+    ward.Nose_Drop->setScaleY(0);
+    ward.Treatment_Mark(Hospital_View::Done_Tissue);
 }
 
-void Hospital_View::Tisue_Put_Away() {
-    Show_Button(&Hospital_View::Btn_Tisue_Menu);
-    for (eng::Sprite* wiper : {Tisue_Move, Tisue_Tip}) {
+void putAway(Hospital_View& ward) {
+    ward.Show_Button(&Hospital_View::Btn_Tisue_Menu);
+    for (eng::Sprite* wiper : {ward.Tisue_Move, ward.Tisue_Tip}) {
         wiper->stopAllActions();
-        wiper->setPosition(parked());
+        wiper->setPosition(ward.parked());
     }
+}
+
+}  // namespace
+
+void Hospital_View::Btn_TisueAction() {
+    if (!Tool_Take(Tool_Tissue)) return;
+    Sad_Expression();
+    Nose_Drop->stopAllActions();
+    Nose_Drop->runAction(eng::ScaleTo::create(kNoseShowTime, Scale_X, Scale_Y));
 }
 
 namespace ward_tools {
@@ -68,10 +69,11 @@ const WardTool kTissueTool = {
     &Hospital_View::Btn_Tisue_Item, &Hospital_View::Btn_Tisue_Menu,
     Hospital_View::Sound_Fever, kNoSound, ToolGuard::None, false,
     [](Hospital_View& ward) { ward.Btn_TisueAction(); },
-    [](Hospital_View& ward) { ward.Tisue_Drag(); },
-    [](Hospital_View& ward) { ward.Tisue_Put_Away(); },
+    drag,
+    putAway,
     nullptr,
     Spot::Nose, {0, 0}, kNoseShowTime, Hospital_View::Done_Tissue, kNoTick,
+    nullptr,
 };
 
 }  // namespace ward_tools

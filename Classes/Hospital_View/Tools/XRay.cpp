@@ -1,11 +1,9 @@
 // Ward tool, the X-ray: a frame with a blue blend that shows the bones
 // wherever it is dragged over the patient; the first move counts.
 #include "Hospital_View.h"
-#include "Hospital_View/ToolData.h"
 #include "Hospital_View/WardTool.h"
 #include "core/Action.h"
 #include "core/Menu.h"
-#include "media/Label.h"
 #include "media/Sprite.h"
 
 using namespace ward_tools;
@@ -14,22 +12,25 @@ namespace {
 
 constexpr eng::Vec2 kXRayFromFinger{-150, 0};  // the frame's centre
 
+void drag(Hospital_View& ward);
+void putAway(Hospital_View& ward);
+
+void drag(Hospital_View& ward) {
+    const eng::Vec2 at = ward.Offset_From(ward.Touch_Point, kXRayFromFinger.x, kXRayFromFinger.y);
+    ward.XRay_Frame->setPosition(at);
+    ward.XRay_Blend->setPosition(at);
+    ward.Treatment_Mark(Hospital_View::Done_XRay);
+}
+
+void putAway(Hospital_View& ward) {
+    ward.XRay_Frame->setPosition(ward.parked());
+    ward.XRay_Blend->setPosition(ward.parked());
+    ward.Show_Button(&Hospital_View::Btn_XRay_Menu);
+}
+
 }  // namespace
 
 void Hospital_View::Btn_XRayAction() { Tool_Take(Tool_XRay); }
-
-void Hospital_View::XRay_Drag() {
-    const eng::Vec2 at = Offset_From(Touch_Point, kXRayFromFinger.x, kXRayFromFinger.y);
-    XRay_Frame->setPosition(at);
-    XRay_Blend->setPosition(at);
-    Treatment_Mark(Done_XRay);
-}
-
-void Hospital_View::XRay_Put_Away() {
-    XRay_Frame->setPosition(parked());
-    XRay_Blend->setPosition(parked());
-    Show_Button(&Hospital_View::Btn_XRay_Menu);
-}
 
 namespace ward_tools {
 
@@ -40,10 +41,11 @@ const WardTool kXRayTool = {
     &Hospital_View::Btn_XRay_Item, &Hospital_View::Btn_XRay_Menu,
     kNoSound, kNoSound, ToolGuard::None, false,
     [](Hospital_View& ward) { ward.Btn_XRayAction(); },
-    [](Hospital_View& ward) { ward.XRay_Drag(); },
-    [](Hospital_View& ward) { ward.XRay_Put_Away(); },
+    drag,
+    putAway,
     nullptr,
     Spot::Patient, kXRayFromFinger, 0, Hospital_View::Done_XRay, kNoTick,
+    nullptr,
 };
 
 }  // namespace ward_tools

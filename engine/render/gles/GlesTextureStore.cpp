@@ -123,17 +123,56 @@ void GlesTextureStore::upload(const Texture& texture, Entry& entry) {
 
 bool GlesTextureStore::placeOnPage(int width, int height, PagePacker::Slot* slot) {
     if (!pageable(width, height)) return false;
-    if (!packer_.placeOn(currentPage_, width, height, slot)) {
-        if (!moveToOtherPage() || !packer_.placeOn(currentPage_, width, height, slot)) return false;
+    // The current page, then any other with room: a scene's pictures stay
+    // on few pages.
+    bool placed = packer_.placeOn(currentPage_, width, height, slot);
+    for (int page = 0; !placed && page < packer_.pages(); ++page) {
+        placed = page != currentPage_ && packer_.liveOn(page) > 0 && packer_.placeOn(page, width, height, slot);
     }
+    // Else a fresh page: the one the few pictures left on a page moved to
+    // (so they draw with the new ones), an empty one, a new one, or (every
+    // page made) the one the pictures of any page moved to.
+    for (int pass : {1, 0, 2, 3, 0}) {
+        if (placed) break;
+        const int page = freshPage(pass);
+        if (page < 0) continue;
+        currentPage_ = page;
+        placed = packer_.placeOn(page, width, height, slot);
+    }
+    if (!placed) return false;
     pageName(slot->page);
     return true;
 }
 
-bool GlesTextureStore::moveToOtherPage() {
-    static_assert(kMaxPages == 2, "pictures move from the current page to the one other");
-    const int from = currentPage_, to = 1 - currentPage_;
-    if (packer_.liveOn(to) > 0) return false;
+int GlesTextureStore::freshPage(int pass) {
+    const long pageTexels = static_cast<long>(pageSize_) * pageSize_;
+    switch (pass) {
+    case 0:
+        return emptyPage();
+    case 1:
+    case 3:
+        for (int page : pagesByLiveTexels()) {
+            const bool few = packer_.liveTexelsOn(page) <= pageTexels / kFewLiveShare;
+            int to = -1;
+            if ((pass == 3 || few) && movePictures(page, &to)) return to;
+        }
+        return -1;
+    default:
+        return packer_.pages() < kMaxPages ? packer_.pages() : -1;
+    }
+}
+
+std::vector<int> GlesTextureStore::pagesByLiveTexels() const {
+    std::vector<int> pages;
+    for (int page = 0; page < packer_.pages(); ++page) {
+        if (packer_.liveOn(page) > 0) pages.push_back(page);
+    }
+    std::stable_sort(pages.begin(), pages.end(),
+                     [this](int a, int b) { return packer_.liveTexelsOn(a) < packer_.liveTexelsOn(b); });
+    return pages;
+}
+
+bool GlesTextureStore::movePictures(int from, int* to) {
     std::vector<Entry*> moving;
     for (auto& entry : entries_) {
         if (entry.second.slot.page == from) moving.push_back(&entry.second);
@@ -143,26 +182,38 @@ bool GlesTextureStore::moveToOtherPage() {
         if (a->slot.height != b->slot.height) return a->slot.height > b->slot.height;
         return a->slot.y != b->slot.y ? a->slot.y < b->slot.y : a->slot.x < b->slot.x;
     });
+    // Onto the pages in use that have room, then a fresh one: an empty page
+    // or a new one.
+    int fresh = -1;
+    for (int page = 0; fresh < 0 && page < packer_.pages(); ++page) {
+        if (page != from && packer_.liveOn(page) == 0) fresh = page;
+    }
+    if (fresh < 0 && packer_.pages() < kMaxPages) fresh = packer_.pages();
     std::vector<PagePacker::Slot> slots(moving.size());
     for (std::size_t i = 0; i < moving.size(); ++i) {
-        if (!packer_.placeOn(to, moving[i]->slot.width, moving[i]->slot.height, &slots[i])) {
-            for (std::size_t j = 0; j < i; ++j) packer_.release(slots[j]);  // the page empties again
+        const int w = moving[i]->slot.width, h = moving[i]->slot.height;
+        bool placed = false;
+        for (int page = 0; !placed && page < packer_.pages(); ++page) {
+            placed = page != from && page != fresh && packer_.liveOn(page) > 0 && packer_.placeOn(page, w, h, &slots[i]);
+        }
+        if (!placed && fresh >= 0) placed = packer_.placeOn(fresh, w, h, &slots[i]);
+        if (!placed) {
+            for (std::size_t j = 0; j < i; ++j) packer_.release(slots[j]);
             return false;
         }
     }
-    const GLuint source = pageName(from), target = pageName(to);
     GLint framebuffer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
     GLuint reader = 0;
     glGenFramebuffers(1, &reader);
     glBindFramebuffer(GL_FRAMEBUFFER, reader);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, source, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, pageName(from), 0);
     const bool readable = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     if (readable) {
-        glBindTexture(GL_TEXTURE_2D, target);
         const int pad = PagePacker::kPadding;
         for (std::size_t i = 0; i < moving.size(); ++i) {
             const PagePacker::Slot& was = moving[i]->slot;
+            glBindTexture(GL_TEXTURE_2D, pageName(slots[i].page));
             glCopyTexSubImage2D(GL_TEXTURE_2D, 0, slots[i].x - pad, slots[i].y - pad, was.x - pad, was.y - pad,
                                 was.width + 2 * pad, was.height + 2 * pad);
         }
@@ -173,27 +224,47 @@ bool GlesTextureStore::moveToOtherPage() {
         for (const PagePacker::Slot& slot : slots) packer_.release(slot);
         return false;
     }
+    *to = from;
     for (std::size_t i = 0; i < moving.size(); ++i) {
         packer_.release(moving[i]->slot);
         moving[i]->slot = slots[i];
-        moving[i]->place = placeOf(slots[i], target, moving[i]->place.opaque);
+        moving[i]->place = placeOf(slots[i], pageName(slots[i].page), moving[i]->place.opaque);
+        if (slots[i].page == fresh) *to = fresh;  // where they went, with room to spare
     }
-    currentPage_ = to;
     ++pageMoves_;
     return true;
 }
 
+void GlesTextureStore::releaseSlot(const PagePacker::Slot& slot) {
+    packer_.release(slot);
+    if (packer_.liveOn(slot.page) > 0) return;
+    // One empty page is kept for the next pictures; the others give their memory back.
+    for (int page = 0; page < packer_.pages(); ++page) {
+        const bool spare = page != slot.page && packer_.liveOn(page) == 0 &&
+                           page < static_cast<int>(pageNames_.size()) && pageNames_[static_cast<std::size_t>(page)];
+        if (!spare) continue;
+        GLuint& name = pageNames_[static_cast<std::size_t>(slot.page)];
+        if (slot.page == warmingPage_) warmingPage_ = -1;
+        if (name) {
+            deleted_.push_back(name);
+            name = 0;
+            pageBytes_ -= static_cast<std::size_t>(pageSize_) * pageSize_ * 4;
+        }
+        return;
+    }
+}
+
 GLuint GlesTextureStore::pageName(int page) {
-    while (static_cast<int>(pageNames_.size()) <= page) {
-        GLuint name = 0;
+    if (static_cast<int>(pageNames_.size()) <= page) pageNames_.resize(static_cast<std::size_t>(page) + 1, 0);
+    GLuint& name = pageNames_[static_cast<std::size_t>(page)];
+    if (!name) {
         glGenTextures(1, &name);
         glBindTexture(GL_TEXTURE_2D, name);
         setSampling();
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pageSize_, pageSize_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        pageNames_.push_back(name);
         pageBytes_ += static_cast<std::size_t>(pageSize_) * pageSize_ * 4;
     }
-    return pageNames_[static_cast<std::size_t>(page)];
+    return name;
 }
 
 void GlesTextureStore::preparePage() {
@@ -326,6 +397,43 @@ void GlesTextureStore::uploadAhead(double budgetMs) {
         const std::size_t rowBytes = static_cast<std::size_t>(next->second.width) * 4;
         uploadRows(next->second, static_cast<int>(std::max<std::size_t>(1, kBandBytes / std::max<std::size_t>(rowBytes, 1))));
     }
+    // The page the next fresh one will be, made and written through a band
+    // at a time in what is left of the frame's share, so that the frame that
+    // first places pictures on it does not pay for its memory.
+    while (spentMs() < budgetMs && warmNextPage()) {
+    }
+}
+
+int GlesTextureStore::emptyPage() const {
+    // An empty page whose texture is there first.
+    int empty = -1;
+    for (int page = 0; page < packer_.pages(); ++page) {
+        if (packer_.liveOn(page) != 0) continue;
+        if (page < static_cast<int>(pageNames_.size()) && pageNames_[static_cast<std::size_t>(page)]) return page;
+        if (empty < 0) empty = page;
+    }
+    return empty;
+}
+
+bool GlesTextureStore::warmNextPage() {
+    int page = emptyPage();
+    if (page < 0) page = packer_.pages() < kMaxPages ? packer_.pages() : -1;
+    if (page < 0) return false;
+    const bool made = page < static_cast<int>(pageNames_.size()) && pageNames_[static_cast<std::size_t>(page)];
+    if (made && page != warmingPage_) return false;  // warm already
+    if (!made) {
+        warmingPage_ = page;
+        warmRows_ = 0;
+    }
+    constexpr int kRowsAtOnce = 64;
+    const int rows = std::min(kRowsAtOnce, pageSize_ - warmRows_);
+    band_.assign(static_cast<std::size_t>(pageSize_) * rows * 4, 0);
+    glBindTexture(GL_TEXTURE_2D, pageName(page));
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, warmRows_, pageSize_, rows, GL_RGBA, GL_UNSIGNED_BYTE, band_.data());
+    warmRows_ += rows;
+    if (warmRows_ >= pageSize_) warmingPage_ = -1;
+    return true;
 }
 
 void GlesTextureStore::uploadRows(Ahead& a, int maxRows) {
@@ -406,7 +514,7 @@ GLuint GlesTextureStore::sharedTexture(GLuint* slot, uint32_t rgba, int size) {
 void GlesTextureStore::forget(uint64_t id) {
     auto it = entries_.find(id);
     if (it == entries_.end()) return;
-    if (it->second.slot.page >= 0) packer_.release(it->second.slot);
+    if (it->second.slot.page >= 0) releaseSlot(it->second.slot);
     else if (!it->second.shared) deleted_.push_back(it->second.place.name);
     residentBytes_ -= it->second.bytes;
     entries_.erase(it);
@@ -435,11 +543,14 @@ void GlesTextureStore::destroyAll() {
     dropAhead();
     entries_.clear();
     residentBytes_ = 0;
-    deleted_.insert(deleted_.end(), pageNames_.begin(), pageNames_.end());
+    for (GLuint name : pageNames_) {
+        if (name) deleted_.push_back(name);
+    }
     pageNames_.clear();
     pageBytes_ = 0;
     packer_.reset();
     currentPage_ = 0;
+    warmingPage_ = -1;
     flushDeleted();
     GLuint shared[] = {white_, placeholder_};
     for (GLuint name : shared) {
@@ -455,6 +566,7 @@ void GlesTextureStore::contextLost() {
     pageBytes_ = 0;
     packer_.reset();
     currentPage_ = 0;
+    warmingPage_ = -1;
     // What was on its way up is decoded again, off the main thread, for the new context.
     if (usesLoader_) PictureLoader::instance().fetchWantedAgain();
     residentBytes_ = 0;

@@ -12,12 +12,13 @@
 // the PagePacker when first drawn, their edges repeated around them, their
 // colours premultiplied by their alpha) so that runs of them draw in one
 // call (labels too); big ones keep textures of their own. New pictures go on
-// the current page; when it is full, the pictures still on it (those the
-// scenes before kept: buttons, a shelf) are copied onto the other, empty,
-// page on the GPU, which becomes the current one. A page's texture is kept
-// when its pictures go and reused by the next ones: making one costs the
-// driver milliseconds.
+// the current page, else on another with room, else on a fresh one: an
+// empty page, or one whose few pictures left (those the scenes before kept:
+// buttons, a shelf) are copied onto the others on the GPU, or a new page. One
+// empty page's texture is kept and reused by the next pictures: making one
+// costs the driver milliseconds.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -43,7 +44,10 @@ namespace eng::gles {
 class GlesTextureStore {
 public:
     static constexpr int kPageSize = 2048;  // texels a side: 16 MiB a page
-    static constexpr int kMaxPages = 2;
+    static constexpr int kMaxPages = 4;
+    // A page whose pictures cover at most this share of it (1 / N) has them
+    // moved to the others rather than a new page made.
+    static constexpr long kFewLiveShare = 4;
     // Pictures up to this many texels a side and in all go on pages: the
     // patients' bodies and faces, the shelf and every tool, not the
     // full-screen backgrounds, the note or the big stripes.
@@ -88,7 +92,9 @@ public:
     // Bytes of the GPU copies made for pictures and labels (4 a pixel).
     // Pages count whole, whatever their pictures cover.
     std::size_t residentBytes() const { return residentBytes_ + pageBytes_; }
-    int pages() const { return static_cast<int>(pageNames_.size()); }
+    int pages() const {
+        return static_cast<int>(std::count_if(pageNames_.begin(), pageNames_.end(), [](GLuint n) { return n != 0; }));
+    }
     // Times the pictures left on a full page were moved to the other.
     std::size_t pageMoves() const { return pageMoves_; }
     // Pictures on pages now (drawn or on their way up).
@@ -123,9 +129,22 @@ private:
     // false when it is not for a page or none has room.
     bool placeOnPage(int width, int height, PagePacker::Slot* slot);
     GLuint pageName(int page);
-    // Copies the pictures on the current page onto the other, empty, one
-    // and makes that current; false (nothing moved) when they do not fit.
-    bool moveToOtherPage();
+    // A page to place new pictures on, found in the given pass (1: where the
+    // few pictures of a page moved to; 0: an empty page; 2: a new page;
+    // 3: where a page's pictures moved to, however many); -1 for none.
+    int freshPage(int pass);
+    std::vector<int> pagesByLiveTexels() const;
+    // Copies the pictures on `from` onto the other pages in use or else a
+    // fresh one, on the GPU; *to is the fresh page if they went there, else
+    // `from` (empty now). False (nothing moved) when they fit nowhere.
+    bool movePictures(int from, int* to);
+    // The first empty page, one with its texture made first; -1 for none.
+    int emptyPage() const;
+    // Writes a band of the next fresh page's texture (made if need be);
+    // false when it is ready.
+    bool warmNextPage();
+    // Gives the slot back; a page left empty beside another empty one is deleted.
+    void releaseSlot(const PagePacker::Slot& slot);
     TexturePlace placeOf(const PagePacker::Slot& slot, GLuint name, bool opaque) const;
     // Rows [firstRow, firstRow + rows) of a picture in `slot`, premultiplied,
     // with the edge repeated into the padding beside them (and above the
@@ -151,6 +170,7 @@ private:
     std::vector<GLuint> pageNames_;  // by page
     std::size_t pageBytes_ = 0;
     int currentPage_ = 0;
+    int warmingPage_ = -1, warmRows_ = 0;  // the page being written through, and how far
     std::size_t pageMoves_ = 0;
     std::vector<uint8_t> band_;      // rows on their way to a page
     TexturePlace whitePlace_;

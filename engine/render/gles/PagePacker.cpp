@@ -11,11 +11,13 @@ struct PagePacker::Page {
     stbrp_context context;
     std::vector<stbrp_node> nodes;
     int live = 0;
+    long liveTexels = 0;
 
     explicit Page(int size) : nodes(static_cast<std::size_t>(size)) { empty(size); }
     void empty(int size) {
         stbrp_init_target(&context, size, size, nodes.data(), static_cast<int>(nodes.size()));
         live = 0;
+        liveTexels = 0;
     }
 };
 
@@ -33,6 +35,7 @@ bool PagePacker::packOn(Page& page, int width, int height, Slot* slot) {
     slot->width = width;
     slot->height = height;
     ++page.live;
+    page.liveTexels += static_cast<long>(width) * height;
     return true;
 }
 
@@ -66,10 +69,16 @@ bool PagePacker::place(int width, int height, Slot* slot) {
 void PagePacker::release(const Slot& slot) {
     if (slot.page < 0 || slot.page >= pages()) return;
     Page& page = *pages_[static_cast<std::size_t>(slot.page)];
-    if (page.live > 0 && --page.live == 0) page.empty(pageSize_);
+    if (page.live <= 0) return;
+    page.liveTexels -= static_cast<long>(slot.width) * slot.height;
+    if (--page.live == 0) page.empty(pageSize_);
 }
 
 void PagePacker::reset() { pages_.clear(); }
+
+long PagePacker::liveTexelsOn(int page) const {
+    return page >= 0 && page < pages() ? pages_[static_cast<std::size_t>(page)]->liveTexels : 0;
+}
 
 int PagePacker::liveOn(int page) const {
     return page >= 0 && page < pages() ? pages_[static_cast<std::size_t>(page)]->live : 0;

@@ -41,8 +41,9 @@ public:
     int pageSize() const { return pageSize_; }
     // Pages made so far (emptied ones included: their textures are reused).
     int pages() const { return static_cast<int>(pages_.size()); }
-    // Pictures placed on `page` and not released.
+    // Pictures placed on `page` and not released, and their texels.
     int liveOn(int page) const;
+    long liveTexelsOn(int page) const;
 
 private:
     struct Page;

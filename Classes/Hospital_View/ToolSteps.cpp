@@ -21,13 +21,6 @@ constexpr float kArrowFadeTime = 3.0f;  // seconds: an arrow hint fades out over
 
 }  // namespace
 
-const WardTool* Hospital_View::Tool_Of_Slot(int slot) const {
-    for (const WardTool* tool : Tools) {
-        if (tool->slot == slot) return tool;
-    }
-    return nullptr;
-}
-
 void Hospital_View::Size_Tool_Flags() {
     for (const WardTool* tool : Tools) {
         if (tool->slot >= static_cast<int>(Tool_Active.size())) Tool_Active.resize(tool->slot + 1);
