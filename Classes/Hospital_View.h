@@ -24,6 +24,7 @@
 #include "ColorPicker.h"
 #include "Department_View.h"
 #include "LevelCompletePanel.h"
+#include "Hospital_View/WardNote.h"
 #include "Hospital_View/WardTools.h"
 #include "core/Action.h"
 #include "core/Geometry.h"
@@ -55,7 +56,7 @@ public:
     static constexpr int kPages = 5;
     static constexpr int kToolSlots = 18;
     static constexpr int kTreatments = 16;
-    static constexpr int kNoteTicks = 14;
+    static constexpr int kNoteTicks = WardNote::kTicks;
     static constexpr int kShockSpots = 2;
     static constexpr int kEyes = 2;
     static constexpr int kFirstBandageTag = 10000;
@@ -218,6 +219,8 @@ public:
     void PatientDesiesNote_Close_Action();
     // Turns note tick `tick` to its done picture; again has no further effect.
     void Note_Tick_Mark(int tick);
+    // The note: its card, close button, ticks and button.
+    const WardNote& Note() const { return Note_; }
     // Sets a done flag, which is never cleared again.
     void Treatment_Mark(int treatment);
     // For automated players: bit i is Treatment_Done[i].
@@ -296,8 +299,6 @@ public:
     eng::Menu* Btn_SirupBottle_Menu = nullptr;
     eng::MenuItemImage* Btn_Tisue_Item = nullptr;
     eng::Menu* Btn_Tisue_Menu = nullptr;
-    eng::MenuItemImage* Btn_Note_Item = nullptr;
-    eng::Menu* Btn_Note_Menu = nullptr;
     eng::Sprite* Pill[kPills] = {};
     bool Sound_Request[kSoundRequests] = {};
 
@@ -414,10 +415,6 @@ public:
     int Plaster_Rub_Count = 0;
     int Pills_Given = 0;
     std::vector<bool> Treatment_Done = std::vector<bool>(kTreatments);  // sized by the tools' flags at build
-    eng::Sprite* Note_Bg = nullptr;
-    eng::MenuItemImage* Note_Close_Item = nullptr;
-    eng::Menu* Note_Close_Panel = nullptr;
-    eng::Sprite* Note_Tick[kNoteTicks] = {};
     bool Level_Complete = false;  // the panel is showing
 
     // ---- Tools (each in Hospital_View/Tools/; the shared steps in Hospital_View/ToolSteps.cpp) ----
@@ -537,4 +534,7 @@ public:
 protected:
     explicit Hospital_View(ward_tools::WardToolList tools = ward_tools::wardTools())
         : Department_View(DepartmentKind::Ward), Tools(std::move(tools)) {}
+
+private:
+    WardNote Note_;
 };

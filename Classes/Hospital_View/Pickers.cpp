@@ -45,7 +45,7 @@ void Hospital_View::ColorPicker_Ward_Off() {
     Enable_Disable_Button(false);
     switchTouch(Previous_Panel, false);
     switchTouch(Next_Panel, false);
-    switchTouch(Btn_Note_Menu, false);
+    switchTouch(Note_.Btn_Note_Menu(), false);
     switchTouch(Home_Menu, false);
     HideMenu();
 }
@@ -55,7 +55,7 @@ void Hospital_View::ColorPicker_Ward_On() {
     Enable_Disable_Button(true);
     switchTouch(Previous_Panel, true);
     switchTouch(Next_Panel, true);
-    switchTouch(Btn_Note_Menu, true);
+    switchTouch(Note_.Btn_Note_Menu(), true);
     // The home button answers again too: a closed picker leaves nothing behind.
     switchTouch(Home_Menu, true);
     Button_Display(Shelf_Page);

@@ -220,12 +220,12 @@ TEST_P(WardPoints, EveryTickOfTheNoteLiesOnThePaper) {
     view_->Btn_PatientDesiesNoteAction();
     session_.wait(1.0);  // grown and settled
     for (int i = 0; i < Hospital_View::kNoteTicks; ++i) {
-        const eng::Rect box = view_->Note_Tick[i]->boundingBox();
+        const eng::Rect box = view_->Note().Note_Tick(i)->boundingBox();
         const float margin = box.size.height * 0.15f;
         const std::vector<eng::Vec2> around = {
             {box.minX() - margin, box.minY() - margin}, {box.maxX() + margin, box.minY() - margin},
             {box.minX() - margin, box.maxY() + margin}, {box.maxX() + margin, box.maxY() + margin}};
-        EXPECT_EQ(missed(view_->Note_Bg, around, [](Pixel p) { return p.light(); }), 0) << "tick " << i;
+        EXPECT_EQ(missed(view_->Note().Note_Bg(), around, [](Pixel p) { return p.light(); }), 0) << "tick " << i;
     }
 }
 

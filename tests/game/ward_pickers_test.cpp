@@ -60,7 +60,7 @@ TEST(WardPickers, OpenPickerTakesTheWardsTouchesAndButtonsUntilItCloses) {
             EXPECT_DESIGN_AT(picker.Close_Menu, c.shape->closeAt.x, c.shape->closeAt.y);
             EXPECT_FLOAT_EQ(picker.Choice_Item[0]->getScaleX(), kWinW / 768);
             EXPECT_FALSE(view->isTouchEnabled());
-            for (const eng::Menu* menu : {view->Next_Panel, view->Btn_Note_Menu, view->Home_Menu}) {
+            for (const eng::Menu* menu : {view->Next_Panel, view->Note().Btn_Note_Menu(), view->Home_Menu}) {
                 EXPECT_FALSE(menu->isTouchEnabled());
             }
             EXPECT_FALSE(view->Btn_XRay_Menu->isEnabled());
@@ -72,7 +72,7 @@ TEST(WardPickers, OpenPickerTakesTheWardsTouchesAndButtonsUntilItCloses) {
             session->drag(385, 950, 385, 300, 0.5, 8);
             session->wait(0.5);
             EXPECT_EQ(shell::runningName(), "Hospital_View");
-            EXPECT_TRUE(isParked(view->Note_Bg));
+            EXPECT_TRUE(isParked(view->Note().Note_Bg()));
             EXPECT_EQ(toolsInHand(*view), inHand);
             EXPECT_TRUE(picker.isOpen());
 
@@ -88,7 +88,7 @@ TEST(WardPickers, OpenPickerTakesTheWardsTouchesAndButtonsUntilItCloses) {
             EXPECT_EQ(picker.Close_Item->getScaleX(), 0);
             EXPECT_EQ(picker.Choice_Item[1]->getScaleX(), 0);
             EXPECT_TRUE(view->isTouchEnabled());
-            for (const eng::Menu* menu : {view->Next_Panel, view->Btn_Note_Menu, view->Home_Menu}) {
+            for (const eng::Menu* menu : {view->Next_Panel, view->Note().Btn_Note_Menu(), view->Home_Menu}) {
                 EXPECT_TRUE(menu->isTouchEnabled());
             }
             EXPECT_TRUE(view->Btn_XRay_Menu->isEnabled());

@@ -63,25 +63,25 @@ TEST(WardShelf, PageOneAndTheNoteButtonJumpInOnTime) {
 
     // Each button starts its 1 s jump after its page-table delay.
     const struct {
-        eng::Menu* H::*menu;
+        eng::Menu* menu;
         double delay;
         eng::Vec2 start, shown;
-    } jumps[] = {{&H::Btn_XRay_Menu, 0.7, {160, -200}, {160, 65}},
-                 {&H::Btn_Stethoscope_Menu, 1.0, {400, -200}, {400, 90}},
-                 {&H::Btn_BloodPressor_Menu, 1.3, {610, -200}, {610, 75}},
-                 {&H::Btn_Note_Menu, 1.0, {1000, 850}, {670, 850}}};
+    } jumps[] = {{view->Btn_XRay_Menu, 0.7, {160, -200}, {160, 65}},
+                 {view->Btn_Stethoscope_Menu, 1.0, {400, -200}, {400, 90}},
+                 {view->Btn_BloodPressor_Menu, 1.3, {610, -200}, {610, 75}},
+                 {view->Note().Btn_Note_Menu(), 1.0, {1000, 850}, {670, 850}}};
     waitUntil(0.3);
     EXPECT_TRUE(near(designOf(view->Shelf_Sprite), {384, -100}, 0.5));  // sunk
     for (double t : {0.65, 0.95, 1.25, 1.55}) {
         waitUntil(t);
         for (const auto& j : jumps) {
             SCOPED_TRACE(t * 100 + j.delay);
-            EXPECT_EQ(near(designOf(view->*j.menu), j.start), t < j.delay);
-            EXPECT_FALSE(near(designOf(view->*j.menu), j.shown, 1));
+            EXPECT_EQ(near(designOf(j.menu), j.start), t < j.delay);
+            EXPECT_FALSE(near(designOf(j.menu), j.shown, 1));
         }
     }
     waitUntil(2.35);
-    for (const auto& j : jumps) EXPECT_TRUE(near(designOf(view->*j.menu), j.shown));
+    for (const auto& j : jumps) EXPECT_TRUE(near(designOf(j.menu), j.shown));
     EXPECT_TRUE(near(designOf(view->Shelf_Sprite), {384, 90}));
     expectPageShows(*view, 1);
     EXPECT_EQ(view->Previous_Item->getOpacity(), 50);
@@ -153,7 +153,7 @@ TEST(WardShelf, SwipeChangesNothingAndButtonsSwitchTogether) {
     EXPECT_FALSE(view->Previous_Panel->isEnabled());
     EXPECT_FALSE(view->Btn_Shock_Menu->isEnabled());
     EXPECT_FALSE(view->Btn_Tisue_Menu->isEnabled());
-    EXPECT_TRUE(view->Btn_Note_Menu->isEnabled());
+    EXPECT_TRUE(view->Note().Btn_Note_Menu()->isEnabled());
     tapAt(session, kNextAt);
     EXPECT_EQ(view->Shelf_Page, 2);
     view->Enable_Disable_Button(true);

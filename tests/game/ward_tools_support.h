@@ -90,7 +90,7 @@ inline bool played(const HeadlessSession& session, const std::string& sound, siz
 }
 
 inline bool noteTicked(const H& view, int tick) {
-    return view.Note_Tick[tick]->fileName() == "Note_Right_Mark.png";
+    return view.Note().isTicked(tick);
 }
 
 inline int toolsInHand(const H& view) {
