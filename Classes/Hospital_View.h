@@ -25,6 +25,7 @@
 #include "Department_View.h"
 #include "LevelCompletePanel.h"
 #include "Hospital_View/WardNote.h"
+#include "Hospital_View/WardShelf.h"
 #include "Hospital_View/WardTools.h"
 #include "core/Action.h"
 #include "core/Geometry.h"
@@ -52,8 +53,8 @@ public:
     static constexpr int kPatients = 6;
     static constexpr int kSplinters = 7;
     static constexpr int kWounds = 7;
-    static constexpr int kPills = 6;
-    static constexpr int kPages = 5;
+    static constexpr int kPills = WardShelf::kPills;
+    static constexpr int kPages = WardShelf::kPages;
     static constexpr int kToolSlots = 18;
     static constexpr int kTreatments = 16;
     static constexpr int kNoteTicks = WardNote::kTicks;
@@ -221,6 +222,8 @@ public:
     void Note_Tick_Mark(int tick);
     // The note: its card, close button, ticks and button.
     const WardNote& Note() const { return Note_; }
+    // The shelf: its page, its page buttons, the tools' buttons and the pills.
+    const WardShelf& Shelf() const { return Shelf_; }
     // Sets a done flag, which is never cleared again.
     void Treatment_Mark(int treatment);
     // For automated players: bit i is Treatment_Done[i].
@@ -260,46 +263,7 @@ public:
     eng::RefPtr<eng::Action> Expression_Forever;
     ExpressionState Expression_State = ExpressionState::None;
 
-    // Shelf
-    eng::Sprite* Shelf_Sprite = nullptr;
-    int Shelf_Page = 0;
-    eng::MenuItemImage* Previous_Item = nullptr;
-    eng::Menu* Previous_Panel = nullptr;
-    eng::MenuItemImage* Next_Item = nullptr;
-    eng::Menu* Next_Panel = nullptr;
-    eng::MenuItemImage* Btn_XRay_Item = nullptr;
-    eng::Menu* Btn_XRay_Menu = nullptr;
-    eng::MenuItemImage* Btn_Stethoscope_Item = nullptr;
-    eng::Menu* Btn_Stethoscope_Menu = nullptr;
-    eng::MenuItemImage* Btn_BloodPressor_Item = nullptr;
-    eng::Menu* Btn_BloodPressor_Menu = nullptr;
-    eng::MenuItemImage* Btn_Shock_Item = nullptr;
-    eng::Menu* Btn_Shock_Menu = nullptr;
-    eng::MenuItemImage* Btn_EnergyBottle_Item = nullptr;
-    eng::Menu* Btn_EnergyBottle_Menu = nullptr;
-    eng::MenuItemImage* Btn_Thermometer_Item = nullptr;
-    eng::Menu* Btn_Thermometer_Menu = nullptr;
-    eng::MenuItemImage* Btn_Plucker_Item = nullptr;
-    eng::Menu* Btn_Plucker_Menu = nullptr;
-    eng::MenuItemImage* Btn_TakeBlood_Item = nullptr;
-    eng::Menu* Btn_TakeBlood_Menu = nullptr;
-    eng::MenuItemImage* Btn_Cotton_Item = nullptr;
-    eng::Menu* Btn_Cotton_Menu = nullptr;
-    eng::MenuItemImage* Btn_Bandages_Item = nullptr;
-    eng::Menu* Btn_Bandages_Menu = nullptr;
-    eng::MenuItemImage* Btn_EyeDrop_Item = nullptr;
-    eng::Menu* Btn_EyeDrop_Menu = nullptr;
-    eng::MenuItemImage* Btn_Injection_Item = nullptr;
-    eng::Menu* Btn_Injection_Menu = nullptr;
-    eng::MenuItemImage* Btn_Pills_Item = nullptr;
-    eng::Menu* Btn_Pills_Menu = nullptr;
-    eng::MenuItemImage* Btn_Plaster_Item = nullptr;
-    eng::Menu* Btn_Plaster_Menu = nullptr;
-    eng::MenuItemImage* Btn_SirupBottle_Item = nullptr;
-    eng::Menu* Btn_SirupBottle_Menu = nullptr;
-    eng::MenuItemImage* Btn_Tisue_Item = nullptr;
-    eng::Menu* Btn_Tisue_Menu = nullptr;
-    eng::Sprite* Pill[kPills] = {};
+    // Sounds asked for, played by Sound_Effect_Play_Action
     bool Sound_Request[kSoundRequests] = {};
 
     // Touch
@@ -418,10 +382,8 @@ public:
     bool Level_Complete = false;  // the panel is showing
 
     // ---- Tools (each in Hospital_View/Tools/; the shared steps in Hospital_View/ToolSteps.cpp) ----
-    // The ward's table of tools, and each tool's button and menu by its place there.
+    // The ward's table of tools (their buttons are the shelf's).
     ward_tools::WardToolList Tools;
-    std::vector<eng::MenuItemImage*> Tool_Items;
-    std::vector<eng::Menu*> Tool_Menus;
     // Tool_Active and Treatment_Done grown to hold every tool's slot and flag.
     void Size_Tool_Flags();
     // Each tool's step on a move (only the first tool in the hand), and
@@ -477,7 +439,8 @@ public:
     // A node's (or a point's) position plus (dx, dy) design units.
     eng::Vec2 Offset_From(const eng::Node* node, float dx, float dy) const;
     eng::Vec2 Offset_From(eng::Vec2 at, float dx, float dy) const;
-    void Show_Button(eng::Menu* Hospital_View::*menu);
+    // Shows the shelf button of the tool in slot `tool` again (Tool).
+    void Show_Button(int tool);
 
     // ---- What other parts ask of the tools (the steps are in the tools' files) ----
     // The bandage piece tagged `tag`, or null when no piece has that tag.
@@ -537,4 +500,5 @@ protected:
 
 private:
     WardNote Note_;
+    WardShelf Shelf_;
 };

@@ -38,8 +38,8 @@ void Hospital_View::Btn_PatientDesiesNoteAction() {
     Stop_All_Button_Action();
     setTouchEnabled(false);
     Enable_Disable_Button(false);
-    Next_Panel->setTouchEnabled(false);
-    Previous_Panel->setTouchEnabled(false);
+    Shelf_.Next_Panel()->setTouchEnabled(false);
+    Shelf_.Previous_Panel()->setTouchEnabled(false);
     HideMenu();
     Note_.open();
 }
@@ -49,9 +49,9 @@ void Hospital_View::PatientDesiesNote_Close_Action() {
     // Once the level is complete the ward stays closed to touches, note or not.
     if (!Level_Complete) setTouchEnabled(true);
     Enable_Disable_Button(true);
-    Next_Panel->setTouchEnabled(true);
-    Previous_Panel->setTouchEnabled(true);
-    Button_Display(Shelf_Page);
+    Shelf_.Next_Panel()->setTouchEnabled(true);
+    Shelf_.Previous_Panel()->setTouchEnabled(true);
+    Button_Display(Shelf_.Shelf_Page());
     Note_.close();
 }
 

@@ -43,8 +43,8 @@ void Hospital_View::ColorPicker_Start_Values() {
 void Hospital_View::ColorPicker_Ward_Off() {
     setTouchEnabled(false);
     Enable_Disable_Button(false);
-    switchTouch(Previous_Panel, false);
-    switchTouch(Next_Panel, false);
+    switchTouch(Shelf_.Previous_Panel(), false);
+    switchTouch(Shelf_.Next_Panel(), false);
     switchTouch(Note_.Btn_Note_Menu(), false);
     switchTouch(Home_Menu, false);
     HideMenu();
@@ -53,12 +53,12 @@ void Hospital_View::ColorPicker_Ward_Off() {
 void Hospital_View::ColorPicker_Ward_On() {
     setTouchEnabled(true);
     Enable_Disable_Button(true);
-    switchTouch(Previous_Panel, true);
-    switchTouch(Next_Panel, true);
+    switchTouch(Shelf_.Previous_Panel(), true);
+    switchTouch(Shelf_.Next_Panel(), true);
     switchTouch(Note_.Btn_Note_Menu(), true);
     // The home button answers again too: a closed picker leaves nothing behind.
     switchTouch(Home_Menu, true);
-    Button_Display(Shelf_Page);
+    Button_Display(Shelf_.Shelf_Page());
     Stop_All_Button_Action();
 }
 

@@ -25,7 +25,7 @@ constexpr int kMagnifierDone = H::kTreatments;    // the first done flag after t
 constexpr eng::Vec2 kMagnifierAt{280, 230};       // design units, on page 1
 int presses = 0, putAways = 0;
 
-eng::Menu* magnifierMenu(const H& ward) { return ward.Tool_Menus.back(); }
+eng::Menu* magnifierMenu(const H& ward) { return ward.Shelf().Menu_At(ward.Shelf().Button_Count() - 1); }
 
 bool near(eng::Vec2 a, eng::Vec2 b, float tolerance) {
     return std::abs(a.x - b.x) <= tolerance && std::abs(a.y - b.y) <= tolerance;
@@ -34,7 +34,6 @@ bool near(eng::Vec2 a, eng::Vec2 b, float tolerance) {
 const WardTool kMagnifier = {
     "Magnifier", kMagnifierSlot,
     {"X-Ray_Btn.png", 0.5f, 1, {280, -200}, kMagnifierAt, 0.7f, {280, -200}},
-    nullptr, nullptr,
     ward_tools::kNoSound, ward_tools::kNoSound, ward_tools::ToolGuard::None, false,
     [](H& ward) {
         ++presses;
@@ -75,13 +74,13 @@ protected:
 
 TEST_F(WardExtraTool, ItsButtonStandsOnItsPageAndGoesWithIt) {
     HeadlessSession& session = *session_;
-    ASSERT_EQ(ward->Tool_Menus.size(), 17u);
+    ASSERT_EQ(ward->Shelf().Button_Count(), 17u);
     EXPECT_TRUE(near(designAt(magnifierMenu(*ward)), kMagnifierAt, 0.5f));
     turnTo(session, *ward, 2);
     EXPECT_FALSE(near(designAt(magnifierMenu(*ward)), kMagnifierAt, 0.5f));
     // The sixteen tools' buttons are where they always are.
-    EXPECT_EQ(ward->Tool_Menus.front(), ward->Btn_XRay_Menu);
-    EXPECT_EQ(ward->Tool_Menus[15], ward->Btn_Tisue_Menu);
+    EXPECT_EQ(ward->Shelf().Menu_At(0), ward->Shelf().Tool_Menu(H::Tool_XRay));
+    EXPECT_EQ(ward->Shelf().Menu_At(15), ward->Shelf().Tool_Menu(H::Tool_Tissue));
 }
 
 TEST_F(WardExtraTool, ItIsTakenDrivenAndPutAwayByTheWardsOwnSteps) {
@@ -90,7 +89,7 @@ TEST_F(WardExtraTool, ItIsTakenDrivenAndPutAwayByTheWardsOwnSteps) {
     EXPECT_EQ(presses, 1);
     EXPECT_TRUE(ward->In_Hand(kMagnifierSlot));
     EXPECT_FALSE(magnifierMenu(*ward)->isVisible());
-    EXPECT_FALSE(ward->Btn_XRay_Menu->isEnabled()) << "the shelf is locked while it is in the hand";
+    EXPECT_FALSE(ward->Shelf().Tool_Menu(H::Tool_XRay)->isEnabled()) << "the shelf is locked while it is in the hand";
 
     dragTo(session, kMagnifierAt, designAt(ward->Body_Sprite));
     EXPECT_TRUE(ward->Is_Done(kMagnifierDone));
@@ -102,7 +101,7 @@ TEST_F(WardExtraTool, ItIsTakenDrivenAndPutAwayByTheWardsOwnSteps) {
     EXPECT_EQ(putAways, 1);
     EXPECT_FALSE(ward->In_Hand(kMagnifierSlot));
     EXPECT_TRUE(magnifierMenu(*ward)->isVisible());
-    EXPECT_TRUE(ward->Btn_XRay_Menu->isEnabled());
+    EXPECT_TRUE(ward->Shelf().Tool_Menu(H::Tool_XRay)->isEnabled());
 }
 
 TEST_F(WardExtraTool, AutomatedPlayersAreOfferedIt) {

@@ -172,7 +172,7 @@ TEST(WardPlayTargetsNow, ATakenToolIsOfferedFromItsButtonAndALockedShelfOffersNo
     view->Stop_All_Button_Action();
     EXPECT_TRUE(view->playTargets().empty());
     view->Enable_Disable_Button(true);
-    view->Show_Button(&Hospital_View::Btn_Stethoscope_Menu);
+    view->Show_Button(Hospital_View::Tool_Stethoscope);
     EXPECT_EQ(view->playTargets().size(), 4u);
 
     // The level's end: nothing.

@@ -129,18 +129,18 @@ TEST(WardProgress, NoteOpensOverAToolAndClosesToThePageThatShowed) {
     session.wait(0.6);
     EXPECT_FALSE(view->In_Hand(Hospital_View::Tool_Shock));
     EXPECT_FALSE(view->isTouchEnabled());
-    EXPECT_FALSE(view->Next_Panel->isEnabled());
-    EXPECT_FALSE(view->Btn_Shock_Menu->isEnabled());
+    EXPECT_FALSE(view->Shelf().Next_Panel()->isEnabled());
+    EXPECT_FALSE(view->Shelf().Tool_Menu(Hospital_View::Tool_Shock)->isEnabled());
     EXPECT_TRUE(near(designOf(view->Note().Btn_Note_Menu()), {1000, 850}));
     EXPECT_TRUE(near(designOf(view->Note().Note_Bg()), {384, 512}));
     EXPECT_FLOAT_EQ(view->Note().Note_Bg()->getScaleX(), kScaleX);
     for (int i = 0; i < WardNote::kTicks; ++i) EXPECT_FLOAT_EQ(view->Note().Note_Tick(i)->getScaleY(), kScaleY);
-    EXPECT_EQ(designOf(view->Btn_Shock_Menu).y, -200);
+    EXPECT_EQ(designOf(view->Shelf().Tool_Menu(Hospital_View::Tool_Shock)).y, -200);
     EXPECT_TRUE(near(designOf(view->Note().Note_Tick(12)), {605, 124}));
 
     // While the note is open a tap on a shelf button does nothing.
     tapAt(session, kNextAt);
-    EXPECT_EQ(view->Shelf_Page, 2);
+    EXPECT_EQ(view->Shelf().Shelf_Page(), 2);
 
     tapAt(session, kNoteCloseAt);
     session.wait(0.3);
@@ -150,9 +150,9 @@ TEST(WardProgress, NoteOpensOverAToolAndClosesToThePageThatShowed) {
     session.wait(2.0);
     EXPECT_TRUE(view->isTouchEnabled());
     EXPECT_TRUE(near(designOf(view->Note().Btn_Note_Menu()), {670, 850}));
-    EXPECT_EQ(view->Shelf_Page, 2);
-    EXPECT_TRUE(near(designOf(view->Btn_Shock_Menu), {160, 90}));
-    EXPECT_TRUE(view->Btn_Shock_Menu->isEnabled());
+    EXPECT_EQ(view->Shelf().Shelf_Page(), 2);
+    EXPECT_TRUE(near(designOf(view->Shelf().Tool_Menu(Hospital_View::Tool_Shock)), {160, 90}));
+    EXPECT_TRUE(view->Shelf().Tool_Menu(Hospital_View::Tool_Shock)->isEnabled());
 
     // And it opens again, showing the ticks as they stand.
     view->Treatment_Mark(Hospital_View::Done_Syrup);

@@ -43,7 +43,7 @@ void drag(Hospital_View& ward) {
 }
 
 void putAway(Hospital_View& ward) {
-    ward.Show_Button(&Hospital_View::Btn_Bandages_Menu);
+    ward.Show_Button(Hospital_View::Tool_Bandages);
     if (ward.Next_Bandage_Tag <= ward.Placing_Bandage_Tag) return;
     eng::Node* piece = ward.Bandage_Piece(ward.Placing_Bandage_Tag);
     for (int i = 0; piece && i < Hospital_View::kWounds; ++i) {
@@ -171,7 +171,7 @@ void Hospital_View::BandageColorCloseAction() {
     if (!Bandage_Picker.isOpen()) return;
     Sound_Request[Sound_Bandage] = true;
     Sound_Effect_Play_Action();
-    Show_Button(&Hospital_View::Btn_Bandages_Menu);
+    Show_Button(Hospital_View::Tool_Bandages);
     Bandage_Picker.Hide();
     ColorPicker_Ward_On();
 }
@@ -182,7 +182,6 @@ extern const WardTool kBandagesTool;  // in the ward's table (WardTools.cpp)
 const WardTool kBandagesTool = {
     "Bandages", Hospital_View::Tool_Bandages,
     {"Bandages_Btn.png", 1.0f, 4, {180, -200}, {180, 75}, 0.7f, {180, -200}},
-    &Hospital_View::Btn_Bandages_Item, &Hospital_View::Btn_Bandages_Menu,
     kNoSound, kNoSound, ToolGuard::None, false,
     [](Hospital_View& ward) { ward.Btn_BandagesAction(); },
     drag,

@@ -64,7 +64,7 @@ void drag(Hospital_View& ward) {
 
 void putAway(Hospital_View& ward) {
     if (!ward.Injection_Target->isVisible() || ward.Hits(ward.Injection_Tip, ward.Injection_Target)) return;
-    ward.Show_Button(&Hospital_View::Btn_Injection_Menu);
+    ward.Show_Button(Hospital_View::Tool_Injection);
     parkSyringe(ward);
 }
 
@@ -91,7 +91,7 @@ void Hospital_View::Injection_Complete(float) {
     Happy_Expression();
     Result_Particle = Read_Out_Burst("Thermometer_Particals.plist",
                                      Offset_From(Injection_Target, kInjectionBurstAbove.x, kInjectionBurstAbove.y));
-    Show_Button(&Hospital_View::Btn_Injection_Menu);
+    Show_Button(Hospital_View::Tool_Injection);
     // The plunger may still be on its way down: its move is stopped with the
     // parking, or it would carry the plunger back over the patient.
     for (const SyringePieceRow& row : kSyringePieces) (this->*(row.piece))->stopAllActions();
@@ -143,7 +143,6 @@ extern const WardTool kInjectionTool;  // in the ward's table (WardTools.cpp)
 const WardTool kInjectionTool = {
     "Injection", Hospital_View::Tool_Injection,
     {"Injection_Btn.png", 1.0f, 4, {610, -200}, {610, 75}, 1.3f, {610, -200}},
-    &Hospital_View::Btn_Injection_Item, &Hospital_View::Btn_Injection_Menu,
     kNoSound, kNoSound, ToolGuard::None, false,
     [](Hospital_View& ward) { ward.Btn_InjectionAction(); },
     drag,
