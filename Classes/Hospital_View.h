@@ -21,10 +21,10 @@
 #include <utility>
 #include <vector>
 
-#include "ColorPicker.h"
 #include "Department_View.h"
 #include "LevelCompletePanel.h"
 #include "Hospital_View/WardNote.h"
+#include "Hospital_View/WardPickers.h"
 #include "Hospital_View/WardShelf.h"
 #include "Hospital_View/WardTools.h"
 #include "core/Action.h"
@@ -489,10 +489,8 @@ public:
     void ColorPicker_Ward_On();
     bool ColorPicker_Any_Open() const;
 
-    ColorPicker Energy_Picker;
-    ColorPicker Bandage_Picker;
-    ColorPicker Injection_Picker;
-    ColorPicker Plaster_Picker;
+    // The four pickers.
+    const WardPickers& Pickers() const { return Pickers_; }
 
 protected:
     explicit Hospital_View(ward_tools::WardToolList tools = ward_tools::wardTools())
@@ -501,4 +499,5 @@ protected:
 private:
     WardNote Note_;
     WardShelf Shelf_;
+    WardPickers Pickers_;
 };

@@ -33,12 +33,7 @@ void ward_pickers::buildPicker(Hospital_View& ward, ColorPicker& picker, const C
                  [&ward, close] { (ward.*close)(); });
 }
 
-void Hospital_View::ColorPicker_Start_Values() {
-    Energy_Picker.Next_Choice_Tag = kEnergyLayout.tagBase;
-    Bandage_Picker.Next_Choice_Tag = kBandageLayout.tagBase;
-    Injection_Picker.Next_Choice_Tag = kInjectionLayout.tagBase;
-    Plaster_Picker.Next_Choice_Tag = kPlasterLayout.tagBase;
-}
+void Hospital_View::ColorPicker_Start_Values() { Pickers_.startValues(); }
 
 void Hospital_View::ColorPicker_Ward_Off() {
     setTouchEnabled(false);
@@ -62,6 +57,4 @@ void Hospital_View::ColorPicker_Ward_On() {
     Stop_All_Button_Action();
 }
 
-bool Hospital_View::ColorPicker_Any_Open() const {
-    return Energy_Picker.isOpen() || Bandage_Picker.isOpen() || Injection_Picker.isOpen() || Plaster_Picker.isOpen();
-}
+bool Hospital_View::ColorPicker_Any_Open() const { return Pickers_.anyOpen(); }

@@ -46,7 +46,7 @@ std::vector<eng::Layer::PlayTarget> Hospital_View::playTargets() const {
         return convertToNodeSpace(item->getParent()->convertToWorldSpace({box.midX(), box.midY()}));
     };
     // An open colour picker: its choices, each a tap, once they have popped in.
-    for (const ColorPicker* picker : {&Energy_Picker, &Bandage_Picker, &Injection_Picker, &Plaster_Picker}) {
+    for (const ColorPicker* picker : Pickers_.all()) {
         if (!picker->isOpen()) continue;
         for (int i = 0; i < picker->Choice_Count; ++i) {
             if (!Ready(picker->Choice_Item[i])) continue;

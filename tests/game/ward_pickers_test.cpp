@@ -14,7 +14,7 @@ namespace {
 
 struct PickerCase {
     const char* name;
-    ColorPicker H::*picker;
+    const ColorPicker& (WardPickers::*picker)() const;
     const ColorPickerLayout* shape;
     // Opens the picker by touch; the finger is lifted when it returns.
     std::function<void(HeadlessSession&, H&)> open;
@@ -27,18 +27,18 @@ void openByTool(HeadlessSession& session, H& view, int page, int button, eng::Ve
 }
 
 const PickerCase kCases[] = {
-    {"energy", &H::Energy_Picker, &kEnergyLayout,
+    {"energy", &WardPickers::Energy_Picker, &kEnergyLayout,
      [](HeadlessSession& s, H& v) { openByTool(s, v, 2, H::Tool_EnergyBottle, designAt(v.Energy_Target)); },
      "Ouch.mp3 loop=0"},
-    {"injection", &H::Injection_Picker, &kInjectionLayout,
+    {"injection", &WardPickers::Injection_Picker, &kInjectionLayout,
      [](HeadlessSession& s, H& v) {
          openByTool(s, v, 4, H::Tool_Injection, designFrom(v.Injection_Target, 0, 150));
      },
      "Ouch.mp3 loop=0"},
-    {"bandage", &H::Bandage_Picker, &kBandageLayout,
+    {"bandage", &WardPickers::Bandage_Picker, &kBandageLayout,
      [](HeadlessSession& s, H& v) { openByTool(s, v, 4, H::Tool_Bandages, designAt(v.Wound[0])); },
      "Bandaid.mp3 loop=0"},
-    {"plaster", &H::Plaster_Picker, &kPlasterLayout,
+    {"plaster", &WardPickers::Plaster_Picker, &kPlasterLayout,
      [](HeadlessSession& s, H& v) { openByTool(s, v, 5, H::Tool_Plaster, designAt(v.Plaster_Problem)); },
      "Plaster.mp3 loop=0"},
 };
@@ -52,7 +52,7 @@ TEST(WardPickers, OpenPickerTakesTheWardsTouchesAndButtonsUntilItCloses) {
             SCOPED_TRACE(std::string(c.name) + (choose ? " choice" : " close"));
             H* view = openWard(*session);
             ASSERT_NE(view, nullptr);
-            ColorPicker& picker = view->*(c.picker);
+            const ColorPicker& picker = (view->Pickers().*(c.picker))();
             c.open(*session, *view);
             ASSERT_TRUE(picker.isOpen());
             const int inHand = toolsInHand(*view);  // the energy bottle stays in the hand until the close
@@ -115,7 +115,7 @@ TEST(WardPickers, TheClosingSoundIsNotCutWhenTheFingerLifts) {
             H* view = openWard(*session);
             ASSERT_NE(view, nullptr);
             c.open(*session, *view);
-            ASSERT_TRUE((view->*(c.picker)).isOpen());
+            ASSERT_TRUE((view->Pickers().*(c.picker))().isOpen());
             const size_t mark = session->trace().size();
             const eng::Vec2 at = choose ? choiceAt(*c.shape, 2) : c.shape->closeAt;
             session->down(at.x, at.y);

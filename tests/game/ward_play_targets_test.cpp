@@ -73,8 +73,7 @@ void answerWhatOpened(HeadlessSession& session, Hospital_View& view) {
         session.wait(2.7);  // the shelf's page jumps back in
         return;
     }
-    for (const ColorPicker* picker :
-         {&view.Energy_Picker, &view.Bandage_Picker, &view.Injection_Picker, &view.Plaster_Picker}) {
+    for (const ColorPicker* picker : view.Pickers().all()) {
         if (!picker->isOpen()) continue;
         session.wait(0.5);  // the buttons have popped in
         tapItem(session, picker->Choice_Item[0]);

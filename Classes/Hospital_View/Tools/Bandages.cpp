@@ -145,7 +145,7 @@ void Hospital_View::LeftRotateAction() { turn(*this, -kRotateStep); }
 // --- its colour picker ---
 
 void Hospital_View::BandageColorCreate() {
-    buildPicker(*this, Bandage_Picker, kBandageLayout, &Hospital_View::BandageColorAction,
+    buildPicker(*this, Pickers_.Bandage_Picker(), kBandageLayout, &Hospital_View::BandageColorAction,
                 &Hospital_View::BandageColorCloseAction);
     Rotate_Left_Sprite = placeSprite(*this, "Left_Rotate.png", kRotateBuiltAt);
     Rotate_Right_Sprite = placeSprite(*this, "Right_Rotate.png", kRotateBuiltAt);
@@ -153,12 +153,12 @@ void Hospital_View::BandageColorCreate() {
 
 void Hospital_View::BandageColorDisplay() {
     moveRotateButtons(*this, kRotateLeftOut, kRotateRightOut);
-    Bandage_Picker.Show();
+    Pickers_.Bandage_Picker().Show();
     ColorPicker_Ward_Off();
 }
 
 void Hospital_View::BandageColorAction(eng::Ref* sender) {
-    if (!Bandage_Picker.isOpen()) return;
+    if (!Pickers_.Bandage_Picker().isOpen()) return;
     const int k = choiceOf(sender, kBandageLayout);
     // The piece just placed on its wound.
     if (auto* piece = dynamic_cast<eng::Sprite*>(Bandage_Piece(Next_Bandage_Tag - 1)); piece && k) {
@@ -168,11 +168,11 @@ void Hospital_View::BandageColorAction(eng::Ref* sender) {
 }
 
 void Hospital_View::BandageColorCloseAction() {
-    if (!Bandage_Picker.isOpen()) return;
+    if (!Pickers_.Bandage_Picker().isOpen()) return;
     Sound_Request[Sound_Bandage] = true;
     Sound_Effect_Play_Action();
     Show_Button(Hospital_View::Tool_Bandages);
-    Bandage_Picker.Hide();
+    Pickers_.Bandage_Picker().Hide();
     ColorPicker_Ward_On();
 }
 

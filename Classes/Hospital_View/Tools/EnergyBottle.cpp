@@ -119,18 +119,18 @@ void Hospital_View::Btn_EnergyBottleAction() {
 // --- its colour picker ---
 
 void Hospital_View::EnergyBottleColorCreate() {
-    buildPicker(*this, Energy_Picker, kEnergyLayout, &Hospital_View::EnergyBottleColorSelectAction,
+    buildPicker(*this, Pickers_.Energy_Picker(), kEnergyLayout, &Hospital_View::EnergyBottleColorSelectAction,
                 &Hospital_View::EnergyBottleColorCloseAction);
 }
 
 void Hospital_View::EnergyBottleColorDisplay() {
-    Energy_Picker.Show();
+    Pickers_.Energy_Picker().Show();
     ColorPicker_Ward_Off();
     for (eng::Sprite* drink : {Energy_Bottle_Fill, Energy_Pipe_Fix, Energy_Pipe_Move}) drink->setColor(kDrinkWaiting);
 }
 
 void Hospital_View::EnergyBottleColorSelectAction(eng::Ref* sender) {
-    if (!Energy_Picker.isOpen()) return;
+    if (!Pickers_.Energy_Picker().isOpen()) return;
     if (const int k = choiceOf(sender, kEnergyLayout)) {
         for (eng::Sprite* drink : {Energy_Bottle_Fill, Energy_Pipe_Fix, Energy_Pipe_Move}) {
             drink->setColor(kLiquidColours[k - 1]);
@@ -141,7 +141,7 @@ void Hospital_View::EnergyBottleColorSelectAction(eng::Ref* sender) {
 }
 
 void Hospital_View::EnergyBottleColorCloseAction() {
-    if (!Energy_Picker.isOpen()) return;
+    if (!Pickers_.Energy_Picker().isOpen()) return;
     Show_Button(Hospital_View::Tool_EnergyBottle);
     // Only the drink's own animation restarts: the bottle's wait-and-leave
     // must go on, or the drink would stay behind when the bottle leaves.
@@ -149,7 +149,7 @@ void Hospital_View::EnergyBottleColorCloseAction() {
     Energy_Bottle_Fill->runAction(Energy_Animate.get());
     Sound_Effect_Play_Action();  // the ouch the energy button asked for
     RemoveSplinters_Expression();
-    Energy_Picker.Hide();
+    Pickers_.Energy_Picker().Hide();
     ColorPicker_Ward_On();
 }
 

@@ -102,17 +102,17 @@ void Hospital_View::Injection_Complete(float) {
 // --- its colour picker ---
 
 void Hospital_View::InjectionColorCreate() {
-    buildPicker(*this, Injection_Picker, kInjectionLayout, &Hospital_View::InjectionColorAction,
+    buildPicker(*this, Pickers_.Injection_Picker(), kInjectionLayout, &Hospital_View::InjectionColorAction,
                 &Hospital_View::InjectionColorCloseAction);
 }
 
 void Hospital_View::InjectionColorDisplay() {
-    Injection_Picker.Show();
+    Pickers_.Injection_Picker().Show();
     ColorPicker_Ward_Off();
 }
 
 void Hospital_View::InjectionColorAction(eng::Ref* sender) {
-    if (!Injection_Picker.isOpen()) return;
+    if (!Pickers_.Injection_Picker().isOpen()) return;
     if (const int k = choiceOf(sender, kInjectionLayout)) {
         Injection_Color->setColor(kLiquidColours[k - 1]);
         Injection_Needle->setTexture(kInjectionNeedleChosen);
@@ -122,7 +122,7 @@ void Hospital_View::InjectionColorAction(eng::Ref* sender) {
 }
 
 void Hospital_View::InjectionColorCloseAction() {
-    if (!Injection_Picker.isOpen()) return;
+    if (!Pickers_.Injection_Picker().isOpen()) return;
     Sound_Request[Sound_ThirdOuch] = true;
     Sound_Effect_Play_Action();
     RemoveSplinters_Expression();
@@ -132,7 +132,7 @@ void Hospital_View::InjectionColorCloseAction() {
         kInjectionGiveTime, eng::Vec2(Injection_Push->getPositionX(), Injection_Target->getPositionY())));
     Injection_Color->stopAllActions();
     Injection_Color->runAction(eng::ScaleTo::create(kInjectionGiveTime, Scale_X, 0));
-    Injection_Picker.Hide();
+    Pickers_.Injection_Picker().Hide();
     ColorPicker_Ward_On();
     scheduleOnce("Injection_Complete", [this](float dt) { Injection_Complete(dt); }, kInjectionCompleteAfter);
 }
