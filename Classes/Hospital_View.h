@@ -24,6 +24,7 @@
 #include "Department_View.h"
 #include "LevelCompletePanel.h"
 #include "Hospital_View/WardNote.h"
+#include "Hospital_View/WardPatient.h"
 #include "Hospital_View/WardPickers.h"
 #include "Hospital_View/WardShelf.h"
 #include "Hospital_View/WardTools.h"
@@ -63,7 +64,7 @@ public:
     static constexpr int kFirstBandageTag = 10000;
 
     // Which face shows; None until the first expression is set.
-    enum class ExpressionState { None, Normal, Happy, Sad, Medicine, RemoveSplinters, Thermometer };
+    using ExpressionState = WardPatient::ExpressionState;
 
     // Index into Tool_Active of each tool; entries 0 and 1 are never set.
     enum Tool {
@@ -220,6 +221,8 @@ public:
     void PatientDesiesNote_Close_Action();
     // Turns note tick `tick` to its done picture; again has no further effect.
     void Note_Tick_Mark(int tick);
+    // The patient: its body, face, eyes and the expression showing.
+    const WardPatient& Patient() const { return Patient_; }
     // The note: its card, close button, ticks and button.
     const WardNote& Note() const { return Note_; }
     // The shelf: its page, its page buttons, the tools' buttons and the pills.
@@ -247,22 +250,6 @@ public:
     int Done_Count() const;
 
     // ---- Members ----
-    // Patient
-    eng::Sprite* Body_Sprite = nullptr;
-    eng::Sprite* Face_Sprite = nullptr;
-    eng::Sprite* Eyeball_Left = nullptr;
-    eng::Sprite* Eyeball_Right = nullptr;
-    eng::Sprite* Eyelid_Sprite = nullptr;
-    eng::RefPtr<eng::Animation> Blink_Animation;
-    eng::RefPtr<eng::Action> Blink_Animate;
-    eng::RefPtr<eng::Action> Blink_Forever;
-
-    // Expression
-    eng::RefPtr<eng::Animation> Expression_Animation;
-    eng::RefPtr<eng::Action> Expression_Animate;
-    eng::RefPtr<eng::Action> Expression_Forever;
-    ExpressionState Expression_State = ExpressionState::None;
-
     // Sounds asked for, played by Sound_Effect_Play_Action
     bool Sound_Request[kSoundRequests] = {};
 
@@ -497,6 +484,7 @@ protected:
         : Department_View(DepartmentKind::Ward), Tools(std::move(tools)) {}
 
 private:
+    WardPatient Patient_;
     WardNote Note_;
     WardShelf Shelf_;
     WardPickers Pickers_;

@@ -73,7 +73,7 @@ std::vector<eng::Layer::PlayTarget> Hospital_View::playTargets() const {
             spots.push_back({" " + std::string(what) + std::to_string(i + 1), node->getPosition()});
         };
         switch (spot) {
-            case Spot::Patient: one(Body_Sprite); break;
+            case Spot::Patient: one(Patient_.Body_Sprite()); break;
             case Spot::Stethoscope: one(Stethoscope_Target); break;
             case Spot::BloodPressure: one(BloodPressure_Target); break;
             case Spot::Shock:

@@ -40,7 +40,7 @@ const WardTool kMagnifier = {
         ward.Tool_Take(kMagnifierSlot);
     },
     [](H& ward) {
-        if (scene_geometry::boxHolds(ward.Body_Sprite, ward.Touch_Point)) ward.Treatment_Mark(kMagnifierDone);
+        if (scene_geometry::boxHolds(ward.Patient().Body_Sprite(), ward.Touch_Point)) ward.Treatment_Mark(kMagnifierDone);
     },
     [](H& ward) {
         ++putAways;
@@ -91,11 +91,11 @@ TEST_F(WardExtraTool, ItIsTakenDrivenAndPutAwayByTheWardsOwnSteps) {
     EXPECT_FALSE(magnifierMenu(*ward)->isVisible());
     EXPECT_FALSE(ward->Shelf().Tool_Menu(H::Tool_XRay)->isEnabled()) << "the shelf is locked while it is in the hand";
 
-    dragTo(session, kMagnifierAt, designAt(ward->Body_Sprite));
+    dragTo(session, kMagnifierAt, designAt(ward->Patient().Body_Sprite()));
     EXPECT_TRUE(ward->Is_Done(kMagnifierDone));
     EXPECT_FALSE(ward->Is_Done(H::Done_XRay)) << "only the tool in the hand is driven";
 
-    const eng::Vec2 body = designAt(ward->Body_Sprite);
+    const eng::Vec2 body = designAt(ward->Patient().Body_Sprite());
     session.up(body.x, body.y);
     session.frame();
     EXPECT_EQ(putAways, 1);

@@ -156,7 +156,7 @@ TEST(WardPickers, TheDrinkTakesItsColourOrStaysBlueAndRunsEitherWay) {
             EXPECT_EQ(drink->getColor(), row.drink);
         }
         EXPECT_EQ(view->Energy_Clipart->fileName(), row.clipart);
-        EXPECT_EQ(view->Expression_State, H::ExpressionState::RemoveSplinters);
+        EXPECT_EQ(view->Patient().Expression_State(), H::ExpressionState::RemoveSplinters);
         EXPECT_TRUE(view->Shelf().Tool_Menu(H::Tool_EnergyBottle)->isVisible());
         // The drink runs out of the bottle, one picture every 2.8 s ...
         EXPECT_EQ(view->Energy_Bottle_Fill->fileName(), "Energy_Bottle2_Animation.png");

@@ -55,7 +55,7 @@ TEST(WardToolEdges, ADragThatStartsOnThePatientTreatsNothing) {
     auto session = shell::launchSession();
     H* view = openWard(*session);
     ASSERT_NE(view, nullptr);
-    const eng::Vec2 body = designAt(view->Body_Sprite);
+    const eng::Vec2 body = designAt(view->Patient().Body_Sprite());
     session->down(body.x, body.y);
     dragTo(*session, body, designAt(view->Stethoscope_Target));
     dragTo(*session, designAt(view->Stethoscope_Target), designAt(view->Mouth_Target));
@@ -113,7 +113,7 @@ TEST(WardToolEdges, SixPillsOnTheMouthTickTheNoteAndTheBoxStaysEmpty) {
         SCOPED_TRACE(pill);
         const size_t mark = session->trace().size();
         pressButton(*session, view->Shelf().Tool_Menu(H::Tool_Pills));
-        EXPECT_EQ(view->Expression_State, H::ExpressionState::Medicine);
+        EXPECT_EQ(view->Patient().Expression_State(), H::ExpressionState::Medicine);
         dragTo(*session, designAt(view->Shelf().Tool_Menu(H::Tool_Pills)), mouth);
         session->up(mouth.x, mouth.y);
         session->frame();
@@ -197,7 +197,7 @@ TEST(WardToolEdges, TheThermometerReadsOnlyWhenHeldStillOnTheMouth) {
     EXPECT_EQ(view->Mouth_Target->getOpacity(), 255);
     EXPECT_TRUE(view->Thermometer_Arrow->isVisible());
     dragTo(*session, designAt(view->Shelf().Tool_Menu(H::Tool_Thermometer)), mouth);
-    EXPECT_EQ(view->Expression_State, H::ExpressionState::Thermometer);
+    EXPECT_EQ(view->Patient().Expression_State(), H::ExpressionState::Thermometer);
     EXPECT_EQ(view->Thermometer_Move->fileName(), "Thermometer_Move2.png");
 
     // Moving about on the mouth every 0.9 s keeps putting the first reading off.
@@ -222,7 +222,7 @@ TEST(WardToolEdges, TheThermometerReadsOnlyWhenHeldStillOnTheMouth) {
     session->wait(1.0);
     EXPECT_TRUE(view->Is_Done(H::Done_Temperature));
     EXPECT_EQ(view->Thermometer_Count, 0);
-    EXPECT_EQ(view->Expression_State, H::ExpressionState::Happy);
+    EXPECT_EQ(view->Patient().Expression_State(), H::ExpressionState::Happy);
     session->wait(1.2);
     EXPECT_TRUE(isParked(view->Thermometer_Move));
     EXPECT_TRUE(isParked(view->Thermometer_Label));

@@ -87,7 +87,7 @@ TEST(WardHandovers, PlasterReachingTheHurtHandLeavesTheHand) {
     ASSERT_NE(view, nullptr);
     pressAndDrag(*session, *view, 5, H::Tool_Plaster, designAt(view->Plaster_Problem));
 
-    EXPECT_EQ(view->Expression_State, H::ExpressionState::Sad);
+    EXPECT_EQ(view->Patient().Expression_State(), H::ExpressionState::Sad);
     EXPECT_FALSE(view->In_Hand(H::Tool_Plaster));
     EXPECT_FALSE(view->Hand_Plaster->isVisible()) << "only a colour chosen in the picker lays the plaster";
     session->up(100, 900);
@@ -104,7 +104,7 @@ TEST(WardHandovers, CuffOnItsSpotTicksTheNoteAndFreesTheShelf) {
     ASSERT_NE(view, nullptr);
     pressAndDrag(*session, *view, 1, H::Tool_BloodPressure, designAt(view->BloodPressure_Target));
 
-    EXPECT_EQ(view->Expression_State, H::ExpressionState::Sad);
+    EXPECT_EQ(view->Patient().Expression_State(), H::ExpressionState::Sad);
     EXPECT_FALSE(view->BloodPressure_Target->isVisible());
     EXPECT_TRUE(isParked(view->BloodPressor_Move));
     EXPECT_TRUE(view->Shelf().Tool_Menu(H::Tool_BloodPressure)->isVisible());

@@ -28,7 +28,7 @@ struct ToolCase {
 
 const ToolCase kCases[] = {
     {"x-ray", 1, H::Tool_XRay, H::Tool_XRay,
-     [](const H& v) { return designAt(v.Body_Sprite); }, 0.1, H::ExpressionState::None, nullptr,
+     [](const H& v) { return designAt(v.Patient().Body_Sprite()); }, 0.1, H::ExpressionState::None, nullptr,
      H::Done_XRay, kNoTick},
     {"stethoscope", 1, H::Tool_Stethoscope, H::Tool_Stethoscope,
      [](const H& v) { return designAt(v.Stethoscope_Target); }, 6.2, H::ExpressionState::Happy,
@@ -74,7 +74,7 @@ TEST(WardTools, EachToolTreatsThroughItsWholeTouch) {
 
         dragTo(*session, buttonAt, c.finger(*view));
         session->wait(c.hold);
-        EXPECT_EQ(view->Expression_State, c.face);
+        EXPECT_EQ(view->Patient().Expression_State(), c.face);
         if (c.sound) {
             EXPECT_TRUE(played(*session, c.sound, mark)) << c.sound;
         }

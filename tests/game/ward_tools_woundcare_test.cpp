@@ -43,7 +43,7 @@ TEST(WardWoundCare, ThePluckerTakesTheLowerSplinterDropsItAndNeverTakesItAgain) 
     EXPECT_EQ(view->Held_Splinter, 3);
     EXPECT_EQ(view->Picked_Splinter, 3);
     EXPECT_TRUE(view->Splinter_In_Plucker);
-    EXPECT_EQ(view->Expression_State, H::ExpressionState::RemoveSplinters);
+    EXPECT_EQ(view->Patient().Expression_State(), H::ExpressionState::RemoveSplinters);
     EXPECT_EQ(view->Plucker_Move->fileName(), "Plucker_Craker_Remover2.png");
     EXPECT_EQ(view->Splinter[2]->getZOrder(), 50);
     EXPECT_EQ(soundsPlayed(*session, mark),
@@ -222,7 +222,7 @@ TEST(WardReadOuts, TheBloodSampleCompletesFiveSecondsAfterItsHit) {
     pressButton(*session, view->Shelf().Tool_Menu(H::Tool_TakeBlood));
     dragTo(*session, designAt(view->Shelf().Tool_Menu(H::Tool_TakeBlood)), spot);
     EXPECT_FALSE(view->In_Hand(H::Tool_TakeBlood));
-    EXPECT_EQ(view->Expression_State, H::ExpressionState::RemoveSplinters);
+    EXPECT_EQ(view->Patient().Expression_State(), H::ExpressionState::RemoveSplinters);
     session->up(spot.x, spot.y);
     session->frame();
     EXPECT_FALSE(isParked(view->TakeBlood_Move)) << "the syringe stays in the patient";
@@ -234,7 +234,7 @@ TEST(WardReadOuts, TheBloodSampleCompletesFiveSecondsAfterItsHit) {
     for (int frame = 0; frame < 18 && !view->Is_Done(H::Done_BloodSample); ++frame) session->frame();
     EXPECT_TRUE(view->Is_Done(H::Done_BloodSample));
     EXPECT_TRUE(noteTicked(*view, 12));
-    EXPECT_EQ(view->Expression_State, H::ExpressionState::Happy);
+    EXPECT_EQ(view->Patient().Expression_State(), H::ExpressionState::Happy);
     EXPECT_EQ(childrenOfType(*view, "Particles", "Thermometer_Particals.plist"), 1) << "the earlier burst has gone";
     EXPECT_NE(view->Result_Particle.get(), firstBurst);
     session->wait(0.5);
@@ -263,7 +263,7 @@ TEST(WardReadOuts, TheInjectionsCompletionStopsThePlungerAsItParksTheSyringe) {
     EXPECT_TRUE(view->Shelf().Tool_Menu(H::Tool_Injection)->isVisible());
     EXPECT_TRUE(view->Is_Done(H::Done_Injection));
     EXPECT_TRUE(noteTicked(*view, 4));
-    EXPECT_EQ(view->Expression_State, H::ExpressionState::Happy);
+    EXPECT_EQ(view->Patient().Expression_State(), H::ExpressionState::Happy);
     ASSERT_NE(view->Result_Particle, nullptr);
     EXPECT_NEAR(designAt(view->Result_Particle.get()).y, designAt(view->Injection_Target).y + 75, 0.05);
 }

@@ -130,7 +130,7 @@ inline void givePills(HeadlessSession& session, H& view) {
 inline void playWholeWard(HeadlessSession& session, H& view) {
     using namespace ward_pickers;
     // Page 1: the X-ray over the body, the heart heard for six pulses, the blood pressure measured.
-    useTool(session, view, 1, H::Tool_XRay, designAt(view.Body_Sprite));
+    useTool(session, view, 1, H::Tool_XRay, designAt(view.Patient().Body_Sprite()));
     useTool(session, view, 1, H::Tool_Stethoscope, designAt(view.Stethoscope_Target), 6.2);
     measureBloodPressure(session, view);
 
