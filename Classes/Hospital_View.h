@@ -245,6 +245,8 @@ public:
     void Level_Complete_Begin();
     void LVL_Complete_Create();
     bool All_Treatments_Done() const;
+    // Whether the level-complete panel is showing (from Level_Complete_Begin on).
+    bool Is_Level_Complete() const { return Level_Complete_; }
     // What the ward reports of its progress, for tests and automated players.
     bool Is_Done(int treatment) const;  // false for a number no tool has
     int Done_Count() const;
@@ -366,7 +368,6 @@ public:
     int Plaster_Rub_Count = 0;
     int Pills_Given = 0;
     std::vector<bool> Treatment_Done = std::vector<bool>(kTreatments);  // sized by the tools' flags at build
-    bool Level_Complete = false;  // the panel is showing
 
     // ---- Tools (each in Hospital_View/Tools/; the shared steps in Hospital_View/ToolSteps.cpp) ----
     // The ward's table of tools (their buttons are the shelf's).
@@ -488,4 +489,5 @@ private:
     WardNote Note_;
     WardShelf Shelf_;
     WardPickers Pickers_;
+    bool Level_Complete_ = false;
 };

@@ -47,7 +47,7 @@ void Hospital_View::Btn_PatientDesiesNoteAction() {
 void Hospital_View::PatientDesiesNote_Close_Action() {
     Stop_All_Button_Action();
     // Once the level is complete the ward stays closed to touches, note or not.
-    if (!Level_Complete) setTouchEnabled(true);
+    if (!Level_Complete_) setTouchEnabled(true);
     Enable_Disable_Button(true);
     Shelf_.Next_Panel()->setTouchEnabled(true);
     Shelf_.Previous_Panel()->setTouchEnabled(true);
@@ -147,7 +147,7 @@ void Hospital_View::Level_Complete_Begin() {
     unscheduleAllSelectors();
     stopAllActions();
     eng::Audio::current().stopAllEffects();
-    Level_Complete = true;
+    Level_Complete_ = true;
     LVL_Complete_Create();
     setTouchEnabled(false);
 }

@@ -118,9 +118,9 @@ TEST_F(WardExtraTool, TheLevelEndsOnlyOnceItsFlagIsSetToo) {
     HeadlessSession& session = *session_;
     for (int i = 0; i < H::kTreatments; ++i) ward->Treatment_Mark(i);
     session.wait(1.5);
-    EXPECT_FALSE(ward->Level_Complete);
+    EXPECT_FALSE(ward->Is_Level_Complete());
     EXPECT_EQ(ward->doneFlags(), (uint64_t{1} << H::kTreatments) - 1);
     ward->Treatment_Mark(kMagnifierDone);
     session.wait(1.5);
-    EXPECT_TRUE(ward->Level_Complete);
+    EXPECT_TRUE(ward->Is_Level_Complete());
 }

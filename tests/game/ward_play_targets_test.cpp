@@ -129,7 +129,7 @@ TEST_P(WardPlayTargets, FollowingEveryTargetOnceCompletesTheLevel) {
     const std::vector<std::string> played = followEveryTarget(session, *view);
     // The bandage pieces heal the wounds and the plaster the hand, one count a
     // second; the level completes with the last (and the ward leaves 5 s later).
-    for (int second = 0; second < 32 && !view->Level_Complete; ++second) session.wait(1.0);
+    for (int second = 0; second < 32 && !view->Is_Level_Complete(); ++second) session.wait(1.0);
 
     std::string notDone;
     for (int i = 0; i < Hospital_View::kTreatments; ++i)
@@ -137,7 +137,7 @@ TEST_P(WardPlayTargets, FollowingEveryTargetOnceCompletesTheLevel) {
     std::string trail;
     for (const std::string& name : played) trail += name + "; ";
     EXPECT_EQ(notDone, "") << "played: " << trail;
-    EXPECT_TRUE(view->Level_Complete);
+    EXPECT_TRUE(view->Is_Level_Complete());
     EXPECT_TRUE(view->playTargets().empty());
 }
 
