@@ -168,7 +168,7 @@ std::vector<eng::Layer::PlayTarget> Hospital_View::playTargets() const {
 }
 
 bool Hospital_View::playWaiting() const {
-    if (!Previous_Panel || !isTouchEnabled()) return false;
+    if (!Shelf_.Previous_Panel() || !isTouchEnabled()) return false;
     for (int i = 0; i < kWounds; ++i) {
         if (Wound[i]->getOpacity() == 0) continue;
         for (int tag = kFirstBandageTag; tag < Next_Bandage_Tag; ++tag)
