@@ -308,6 +308,16 @@ TEST_P(DentistPoints, TheRedEyesLieOnTheEyeWhites) {
     }
 }
 
+// The close-up's head ends below the screen's top: nothing of it (a mane, an
+// ear, a horn) runs off the top edge, cut flat.
+TEST_P(DentistPoints, TheHeadEndsBelowTheScreenTop) {
+    const eng::Size win = eng::Director::instance().getWinSize();
+    int cut = 0;
+    for (float x = 0.5f; x < win.width; x += 1)
+        cut += under(view_->Body_Sprite, {x, win.height - 0.5f}).covered() ? 1 : 0;
+    EXPECT_EQ(cut, 0) << animal() << ": points of the top edge on the close-up";
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryPatient, DentistPoints, ::testing::Range(1, 7),
                          [](const ::testing::TestParamInfo<int>& info) { return std::string(kAnimals[info.param - 1]); });
 
