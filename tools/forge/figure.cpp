@@ -220,7 +220,7 @@ namespace {
 
 // The mane behind the head: tufts round a ring 1.55 times the head, its lighter inside 1.3 times.
 // With maneJaw below 1 the mane's reach shrinks to that share from a little above the head's
-// middle down beside the jaw, and grows again into a short beard under the chin.
+// middle down beside the jaw, and grows again into a beard of half its reach under the chin.
 double maneShare(const HeadGeom& g, double angle) {
     if (g.maneJaw >= 1) return 1;
     const double s = std::sin(angle);
