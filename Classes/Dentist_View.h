@@ -76,7 +76,8 @@ public:
     void xtTouchesEnded(const eng::TouchSet& touches, eng::Event* event) override;
     // For automated players: each tool from where it is picked up to its
     // next piece of work (Work_Spot) or else the middle of the mouth, its tip
-    // there, held and rubbed as long as the work takes.
+    // there, held and rubbed as long as the work takes; the water tools'
+    // finger where they spray, fill and empty.
     std::vector<PlayTarget> playTargets() const override;
     // What tool t would work on next: the first dirty tooth, germ, stain,
     // cavity, decayed tooth, join point or red eye still there; nullptr for

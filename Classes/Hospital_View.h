@@ -233,6 +233,9 @@ public:
     uint64_t doneFlags() const override;
     // For automated players: the shelf's buttons and tool drags reachable now (PlayTargets.cpp).
     std::vector<PlayTarget> playTargets() const override;
+    // While a dressing lies on an unhealed wound or a plaster on the unhealed
+    // hand (they heal by the second), or the injection is about to complete.
+    bool playWaiting() const override;
     void Injury_Remover_Counter();
     // Schedules the counter once a second.
     void Injury_Remover_Counter_Start();

@@ -11,12 +11,14 @@
 // ahead); then the peak resident memory of the process, the same without
 // pages of files, and the time from start to the first drawn frame. Times
 // are milliseconds; "cpu" leaves out the wait for the GPU (Mesa's software
-// rasteriser here, whose fill cost depends on the machine's load).
+// rasteriser here, whose fill cost depends on the machine's load). The end
+// adds the main thread's own CPU time per frame (thread clock) over the tour.
 //
 //   bench_tour [SCRIPT] [--seed N] [--frames] [--picture-ahead MIB]
 //   (--frames: one line per frame; --picture-ahead 0 decodes no plan ahead, only
 //   pictures the scenes ask for)
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -62,6 +64,7 @@ struct Visit {
     std::vector<double> frameMs;
     std::vector<double> cpuMs;  // the frame without waiting for the GPU
     std::vector<double> cpuWithoutUploadsMs;  // the same, of frames that uploaded no picture
+    std::vector<double> threadMs;  // the main thread's CPU time (thread clock) of the frame
     std::vector<double> allocationsPerFrame;
     int maxDrawCalls = 0;
     int maxVisibleRuns = 0;
@@ -115,6 +118,12 @@ Resident resident() {
     return {static_cast<double>(all) * mibPerPage, static_cast<double>(all - fileBacked) * mibPerPage};
 }
 
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 long peakResidentKiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -152,7 +161,9 @@ int main(int argc, char** argv) {
     double peakAnonymousMiB = 0;
     unsigned long lastAllocations = 0;
     eng::Director& director = eng::Director::instance();
+    double threadAtLastFrame = -1;
     auto observe = [&](const eng::FrameStats& stats) {
+        const double threadNow = threadCpuMs();
         eng::Scene* scene = director.getRunningScene();
         std::string name = scene ? scene->sceneName() : "(none)";
         if (visits.empty() || visits.back().scene != name) {
@@ -161,6 +172,9 @@ int main(int argc, char** argv) {
         }
         Visit& v = visits.back();
         v.frameMs.push_back(stats.frameMs);
+        // From the end of the last frame's look (the observer's own work is not the game's).
+        const double frameThreadMs = threadAtLastFrame >= 0 ? threadNow - threadAtLastFrame : 0.0;
+        if (threadAtLastFrame >= 0) v.threadMs.push_back(frameThreadMs);
         const unsigned long allocated = allocations.load();
         v.allocationsPerFrame.push_back(static_cast<double>(allocated - lastAllocations));
         v.cpuMs.push_back(stats.frameMs - stats.render.finishMs);
@@ -182,9 +196,11 @@ int main(int argc, char** argv) {
             firstFrameResidentMiB = now.allMiB;
         }
         lastAllocations = allocations.load();  // the observer's own do not count
+        threadAtLastFrame = threadCpuMs();
         if (perFrame) {
-            std::printf("frame %lu %-20s %7.3f ms  cpu %7.3f ms  update %7.3f ms  upload %6.3f ms  draws %3d  quads %4zu  dropped %4zu  late %d\n",
+            std::printf("frame %lu %-20s %7.3f ms  cpu %7.3f ms  thread %7.3f ms  update %7.3f ms  upload %6.3f ms  draws %3d  quads %4zu  dropped %4zu  late %d\n",
                         stats.frame, name.c_str(), stats.frameMs, stats.frameMs - stats.render.finishMs,
+                        frameThreadMs,
                         stats.frameMs - stats.drawMs, stats.render.aheadUploadMs,
                         stats.render.drawCalls, stats.render.quads, stats.render.droppedQuads,
                         stats.render.latePictures);
@@ -207,10 +223,13 @@ int main(int argc, char** argv) {
     std::printf("%-20s %6s %8s %8s %8s %8s %8s %8s %8s %5s %5s %5s %8s %6s %6s %8s %6s %5s\n", "scene", "frames", "first",
                 "worst", "p99", "median", "cpu p99", "cpu med", "steady", "draws", "runs", "quads", "pics MiB", "ahead",
                 "plan", "rss MiB", "allocs", "late");
-    double worst = 0;
+    double worst = 0, worstThread = 0;
+    std::vector<double> allThread;
     for (const Visit& v : visits) {
         double visitWorst = *std::max_element(v.frameMs.begin(), v.frameMs.end());
         worst = std::max(worst, visitWorst);
+        for (double t : v.threadMs) worstThread = std::max(worstThread, t);
+        allThread.insert(allThread.end(), v.threadMs.begin(), v.threadMs.end());
         std::printf("%-20s %6zu %8.2f %8.2f %8.3f %8.3f %8.3f %8.3f %8.3f %5d %5d %5zu %8.1f %6.1f %6.1f %8.1f %6.0f %5d\n",
                     v.scene.c_str(), v.frameMs.size(), v.frameMs.front(), visitWorst, percentile(v.frameMs, 0.99),
                     percentile(v.frameMs, 0.5), percentile(v.cpuMs, 0.99), percentile(v.cpuMs, 0.5),
@@ -219,6 +238,8 @@ int main(int argc, char** argv) {
                     percentile(v.allocationsPerFrame, 0.5), v.latePictures);
     }
     std::printf("worst frame of the tour: %.2f ms\n", worst);
+    std::printf("main thread's CPU per frame (thread clock): worst %.2f ms, p99 %.3f ms, median %.3f ms\n",
+                worstThread, percentile(allThread, 0.99), percentile(allThread, 0.5));
     std::printf("peak resident memory: %.1f MiB\n", static_cast<double>(peakResidentKiB()) / 1024.0);
     std::printf("peak anonymous memory (resident, less the pages of files): %.1f MiB\n", peakAnonymousMiB);
     std::printf("start to first drawn frame: %.1f ms (resident then: %.1f MiB)\n", firstFrameMs, firstFrameResidentMiB);

@@ -40,6 +40,7 @@ constexpr int kWeightHostCall = 3;
 constexpr int kWeightBackground = 1;
 constexpr int kWeightSurfaceLost = 1;
 constexpr int kWeightWait = 8;
+constexpr int kWeightWaitWhileWorking = 150;  // while a layer asks to be left alone (Layer::playWaiting)
 // A menu item or target not yet tried is this many times likelier than one tried.
 constexpr int kNewFavour = 6;
 // A menu item known to lead to the least visited scene is up to this much
@@ -172,14 +173,13 @@ void Monkey::look() {
         offer_ = std::move(offer);
         triedInOffer_.clear();
     }
-    // A target marked for later is fresh only once every other one has been tried.
+    // A target marked for later waits (weighs nothing) until every other one has been tried.
     bool freshNow = false;
     for (TargetChoice& t : targets_) {
         t.fresh = triedInOffer_.count(t.target.name) == 0;
         freshNow = freshNow || (t.fresh && !t.target.later);
     }
-    if (freshNow)
-        for (TargetChoice& t : targets_) t.fresh = t.fresh && !t.target.later;
+    for (TargetChoice& t : targets_) t.waits = freshNow && t.target.later;
 }
 
 int Monkey::weightOf(const Choice& choice) const {
@@ -195,6 +195,10 @@ int Monkey::weightOf(const Choice& choice) const {
         destination = std::min(destination, v == visits_.end() ? 0 : v->second);
     }
     return 1 + static_cast<int>(kLeadFavour * (fewest + 1) / (destination + 1));
+}
+
+int Monkey::weightOf(const TargetChoice& choice) const {
+    return choice.waits ? 0 : weightOf(static_cast<const Choice&>(choice));
 }
 
 template <typename T>
@@ -224,7 +228,9 @@ Monkey::Event Monkey::pickEvent() {
     // While a scene still has targets to try, or had a moment ago (its next
     // ones may be on their way in), its buttons (the way out among them) and
     // the back key wait.
-    if (freshTarget) lastFreshEvent_ = eventsInScene_;
+    bool working = false;
+    for (eng::Layer* layer : layers()) working = working || layer->playWaiting();
+    if (freshTarget || working) lastFreshEvent_ = eventsInScene_;
     const bool busy = lastFreshEvent_ >= 0 && eventsInScene_ - lastFreshEvent_ <= kBusyEvents;
     menu = busy ? 1 : std::min(kWeightMenuTap, menu * kWeightPerChoice);
     target = std::min(kWeightTarget, target * kWeightPerChoice);
@@ -236,7 +242,7 @@ Monkey::Event Monkey::pickEvent() {
         {Event::RandomDrag, kWeightRandomDrag}, {Event::MultiTouch, kWeightMultiTouch},
         {Event::JunkTouch, kWeightJunkTouch},   {Event::Back, back},
         {Event::HostCall, kWeightHostCall},     {Event::Background, kWeightBackground},
-        {Event::SurfaceLost, kWeightSurfaceLost}, {Event::Wait, kWeightWait},
+        {Event::SurfaceLost, kWeightSurfaceLost}, {Event::Wait, working ? kWeightWaitWhileWorking : kWeightWait},
     };
     int total = 0;
     for (const auto& w : weights) total += w.second;

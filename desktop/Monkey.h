@@ -8,10 +8,13 @@
 // Events come from one source seeded with the run's seed (the game's own
 // random source gets the same seed), so a seed plays the same run again.
 // Taps favour the running scene's menu items not yet tapped, and touches the
-// targets its layers offer (Layer::playTargets) not yet tried; both are found
+// targets its layers offer (Layer::playTargets) not yet tried since the offer
+// last changed (a target marked `later` waits for the others); both are found
 // at run time, so a new scene's buttons and tools are reached without the
-// monkey being told about them. The longer the monkey stays in one scene,
-// the likelier the back key, so it keeps moving through the game.
+// monkey being told about them. While a scene has targets to try, or had a
+// moment ago, its buttons and the back key wait; after that, the longer the
+// monkey stays in one scene, the likelier the back key, so it keeps moving
+// through the game.
 // The monkey stops at the first broken check.
 #pragma once
 #include <cstdint>
@@ -119,10 +122,12 @@ private:
     using MenuChoice = Choice;
     struct TargetChoice : Choice {
         eng::Layer::PlayTarget target;
+        bool waits = false;  // marked for later while others are fresh
     };
     std::vector<MenuChoice> menus_;
     std::vector<TargetChoice> targets_;
     int weightOf(const Choice& choice) const;
+    int weightOf(const TargetChoice& choice) const;
     std::map<std::string, long> visits_;                     // per scene: times it came
     std::map<std::string, std::set<std::string>> leadsTo_;  // menu item or back key: scenes it led to
 };

@@ -137,6 +137,10 @@ const eng::Node* Dentist_View::Work_Spot(int t) const {
 }
 
 std::vector<eng::Layer::PlayTarget> Dentist_View::playTargets() const {
+    // The water tools work where the finger is: the shower sprays and fills
+    // the mouth from here, the saver empties it from here (design units).
+    const eng::Vec2 kShowerFinger{300, 420};
+    const eng::Vec2 kSaverFinger{450, 500};
     std::vector<PlayTarget> targets;
     if (!Teeth_Frame_Sprite) return targets;
     for (const dentist::ToolRow& row : dentist::kTools) {
@@ -146,7 +150,10 @@ std::vector<eng::Layer::PlayTarget> Dentist_View::playTargets() const {
         const eng::Node* spot = Work_Spot(row.tool);
         const eng::Vec2 at = convertToWorldSpace((spot ? spot : Teeth_Frame_Sprite)->getPosition());
         const eng::Vec2 tip = design(row.tip.offset);
-        targets.push_back({row.tray.picture, convertToWorldSpace(grip->getPosition()), {at.x - tip.x, at.y - tip.y},
+        eng::Vec2 finger{at.x - tip.x, at.y - tip.y};
+        if (row.tool == WaterShower) finger = convertToWorldSpace(design(kShowerFinger));
+        if (row.tool == WaterSaver) finger = convertToWorldSpace(design(kSaverFinger));
+        targets.push_back({row.tray.picture, convertToWorldSpace(grip->getPosition()), finger,
                            dentist::kPlayHold[row.tool - 1]});
     }
     return targets;

@@ -166,3 +166,15 @@ std::vector<eng::Layer::PlayTarget> Hospital_View::playTargets() const {
         offerPage("Page Previous", Shelf_.Previous_Item());
     return targets;
 }
+
+bool Hospital_View::playWaiting() const {
+    if (!Shelf_.Previous_Panel() || !isTouchEnabled()) return false;
+    for (int i = 0; i < kWounds; ++i) {
+        if (Wound[i]->getOpacity() == 0) continue;
+        for (int tag = kFirstBandageTag; tag < Next_Bandage_Tag; ++tag)
+            if (Hits(Bandage_Piece(tag), Wound[i])) return true;
+    }
+    if (Hand_Plaster->isVisible() && Plaster_Problem->getOpacity() != 0 && Hits(Plaster_Problem, Hand_Plaster))
+        return true;
+    return isScheduled("Injection_Complete");
+}

@@ -46,6 +46,9 @@ public:
     };
     // The targets worth trying now; none by default.
     virtual std::vector<PlayTarget> playTargets() const { return {}; }
+    // True while something the player did needs time left alone (a wound
+    // healing under its dressing, say): automated players should mostly wait.
+    virtual bool playWaiting() const { return false; }
     // One bit per piece of progress (a treatment done, a thing found), in a
     // fixed order; a bit once set never clears while the layer lives.
     virtual uint64_t doneFlags() const { return 0; }

@@ -311,4 +311,23 @@ TEST_P(DentistPoints, TheRedEyesLieOnTheEyeWhites) {
 INSTANTIATE_TEST_SUITE_P(EveryPatient, DentistPoints, ::testing::Range(1, 7),
                          [](const ::testing::TestParamInfo<int>& info) { return std::string(kAnimals[info.param - 1]); });
 
+// The hint card beside the mouth stands on the wall, clear of the patient
+// (the lion's mane would otherwise fill the screen's width under it); the
+// others' cheeks may lie under its edge.
+using HintCard = DentistPoints;
+
+TEST_P(HintCard, StandsClearOfThePatient) {
+    for (const char* hint : {"hint8.png", "Hint_Image7.png", "Hint_Image5.png", "Hint_Image2.png", "Hint_Image3.png",
+                             "Hint_Image6.png", "Hint_Image8.png", "hint7.png"}) {
+        view_->Hint_Sprite->setTexture(hint);
+        const std::vector<eng::Vec2> points = drawnPoints(view_->Hint_Sprite);
+        EXPECT_FALSE(points.empty()) << hint;
+        EXPECT_EQ(missed(view_->Body_Sprite, points, [](Pixel p) { return p.a == 0; }), 0)
+            << animal() << ": " << hint << " over the close-up";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TheLion, HintCard, ::testing::Values(6),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::string(kAnimals[info.param - 1]); });
+
 }  // namespace

@@ -179,4 +179,27 @@ TEST(WardPlayTargetsNow, ATakenToolIsOfferedFromItsButtonAndALockedShelfOffersNo
     EXPECT_TRUE(view->playTargets().empty());
 }
 
+// The ward asks automated players to leave it alone while a plaster heals
+// the hand (a count a second) and while the injection is about to complete.
+TEST(WardPlayTargetsNow, AHealingHandAndAGivenInjectionAskToBeLeftAlone) {
+    HeadlessSession session(options());
+    session.launch();
+    Hospital_View* view = openWard(session, 1);
+    ASSERT_NE(view, nullptr);
+    session.wait(2.7);
+    EXPECT_FALSE(view->playWaiting());
+
+    // A coloured plaster on the hand, as its picker leaves it.
+    view->Hand_Plaster->setVisible(true);
+    EXPECT_TRUE(view->playWaiting());
+    for (int second = 0; second < 40 && view->playWaiting(); ++second) session.wait(1.0);
+    EXPECT_EQ(view->Plaster_Problem->getOpacity(), 0);
+    EXPECT_FALSE(view->playWaiting());
+
+    view->scheduleOnce("Injection_Complete", [view](float dt) { view->Injection_Complete(dt); }, 3.0f);
+    EXPECT_TRUE(view->playWaiting());
+    session.wait(3.1);
+    EXPECT_FALSE(view->playWaiting());
+}
+
 }  // namespace

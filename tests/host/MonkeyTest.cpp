@@ -9,6 +9,7 @@
 #include "Monkey.h"
 #include "core/Director.h"
 #include "core/Layer.h"
+#include "core/Menu.h"
 #include "core/Scene.h"
 #include "media/Sprite.h"
 #include "media/Texture.h"
@@ -31,12 +32,14 @@ public:
     const char* className() const override { return "ProbeLayer"; }
     std::vector<PlayTarget> playTargets() const override { return targets; }
     uint64_t doneFlags() const override { return flags; }
+    bool playWaiting() const override { return waiting; }
     void ccTouchesEnded(const eng::TouchSet& touches, eng::Event*) override {
         if (!touches.empty() && onTouchEnded) onTouchEnded(touches[0]->getLocation());
     }
 
     std::vector<PlayTarget> targets;
     uint64_t flags = 0;
+    bool waiting = false;
     std::function<void(eng::Vec2)> onTouchEnded;
 };
 
@@ -142,6 +145,85 @@ TEST(Monkey, TouchesEveryTargetALayerOffersAndHoldsWhenNothingBreaks) {
     EXPECT_NE(out.summary.find("1 scenes: ProbeLayer; targets tried: ProbeLayer 2/2; invariants held"),
               std::string::npos)
         << out.summary;
+}
+
+// A target marked for later waits until every other one has been tried, and
+// a target tried is worth a try again as soon as the layer's offer changes:
+// "work" is touched before "later" every time the offer is new.
+TEST(Monkey, TriesALaterTargetLastAndEveryTargetAgainWhenTheOfferChanges) {
+    std::vector<std::string> touched;
+    Outcome out = runMonkey(300, [&touched](eng::Scene& scene, ProbeLayer& layer) {
+        scene.addChild(realSprite());
+        layer.targets = {{"work", {20, 20}, {30, 400}, 0.0f}, {"later", {300, 20}, {300, 20}, 0.0f, true}};
+        layer.onTouchEnded = [&touched, &layer](eng::Vec2 at) {
+            if (std::abs(at.x - 30) < 0.01f && std::abs(at.y - 400) < 0.01f) touched.push_back("work");
+            if (std::abs(at.x - 300) > 0.01f || std::abs(at.y - 20) > 0.01f) return;
+            touched.push_back("later");
+            // A new offer: one more target, or one fewer.
+            if (layer.targets.size() == 2)
+                layer.targets.push_back({"more", {160, 20}, {160, 300}, 0.0f});
+            else
+                layer.targets.pop_back();
+        };
+    });
+    EXPECT_TRUE(out.held) << out.broken;
+    int laters = 0;
+    for (std::size_t i = 0; i < touched.size(); ++i) {
+        if (touched[i] != "later") continue;
+        ++laters;
+        // Since the offer last changed (at the previous "later"), "work" came first.
+        EXPECT_TRUE(i > 0 && touched[i - 1] == "work") << "touch " << i;
+    }
+    EXPECT_GE(laters, 2);
+}
+
+// A layer that asks to be left alone gets mostly waits: far fewer touches.
+TEST(Monkey, MostlyWaitsWhileALayerAsksToBeLeftAlone) {
+    int touches[2] = {0, 0};
+    for (const bool waiting : {false, true}) {
+        int& count = touches[waiting];
+        Outcome out = runMonkey(300, [&count, waiting](eng::Scene& scene, ProbeLayer& layer) {
+            scene.addChild(realSprite());
+            layer.waiting = waiting;
+            layer.onTouchEnded = [&count](eng::Vec2) { ++count; };
+        });
+        EXPECT_TRUE(out.held) << out.broken;
+    }
+    EXPECT_GT(touches[false], 100);
+    EXPECT_LT(touches[true] * 3, touches[false]);
+}
+
+// A menu item shrunk to nothing (as a closed picker's buttons are) is no
+// button: the monkey spends no tap on it, and taps the one that can be pressed.
+TEST(Monkey, NeverTapsAButtonShrunkToNothing) {
+    class ProbeItem : public eng::MenuItem {
+    public:
+        static ProbeItem* create(float scale, int& presses) {
+            auto* item = new ProbeItem;
+            item->setContentSize({60, 60});
+            item->setScale(scale);
+            item->setCallback([&presses](eng::Ref*) { ++presses; });
+            item->autorelease();
+            return item;
+        }
+    };
+    int shrunk = 0, shown = 0, tapsOnShrunk = 0;
+    Outcome out = runMonkey(300, [&shrunk, &shown, &tapsOnShrunk](eng::Scene& scene, ProbeLayer& layer) {
+        scene.addChild(realSprite());
+        layer.onTouchEnded = [&tapsOnShrunk](eng::Vec2 at) {
+            tapsOnShrunk += std::abs(at.x - 100) < 0.01f && std::abs(at.y - 240) < 0.01f;
+        };
+        eng::Menu* gone = eng::Menu::create({ProbeItem::create(0, shrunk)});
+        gone->setPosition(100, 240);
+        scene.addChild(gone);
+        eng::Menu* there = eng::Menu::create({ProbeItem::create(1, shown)});
+        there->setPosition(220, 240);
+        scene.addChild(there);
+    });
+    EXPECT_TRUE(out.held) << out.broken;
+    EXPECT_EQ(tapsOnShrunk, 0);
+    EXPECT_EQ(shrunk, 0);
+    EXPECT_GT(shown, 0);
 }
 
 // A scene of its own whose probe layer reports `flags` and runs `onTouchEnded`.

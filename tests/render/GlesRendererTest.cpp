@@ -501,11 +501,17 @@ TEST_F(GlesRendererTest, PictureDecodedAheadGoesUpInBandsAndDrawsWholeWhenFirstN
     std::string path = tempPath("big.png");
     rendertest::writePng(path, 1024, 768,
                          [](int, int y) { return y < 384 ? Color4B{255, 0, 0, 255} : Color4B{0, 255, 0, 255}; });
+    // Pages count whole; the next one is made ahead, in what a frame leaves.
+    auto pageBytes = [this] {
+        const std::size_t page = std::size_t(eng::gles::GlesTextureStore::kPageSize) *
+                                 eng::gles::GlesTextureStore::kPageSize * 4;
+        return std::size_t(backend_->renderer().textures().pages()) * page;
+    };
     loader.fetch(path);
     loader.waitUntilIdle();
     draw();  // an empty frame uploads one band
     EXPECT_EQ(backend_->renderer().textureUploads(), 1u);
-    EXPECT_EQ(backend_->renderer().lastFrameStats().pictureBytes, bigBytes);
+    EXPECT_EQ(backend_->renderer().lastFrameStats().pictureBytes - pageBytes(), bigBytes);
 
     eng::RefPtr<Texture> big(Texture::createImage("big.png", path, 1024, 768));
     eng::AutoreleasePool::drain();
@@ -515,7 +521,7 @@ TEST_F(GlesRendererTest, PictureDecodedAheadGoesUpInBandsAndDrawsWholeWhenFirstN
     EXPECT_TRUE(near(pointPixel(160, 10), {0, 255, 0, 255}));
     EXPECT_EQ(backend_->renderer().textureUploads(), 1u);  // the texture took the copy made ahead
     EXPECT_EQ(loader.aheadBytes(), 0u);
-    EXPECT_EQ(backend_->renderer().lastFrameStats().pictureBytes, bigBytes);
+    EXPECT_EQ(backend_->renderer().lastFrameStats().pictureBytes - pageBytes(), bigBytes);
 
     // Fetched for a scene that is left before it is drawn: let go.
     std::string stale = tempPath("stale.png");
@@ -524,10 +530,10 @@ TEST_F(GlesRendererTest, PictureDecodedAheadGoesUpInBandsAndDrawsWholeWhenFirstN
     loader.waitUntilIdle();
     draw();
     // A small picture waits for its texture to be placed on a page.
-    EXPECT_EQ(backend_->renderer().lastFrameStats().pictureBytes, bigBytes + 64);
+    EXPECT_EQ(backend_->renderer().lastFrameStats().pictureBytes - pageBytes(), bigBytes + 64);
     loader.sceneEntered("Garden");
     draw();
-    EXPECT_EQ(backend_->renderer().lastFrameStats().pictureBytes, bigBytes);
+    EXPECT_EQ(backend_->renderer().lastFrameStats().pictureBytes - pageBytes(), bigBytes);
     loader.clear();
 }
 

@@ -69,8 +69,23 @@ void eyeball(Pic& p, const Args&) {
     fillStroke(p.cr, kWhite, 0);
 }
 
-// Lids over both eyes, frame k of n: 0 open (lashes only), n-1 shut.
-void lids(cairo_t* cr, const Look& L, Pt eyeL, Pt eyeR, double rw, double f, double lw) {
+// The muzzle that an eye white lies over in part: the lid takes its colour and outline there.
+struct Muzzle {
+    Pt c;
+    double rx, ry;
+    RGB colour;
+    double lw;
+};
+
+void fillMuzzle(cairo_t* cr, const Muzzle& m) {
+    ellipse(cr, m.c.x, m.c.y, m.rx, m.ry);
+    fillStroke(cr, m.colour, m.lw);
+}
+
+// Lids over both eyes, frame k of n: 0 open (lashes only), n-1 shut. Each lid is drawn in a group
+// and laid on the eye through one round edge, so that the muzzle inside it shows no seam.
+void lids(cairo_t* cr, const Look& L, Pt eyeL, Pt eyeR, double rw, double f, double lw,
+          const Muzzle* muzzle = nullptr) {
     // a white-furred lid would vanish on the white of the eye: shade it a little
     bool pale = L.fur.r + L.fur.g + L.fur.b > 2.8;
     RGB lid = L.patches ? L.furDark : pale ? hex(0xE6DCD6) : L.fur;
@@ -79,13 +94,19 @@ void lids(cairo_t* cr, const Look& L, Pt eyeL, Pt eyeR, double rw, double f, dou
         Pt e = s < 0 ? eyeL : eyeR;
         double top = e.y + rw, yl = top - f * 2 * rw;
         if (f > 0) {
-            cairo_save(cr);
-            circle(cr, e.x, e.y, rw + lw * 0.4);
-            cairo_clip(cr);
+            cairo_push_group(cr);
             set(cr, lid);
             cairo_rectangle(cr, e.x - rw - lw, yl, 2 * rw + 2 * lw, top - yl + lw);
+            cairo_fill_preserve(cr);
+            if (muzzle) {
+                cairo_clip(cr);
+                fillMuzzle(cr, *muzzle);
+                cairo_reset_clip(cr);
+            }
+            cairo_new_path(cr);
+            cairo_pop_group_to_source(cr);
+            circle(cr, e.x, e.y, rw + lw * 0.4);
             cairo_fill(cr);
-            cairo_restore(cr);
             circle(cr, e.x, e.y, rw);
             strokeOnly(cr, lw * 0.7);
             double dy = yl - e.y, half = std::sqrt(std::max(0.0, rw * rw - dy * dy));
@@ -134,7 +155,6 @@ void eyeinjury(Pic& p, const Args&) {
 // ---- dentist close-ups -----------------------------------------------------------------------
 
 const Pt kDentMuzzle{384, 470};       // design units
-const double kDentMuzzleRx = 240;     // design units
 const double kDentOutline = 7;        // pixels
 
 void dentchar(Pic& p, const Args& a) {
@@ -149,9 +169,9 @@ void dentchar(Pic& p, const Args& a) {
     poly(cr, {{250, 190}, {518, 190}, {470, -20}, {298, -20}});
     fillStroke(cr, hex(0x8FD3F5), 6);
     HeadGeom g;
-    g.c = {384, 560};
-    g.rx = 300;
-    g.ry = 320;
+    g.c = dg.head;
+    g.rx = dg.headRx;
+    g.ry = dg.headRy;
     g.eyeL = dg.eyeL;
     g.eyeR = dg.eyeR;
     g.rw = dg.rw;
@@ -160,13 +180,10 @@ void dentchar(Pic& p, const Args& a) {
     g.mouth = {384, 460};
     g.mouthW = 0;
     g.muzzle = kDentMuzzle;
-    g.mrx = kDentMuzzleRx;
+    g.mrx = dg.muzzleRx;
     g.mry = dg.muzzleRy;
+    g.maneJaw = dg.maneJaw;
     g.lw = kDentOutline;
-    if (L.mane) {
-        g.rx = 250;
-        g.ry = 270;
-    }
     // head without eyes and mouth: draw head, then cover eye whites area with nothing (eye sprite on top)
     drawHead(cr, an, g, Expr::Normal, false);
     // the mouth opening
@@ -215,8 +232,9 @@ void dentlidFrame(Pic& p, const std::string& an, double f, bool cry, int cryFram
     const DentGeom& dg = dent(an);
     designFrame(cr, p.w, p.h, dg.lash.x, dg.lash.y);
     const Look& L = lookOf(an);
+    const Muzzle muzzle{kDentMuzzle, dg.muzzleRx, dg.muzzleRy, L.muzzle, kDentOutline * 0.8};
     if (!cry) {
-        lids(cr, L, dg.eyeL, dg.eyeR, dg.rw, f, 7);
+        lids(cr, L, dg.eyeL, dg.eyeR, dg.rw, f, 7, &muzzle);
         if (f == 0)
             for (Pt e : {dg.eyeL, dg.eyeR}) {
                 cairo_new_path(cr);
@@ -229,15 +247,15 @@ void dentlidFrame(Pic& p, const std::string& an, double f, bool cry, int cryFram
     RGB lid = L.patches ? L.furDark : pale ? hex(0xE6DCD6) : L.fur;
     for (int s = -1; s <= 1; s += 2) {
         Pt e = s < 0 ? dg.eyeL : dg.eyeR;
-        circle(cr, e.x, e.y, dg.rw + 5);  // over the eye white's outline too
-        fillStroke(cr, lid, 0);
-        // where the eye white lies over the muzzle, the muzzle shows again round the shut eye
-        cairo_save(cr);
+        // the shut eye: fur, and the muzzle again where the eye white lies over it, drawn
+        // together and laid on through one round edge (over the eye white's outline too)
+        cairo_push_group(cr);
+        set(cr, lid);
+        cairo_paint(cr);
+        fillMuzzle(cr, muzzle);
+        cairo_pop_group_to_source(cr);
         circle(cr, e.x, e.y, dg.rw + 5);
-        cairo_clip(cr);
-        ellipse(cr, kDentMuzzle.x, kDentMuzzle.y, kDentMuzzleRx, dg.muzzleRy);
-        fillStroke(cr, L.muzzle, kDentOutline * 0.8);
-        cairo_restore(cr);
+        cairo_fill(cr);
         // eyes squeezed shut, > <: it hurts
         cairo_new_path(cr);
         cairo_move_to(cr, e.x + s * dg.rw * 0.45, e.y + dg.rw * 0.4);

@@ -11,7 +11,10 @@ namespace forge {
 // the pupil's orbit needs (the eyeball picture's width and anchor, see the manifest) and no
 // larger, so that the nose keeps its room between the eyes and the open mouth; noseW is the
 // nose's half width where the animal's usual share of the head would not fit (0: usual);
-// muzzleRy the muzzle's half height (its top stays clear of the panda's eye patches).
+// muzzleRx and muzzleRy the muzzle's half width and height (its top stays clear of the panda's
+// eye patches); the head's centre and half width and height; maneJaw the lower mane's share of
+// its full reach (1 round; the lion's hugs its jaw so that the hint card at (672, 440) stands
+// beside it, on the wall).
 struct DentGeom {
     const char* name;
     Pt eye, eyeL, eyeR;
@@ -20,15 +23,18 @@ struct DentGeom {
     Pt redL;
     Pt nose;
     double noseW;
-    double muzzleRy;
+    double muzzleRx, muzzleRy;
+    Pt head;
+    double headRx, headRy;
+    double maneJaw;
 };
 const DentGeom kDent[] = {
-    {"bear", {384, 657}, {300, 635}, {465, 635}, 53, {384, 657}, {300, 635}, {384, 578}, 0, 150},
-    {"cat", {384, 657}, {295, 660}, {475, 660}, 66, {384, 657}, {295, 660}, {384, 590}, 0, 150},
-    {"cow", {384, 700}, {320, 700}, {447, 700}, 60, {384, 700}, {320, 700}, {384, 582}, 0, 150},
-    {"dog", {384, 640}, {328, 645}, {443, 645}, 42, {384, 640}, {328, 630}, {386, 580}, 28, 150},
-    {"panda", {384, 630}, {334, 620}, {434, 620}, 35, {384, 630}, {334, 620}, {384, 574}, 26, 125},
-    {"lion", {380, 640}, {308, 640}, {460, 640}, 64, {380, 650}, {308, 640}, {384, 580}, 0, 150},
+    {"bear", {384, 657}, {300, 635}, {465, 635}, 53, {384, 657}, {300, 635}, {384, 578}, 0, 240, 150, {384, 560}, 300, 320, 1},
+    {"cat", {384, 657}, {295, 660}, {475, 660}, 66, {384, 657}, {295, 660}, {384, 590}, 0, 240, 150, {384, 560}, 300, 320, 1},
+    {"cow", {384, 700}, {320, 700}, {447, 700}, 60, {384, 700}, {320, 700}, {384, 582}, 0, 240, 150, {384, 560}, 300, 320, 1},
+    {"dog", {384, 640}, {328, 645}, {443, 645}, 42, {384, 640}, {328, 630}, {386, 580}, 28, 240, 150, {384, 560}, 300, 320, 1},
+    {"panda", {384, 630}, {334, 620}, {434, 620}, 35, {384, 630}, {334, 620}, {384, 574}, 26, 240, 125, {384, 560}, 300, 320, 1},
+    {"lion", {380, 640}, {308, 640}, {460, 640}, 64, {380, 650}, {308, 640}, {384, 580}, 0, 172, 140, {384, 590}, 195, 290, 0.05},
 };
 
 }  // namespace forge

@@ -216,29 +216,68 @@ HeadGeom standardHead(const std::string& animal, Pt c, double r) {
     return g;
 }
 
+namespace {
+
+// The mane behind the head: tufts round a ring 1.55 times the head, its lighter inside 1.3 times.
+// With maneJaw below 1 the mane's reach shrinks to that share from a little above the head's
+// middle down beside the jaw, and grows again into a short beard under the chin.
+double maneShare(const HeadGeom& g, double angle) {
+    if (g.maneJaw >= 1) return 1;
+    const double s = std::sin(angle);
+    const double side = std::clamp((s + 0.1) / 0.5, 0.0, 1.0);
+    const double beard = 0.3 * std::clamp((-s - 0.8) / 0.2, 0.0, 1.0);
+    return std::max(g.maneJaw + (1 - g.maneJaw) * side, beard);
+}
+
+// A point of the mane's ring at `angle`: `reach` times the head at full share, the head's own
+// edge at none; `tuft` times that again for a tuft's bulge.
+Pt maneAt(const HeadGeom& g, double angle, double reachX, double reachY, double tuft = 1) {
+    const double w = maneShare(g, angle);
+    const double fx = reachX * w + (1 - w), fy = reachY * w + (1 - w), ft = tuft * w + (1 - w);
+    return {g.c.x + g.rx * fx * ft * std::cos(angle), g.c.y + g.ry * fy * ft * std::sin(angle)};
+}
+
+void drawMane(cairo_t* cr, const Look& L, const HeadGeom& g) {
+    const int n = 14;                           // tufts
+    const double reachX = 1.55, reachY = 1.58;  // of the head's half width and height
+    const double tuft = 1.18;                   // how far a tuft bulges past the ring
+    cairo_new_path(cr);
+    for (int i = 0; i <= n; ++i) {
+        const double a0 = 2 * M_PI * i / n;
+        const Pt p = maneAt(g, a0, reachX, reachY);
+        if (i == 0) {
+            cairo_move_to(cr, p.x, p.y);
+            continue;
+        }
+        const double am = 2 * M_PI * (i - 0.5) / n;
+        const Pt c1 = maneAt(g, am - 0.1, reachX, reachY, tuft);
+        const Pt c2 = maneAt(g, am + 0.1, reachX, reachY, tuft);
+        cairo_curve_to(cr, c1.x, c1.y, c2.x, c2.y, p.x, p.y);
+    }
+    cairo_close_path(cr);
+    fillStroke(cr, L.mane_, g.lw);
+    if (g.maneJaw >= 1) {
+        ellipse(cr, g.c.x, g.c.y, g.rx * 1.3, g.ry * 1.3);
+    } else {
+        cairo_new_path(cr);
+        const int steps = 96;
+        for (int i = 0; i < steps; ++i) {
+            const Pt p = maneAt(g, 2 * M_PI * i / steps, 1.3, 1.3);
+            if (i == 0) cairo_move_to(cr, p.x, p.y);
+            else cairo_line_to(cr, p.x, p.y);
+        }
+        cairo_close_path(cr);
+    }
+    fillStroke(cr, mix(L.mane_, L.fur, 0.4), 0);
+}
+
+}  // namespace
+
 void drawHead(cairo_t* cr, const std::string& animal, const HeadGeom& g, Expr e, bool pupils, double lookDx,
               double lookDy) {
     const Look& L = lookOf(animal);
     double lw = g.lw;
-    if (L.mane) {
-        cairo_new_path(cr);
-        int n = 14;
-        double mrx = g.rx * 1.55, mry = g.ry * 1.58;
-        for (int i = 0; i <= n; ++i) {
-            double a0 = 2 * M_PI * i / n;
-            double x = g.c.x + mrx * std::cos(a0), y = g.c.y + mry * std::sin(a0);
-            if (i == 0) cairo_move_to(cr, x, y);
-            else {
-                double am = 2 * M_PI * (i - 0.5) / n;
-                cairo_curve_to(cr, g.c.x + mrx * 1.18 * std::cos(am - 0.1), g.c.y + mry * 1.18 * std::sin(am - 0.1),
-                               g.c.x + mrx * 1.18 * std::cos(am + 0.1), g.c.y + mry * 1.18 * std::sin(am + 0.1), x, y);
-            }
-        }
-        cairo_close_path(cr);
-        fillStroke(cr, L.mane_, lw);
-        ellipse(cr, g.c.x, g.c.y, g.rx * 1.3, g.ry * 1.3);
-        fillStroke(cr, mix(L.mane_, L.fur, 0.4), 0);
-    }
+    if (L.mane) drawMane(cr, L, g);
     ears(cr, L, g);
     ellipse(cr, g.c.x, g.c.y, g.rx, g.ry);
     fillStroke(cr, L.fur, lw);

@@ -35,6 +35,7 @@ struct HeadGeom {
     Pt muzzle;
     double mrx = 0, mry = 0;  // muzzle ellipse radii (0: none)
     double nrx = 0;           // nose half width (0: the animal's usual share of the head)
+    double maneJaw = 1;       // the mane's reach beside the jaw, a share of its full reach (1: round)
     double lw = 5;
 };
 // A head of radius r centred at c with the usual proportions for that animal.

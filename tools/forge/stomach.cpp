@@ -43,17 +43,28 @@ void cavity(Pic& p, const Args& a) {
     strokeOnly(cr, 2);
 }
 
+// The magnifier: the lens at the middle of the picture, where the finger is, and the handle
+// up and to the right, inside the picture's corner. The finder is centred on the finger even
+// beside the screen's bottom edge, so nothing of it hangs below the lens.
+constexpr double kLensR = 27;       // pixels: the glass
+constexpr double kRimW = 11;        // pixels: the dark rim round the glass
+constexpr double kHandleW = 13;     // pixels
+const Pt kHandleEnd{87, 13};        // pixels, the picture's top right
+
 void finder(Pic& p, const Args&) {
     cairo_t* cr = p.cr;
-    line(cr, 66, 66, 92, 92, 14, hex(0x8A5A34), 3);
-    circle(cr, 42, 42, 34);
+    const double c = p.w / 2.0;
+    const double k = kLensR / std::hypot(kHandleEnd.x - c, kHandleEnd.y - c);
+    line(cr, c + (kHandleEnd.x - c) * k, c + (kHandleEnd.y - c) * k, kHandleEnd.x, kHandleEnd.y, kHandleW,
+         hex(0x8A5A34), 3);
+    circle(cr, c, c, kLensR);
     set(cr, hex(0xDDF3FF), 0.45);
     cairo_fill(cr);
-    circle(cr, 42, 42, 34);
-    strokeOnly(cr, 12, kInk);
-    circle(cr, 42, 42, 34);
-    strokeOnly(cr, 7, hex(0xFFD23F));
-    ellipse(cr, 32, 30, 10, 6, -0.6);
+    circle(cr, c, c, kLensR);
+    strokeOnly(cr, kRimW, kInk);
+    circle(cr, c, c, kLensR);
+    strokeOnly(cr, kRimW - 5, hex(0xFFD23F));
+    ellipse(cr, c - 9, c - 10, 8, 5, -0.6);
     set(cr, kWhite, 0.7);
     cairo_fill(cr);
 }

@@ -51,7 +51,9 @@ std::vector<GLushort> quadIndices(std::size_t quads) {
 
 }  // namespace
 
-GlesRenderer::GlesRenderer(int pageSize) : textures_(ImageDecoder::standard(), pageSize) {
+GlesRenderer::GlesRenderer(int pageSize)
+    : textures_(ImageDecoder::standard(), pageSize),
+      placeFor_([this](const Texture* texture) -> const TexturePlace& { return textures_.placeFor(texture); }) {
     installFontMetrics();
     std::vector<GlesRenderer*>& renderers = liveRenderers();
     renderers.push_back(this);
@@ -190,12 +192,11 @@ void GlesRenderer::drawFrame(const RenderQueue& queue, Size designSize, int fram
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     if (designSize.width > 0 && designSize.height > 0 && queue.size() > 0) {
-        auto placeFor = [this](const Texture* texture) -> const TexturePlace& { return textures_.placeFor(texture); };
         const std::size_t moves = textures_.pageMoves();
-        batcher_.build(queue, placeFor);
+        batcher_.build(queue, placeFor_);
         // Pictures batched before a page filled up were moved off it: again,
         // so the frame draws them from where they are now.
-        if (textures_.pageMoves() != moves) batcher_.build(queue, placeFor);
+        if (textures_.pageMoves() != moves) batcher_.build(queue, placeFor_);
         designWidth_ = designSize.width;
         designHeight_ = designSize.height;
         program_.use(designWidth_, designHeight_);

@@ -61,6 +61,7 @@ private:
     GlesQuadProgram program_;
     GlesQuadProgram straightProgram_;  // made when a frame first needs it
     QuadBatcher batcher_;
+    QuadBatcher::Resolve placeFor_;  // made once: a frame allocates nothing for it
     GLuint vertexBuffer_ = 0, indexBuffer_ = 0;
     // Quads the vertex buffer holds: it grows to the largest frame and is
     // then written in place, never re-specified.

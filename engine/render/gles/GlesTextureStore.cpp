@@ -148,10 +148,7 @@ int GlesTextureStore::freshPage(int pass) {
     const long pageTexels = static_cast<long>(pageSize_) * pageSize_;
     switch (pass) {
     case 0:
-        for (int page = 0; page < packer_.pages(); ++page) {
-            if (packer_.liveOn(page) == 0) return page;
-        }
-        return -1;
+        return emptyPage();
     case 1:
     case 3:
         for (int page : pagesByLiveTexels()) {
@@ -247,6 +244,7 @@ void GlesTextureStore::releaseSlot(const PagePacker::Slot& slot) {
                            page < static_cast<int>(pageNames_.size()) && pageNames_[static_cast<std::size_t>(page)];
         if (!spare) continue;
         GLuint& name = pageNames_[static_cast<std::size_t>(slot.page)];
+        if (slot.page == warmingPage_) warmingPage_ = -1;
         if (name) {
             deleted_.push_back(name);
             name = 0;
@@ -399,6 +397,43 @@ void GlesTextureStore::uploadAhead(double budgetMs) {
         const std::size_t rowBytes = static_cast<std::size_t>(next->second.width) * 4;
         uploadRows(next->second, static_cast<int>(std::max<std::size_t>(1, kBandBytes / std::max<std::size_t>(rowBytes, 1))));
     }
+    // The page the next fresh one will be, made and written through a band
+    // at a time in what is left of the frame's share, so that the frame that
+    // first places pictures on it does not pay for its memory.
+    while (spentMs() < budgetMs && warmNextPage()) {
+    }
+}
+
+int GlesTextureStore::emptyPage() const {
+    // An empty page whose texture is there first.
+    int empty = -1;
+    for (int page = 0; page < packer_.pages(); ++page) {
+        if (packer_.liveOn(page) != 0) continue;
+        if (page < static_cast<int>(pageNames_.size()) && pageNames_[static_cast<std::size_t>(page)]) return page;
+        if (empty < 0) empty = page;
+    }
+    return empty;
+}
+
+bool GlesTextureStore::warmNextPage() {
+    int page = emptyPage();
+    if (page < 0) page = packer_.pages() < kMaxPages ? packer_.pages() : -1;
+    if (page < 0) return false;
+    const bool made = page < static_cast<int>(pageNames_.size()) && pageNames_[static_cast<std::size_t>(page)];
+    if (made && page != warmingPage_) return false;  // warm already
+    if (!made) {
+        warmingPage_ = page;
+        warmRows_ = 0;
+    }
+    constexpr int kRowsAtOnce = 64;
+    const int rows = std::min(kRowsAtOnce, pageSize_ - warmRows_);
+    band_.assign(static_cast<std::size_t>(pageSize_) * rows * 4, 0);
+    glBindTexture(GL_TEXTURE_2D, pageName(page));
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, warmRows_, pageSize_, rows, GL_RGBA, GL_UNSIGNED_BYTE, band_.data());
+    warmRows_ += rows;
+    if (warmRows_ >= pageSize_) warmingPage_ = -1;
+    return true;
 }
 
 void GlesTextureStore::uploadRows(Ahead& a, int maxRows) {
@@ -515,6 +550,7 @@ void GlesTextureStore::destroyAll() {
     pageBytes_ = 0;
     packer_.reset();
     currentPage_ = 0;
+    warmingPage_ = -1;
     flushDeleted();
     GLuint shared[] = {white_, placeholder_};
     for (GLuint name : shared) {
@@ -530,6 +566,7 @@ void GlesTextureStore::contextLost() {
     pageBytes_ = 0;
     packer_.reset();
     currentPage_ = 0;
+    warmingPage_ = -1;
     // What was on its way up is decoded again, off the main thread, for the new context.
     if (usesLoader_) PictureLoader::instance().fetchWantedAgain();
     residentBytes_ = 0;

@@ -138,6 +138,11 @@ private:
     // fresh one, on the GPU; *to is the fresh page if they went there, else
     // `from` (empty now). False (nothing moved) when they fit nowhere.
     bool movePictures(int from, int* to);
+    // The first empty page, one with its texture made first; -1 for none.
+    int emptyPage() const;
+    // Writes a band of the next fresh page's texture (made if need be);
+    // false when it is ready.
+    bool warmNextPage();
     // Gives the slot back; a page left empty beside another empty one is deleted.
     void releaseSlot(const PagePacker::Slot& slot);
     TexturePlace placeOf(const PagePacker::Slot& slot, GLuint name, bool opaque) const;
@@ -165,6 +170,7 @@ private:
     std::vector<GLuint> pageNames_;  // by page
     std::size_t pageBytes_ = 0;
     int currentPage_ = 0;
+    int warmingPage_ = -1, warmRows_ = 0;  // the page being written through, and how far
     std::size_t pageMoves_ = 0;
     std::vector<uint8_t> band_;      // rows on their way to a page
     TexturePlace whitePlace_;
