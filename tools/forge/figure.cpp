@@ -273,6 +273,14 @@ void drawMane(cairo_t* cr, const Look& L, const HeadGeom& g) {
 
 }  // namespace
 
+void headSpots(cairo_t* cr, const Look& L, const HeadGeom& g) {
+    if (!L.spots) return;
+    ellipse(cr, g.c.x + g.rx * 0.6, g.c.y + g.ry * 0.55, g.rx * 0.38, g.ry * 0.3, 0.4);
+    fillStroke(cr, L.furDark, 0);
+    ellipse(cr, g.c.x - g.rx * 0.8, g.c.y - g.ry * 0.1, g.rx * 0.25, g.ry * 0.32, -0.3);
+    fillStroke(cr, L.furDark, 0);
+}
+
 void drawHead(cairo_t* cr, const std::string& animal, const HeadGeom& g, Expr e, bool pupils, double lookDx,
               double lookDy) {
     const Look& L = lookOf(animal);
@@ -284,13 +292,7 @@ void drawHead(cairo_t* cr, const std::string& animal, const HeadGeom& g, Expr e,
     cairo_save(cr);
     ellipse(cr, g.c.x, g.c.y, g.rx - lw / 2, g.ry - lw / 2);
     cairo_clip(cr);
-    if (L.spots) {
-        RGB sc = L.furDark;
-        ellipse(cr, g.c.x + g.rx * 0.6, g.c.y + g.ry * 0.55, g.rx * 0.38, g.ry * 0.3, 0.4);
-        fillStroke(cr, sc, 0);
-        ellipse(cr, g.c.x - g.rx * 0.8, g.c.y - g.ry * 0.1, g.rx * 0.25, g.ry * 0.32, -0.3);
-        fillStroke(cr, sc, 0);
-    }
+    headSpots(cr, L, g);
     if (animal == "cat") {
         for (int i = -1; i <= 1; ++i)
             line(cr, g.c.x + i * g.rx * 0.14, g.c.y + g.ry * 0.95, g.c.x + i * g.rx * 0.12, g.c.y + g.ry * 0.68,
