@@ -156,6 +156,7 @@ void eyeinjury(Pic& p, const Args&) {
 
 const Pt kDentMuzzle{384, 470};       // design units
 const double kDentOutline = 7;        // pixels
+const double kCryMarkEdge = 8;        // pixels: the light edge's added width round a cry mark
 
 HeadGeom dentHead(const DentGeom& dg) {
     HeadGeom g;
@@ -269,11 +270,19 @@ void dentlidFrame(Pic& p, const std::string& an, double f, bool cry, int cryFram
         cairo_pop_group_to_source(cr);
         circle(cr, e.x, e.y, dg.rw + 5);
         cairo_fill(cr);
-        // eyes squeezed shut, > <: it hurts
+        // eyes squeezed shut, > <: it hurts. On a spotted face the ink mark gets a light edge, so
+        // that it reads where it crosses a dark spot.
         cairo_new_path(cr);
         cairo_move_to(cr, e.x + s * dg.rw * 0.45, e.y + dg.rw * 0.4);
         cairo_line_to(cr, e.x - s * dg.rw * 0.4, e.y);
         cairo_line_to(cr, e.x + s * dg.rw * 0.45, e.y - dg.rw * 0.4);
+        if (L.spots) {
+            set(cr, kWhite);
+            cairo_set_line_width(cr, 8 + kCryMarkEdge);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_stroke_preserve(cr);  // the mark itself is drawn on the same path
+        }
         strokeOnly(cr, 8, L.patches ? kWhite : kInk);
         for (int k = 0; k < 2; ++k) {
             double ty = e.y - dg.rw * (0.6 + 0.5 * ((k + cryFrame) % 2));

@@ -225,7 +225,7 @@ double maneShare(const HeadGeom& g, double angle) {
     if (g.maneJaw >= 1) return 1;
     const double s = std::sin(angle);
     const double side = std::clamp((s + 0.1) / 0.5, 0.0, 1.0);
-    const double beard = 0.3 * std::clamp((-s - 0.8) / 0.2, 0.0, 1.0);
+    const double beard = 0.5 * std::clamp((-s - 0.65) / 0.25, 0.0, 1.0);
     return std::max(g.maneJaw + (1 - g.maneJaw) * side, beard);
 }
 
