@@ -4,7 +4,10 @@
 // patient selection by the home button, the device back key or by itself
 // 5 s after the level is complete.
 //
-// One class, one header; the implementation is split by topic under
+// The patient, the shelf, the note and the colour pickers are parts of their
+// own (WardPatient, WardShelf, WardNote, WardPickers under Hospital_View/),
+// owned here and read through Patient(), Shelf(), Note() and Pickers(); the
+// ward drives them from the handlers below, split by topic under
 // Hospital_View/ (build, patient, shelf, injuries and props, hints, note and
 // progress, pickers), with every per-animal number in a data table of its own
 // file. Each tool is one record with its steps in its own file under

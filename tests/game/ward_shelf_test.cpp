@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Hospital_View/WardTool.h"
 #include "media/MenuItemImage.h"
 #include "ward_support.h"
 
@@ -170,6 +171,29 @@ TEST(WardShelf, SwipeChangesNothingAndButtonsSwitchTogether) {
     EXPECT_FALSE(view->Plaster_Arrow->isVisible());
     EXPECT_FALSE(view->Wound_Arrow[6]->isVisible());
     EXPECT_EQ(view->Stethoscope_Target->numberOfRunningActions(), 1u);
+}
+
+TEST(WardShelf, ToolButtonsAreFoundByTheirToolsSlot) {
+    HeadlessSession session(options());
+    session.launch();
+    Hospital_View* view = openWard(session, 2);
+    ASSERT_NE(view, nullptr);
+    const WardShelf& shelf = view->Shelf();
+    ASSERT_EQ(shelf.Button_Count(), view->Tools.size());
+    for (std::size_t i = 0; i < view->Tools.size(); ++i) {
+        SCOPED_TRACE(view->Tools[i]->name);
+        EXPECT_EQ(shelf.Tool_Menu(view->Tools[i]->slot), shelf.Menu_At(i));
+        EXPECT_EQ(shelf.Tool_Item(view->Tools[i]->slot), shelf.Item_At(i));
+    }
+    // Slots no tool has (0 and 1 are never used), and places past the table.
+    for (int slot : {-1, 0, 1, H::kToolSlots}) {
+        EXPECT_EQ(shelf.Tool_Menu(slot), nullptr) << slot;
+        EXPECT_EQ(shelf.Tool_Item(slot), nullptr) << slot;
+    }
+    EXPECT_EQ(shelf.Menu_At(view->Tools.size()), nullptr);
+    EXPECT_EQ(shelf.Item_At(view->Tools.size()), nullptr);
+    EXPECT_EQ(shelf.Pill(H::kPills), nullptr);
+    view->Show_Button(1);  // no button: nothing to show
 }
 
 TEST(WardShelf, SoundRequestsPlayInTheirOrderAndClear) {
