@@ -4,7 +4,10 @@
 // patient selection by the home button, the device back key or by itself
 // 5 s after the level is complete.
 //
-// One class, one header; the implementation is split by topic under
+// The patient, the shelf, the note and the colour pickers are parts of their
+// own (WardPatient, WardShelf, WardNote, WardPickers under Hospital_View/),
+// owned here and read through Patient(), Shelf(), Note() and Pickers(); the
+// ward drives them from the handlers below, split by topic under
 // Hospital_View/ (build, patient, shelf, injuries and props, hints, note and
 // progress, pickers), with every per-animal number in a data table of its own
 // file. Each tool is one record with its steps in its own file under
@@ -21,9 +24,12 @@
 #include <utility>
 #include <vector>
 
-#include "ColorPicker.h"
 #include "Department_View.h"
 #include "LevelCompletePanel.h"
+#include "Hospital_View/WardNote.h"
+#include "Hospital_View/WardPatient.h"
+#include "Hospital_View/WardPickers.h"
+#include "Hospital_View/WardShelf.h"
 #include "Hospital_View/WardTools.h"
 #include "core/Action.h"
 #include "core/Geometry.h"
@@ -51,17 +57,17 @@ public:
     static constexpr int kPatients = 6;
     static constexpr int kSplinters = 7;
     static constexpr int kWounds = 7;
-    static constexpr int kPills = 6;
-    static constexpr int kPages = 5;
+    static constexpr int kPills = WardShelf::kPills;
+    static constexpr int kPages = WardShelf::kPages;
     static constexpr int kToolSlots = 18;
     static constexpr int kTreatments = 16;
-    static constexpr int kNoteTicks = 14;
+    static constexpr int kNoteTicks = WardNote::kTicks;
     static constexpr int kShockSpots = 2;
     static constexpr int kEyes = 2;
     static constexpr int kFirstBandageTag = 10000;
 
     // Which face shows; None until the first expression is set.
-    enum class ExpressionState { None, Normal, Happy, Sad, Medicine, RemoveSplinters, Thermometer };
+    using ExpressionState = WardPatient::ExpressionState;
 
     // Index into Tool_Active of each tool; entries 0 and 1 are never set.
     enum Tool {
@@ -218,6 +224,12 @@ public:
     void PatientDesiesNote_Close_Action();
     // Turns note tick `tick` to its done picture; again has no further effect.
     void Note_Tick_Mark(int tick);
+    // The patient: its body, face, eyes and the expression showing.
+    const WardPatient& Patient() const { return Patient_; }
+    // The note: its card, close button, ticks and button.
+    const WardNote& Note() const { return Note_; }
+    // The shelf: its page, its page buttons, the tools' buttons and the pills.
+    const WardShelf& Shelf() const { return Shelf_; }
     // Sets a done flag, which is never cleared again.
     void Treatment_Mark(int treatment);
     // For automated players: bit i is Treatment_Done[i].
@@ -239,69 +251,14 @@ public:
     void Level_Complete_Begin();
     void LVL_Complete_Create();
     bool All_Treatments_Done() const;
+    // Whether the level-complete panel is showing (from Level_Complete_Begin on).
+    bool Is_Level_Complete() const { return Level_Complete_; }
     // What the ward reports of its progress, for tests and automated players.
     bool Is_Done(int treatment) const;  // false for a number no tool has
     int Done_Count() const;
 
     // ---- Members ----
-    // Patient
-    eng::Sprite* Body_Sprite = nullptr;
-    eng::Sprite* Face_Sprite = nullptr;
-    eng::Sprite* Eyeball_Left = nullptr;
-    eng::Sprite* Eyeball_Right = nullptr;
-    eng::Sprite* Eyelid_Sprite = nullptr;
-    eng::RefPtr<eng::Animation> Blink_Animation;
-    eng::RefPtr<eng::Action> Blink_Animate;
-    eng::RefPtr<eng::Action> Blink_Forever;
-
-    // Expression
-    eng::RefPtr<eng::Animation> Expression_Animation;
-    eng::RefPtr<eng::Action> Expression_Animate;
-    eng::RefPtr<eng::Action> Expression_Forever;
-    ExpressionState Expression_State = ExpressionState::None;
-
-    // Shelf
-    eng::Sprite* Shelf_Sprite = nullptr;
-    int Shelf_Page = 0;
-    eng::MenuItemImage* Previous_Item = nullptr;
-    eng::Menu* Previous_Panel = nullptr;
-    eng::MenuItemImage* Next_Item = nullptr;
-    eng::Menu* Next_Panel = nullptr;
-    eng::MenuItemImage* Btn_XRay_Item = nullptr;
-    eng::Menu* Btn_XRay_Menu = nullptr;
-    eng::MenuItemImage* Btn_Stethoscope_Item = nullptr;
-    eng::Menu* Btn_Stethoscope_Menu = nullptr;
-    eng::MenuItemImage* Btn_BloodPressor_Item = nullptr;
-    eng::Menu* Btn_BloodPressor_Menu = nullptr;
-    eng::MenuItemImage* Btn_Shock_Item = nullptr;
-    eng::Menu* Btn_Shock_Menu = nullptr;
-    eng::MenuItemImage* Btn_EnergyBottle_Item = nullptr;
-    eng::Menu* Btn_EnergyBottle_Menu = nullptr;
-    eng::MenuItemImage* Btn_Thermometer_Item = nullptr;
-    eng::Menu* Btn_Thermometer_Menu = nullptr;
-    eng::MenuItemImage* Btn_Plucker_Item = nullptr;
-    eng::Menu* Btn_Plucker_Menu = nullptr;
-    eng::MenuItemImage* Btn_TakeBlood_Item = nullptr;
-    eng::Menu* Btn_TakeBlood_Menu = nullptr;
-    eng::MenuItemImage* Btn_Cotton_Item = nullptr;
-    eng::Menu* Btn_Cotton_Menu = nullptr;
-    eng::MenuItemImage* Btn_Bandages_Item = nullptr;
-    eng::Menu* Btn_Bandages_Menu = nullptr;
-    eng::MenuItemImage* Btn_EyeDrop_Item = nullptr;
-    eng::Menu* Btn_EyeDrop_Menu = nullptr;
-    eng::MenuItemImage* Btn_Injection_Item = nullptr;
-    eng::Menu* Btn_Injection_Menu = nullptr;
-    eng::MenuItemImage* Btn_Pills_Item = nullptr;
-    eng::Menu* Btn_Pills_Menu = nullptr;
-    eng::MenuItemImage* Btn_Plaster_Item = nullptr;
-    eng::Menu* Btn_Plaster_Menu = nullptr;
-    eng::MenuItemImage* Btn_SirupBottle_Item = nullptr;
-    eng::Menu* Btn_SirupBottle_Menu = nullptr;
-    eng::MenuItemImage* Btn_Tisue_Item = nullptr;
-    eng::Menu* Btn_Tisue_Menu = nullptr;
-    eng::MenuItemImage* Btn_Note_Item = nullptr;
-    eng::Menu* Btn_Note_Menu = nullptr;
-    eng::Sprite* Pill[kPills] = {};
+    // Sounds asked for, played by Sound_Effect_Play_Action
     bool Sound_Request[kSoundRequests] = {};
 
     // Touch
@@ -417,17 +374,10 @@ public:
     int Plaster_Rub_Count = 0;
     int Pills_Given = 0;
     std::vector<bool> Treatment_Done = std::vector<bool>(kTreatments);  // sized by the tools' flags at build
-    eng::Sprite* Note_Bg = nullptr;
-    eng::MenuItemImage* Note_Close_Item = nullptr;
-    eng::Menu* Note_Close_Panel = nullptr;
-    eng::Sprite* Note_Tick[kNoteTicks] = {};
-    bool Level_Complete = false;  // the panel is showing
 
     // ---- Tools (each in Hospital_View/Tools/; the shared steps in Hospital_View/ToolSteps.cpp) ----
-    // The ward's table of tools, and each tool's button and menu by its place there.
+    // The ward's table of tools (their buttons are the shelf's).
     ward_tools::WardToolList Tools;
-    std::vector<eng::MenuItemImage*> Tool_Items;
-    std::vector<eng::Menu*> Tool_Menus;
     // Tool_Active and Treatment_Done grown to hold every tool's slot and flag.
     void Size_Tool_Flags();
     // Each tool's step on a move (only the first tool in the hand), and
@@ -483,7 +433,8 @@ public:
     // A node's (or a point's) position plus (dx, dy) design units.
     eng::Vec2 Offset_From(const eng::Node* node, float dx, float dy) const;
     eng::Vec2 Offset_From(eng::Vec2 at, float dx, float dy) const;
-    void Show_Button(eng::Menu* Hospital_View::*menu);
+    // Shows the shelf button of the tool in slot `tool` again (Tool).
+    void Show_Button(int tool);
 
     // ---- What other parts ask of the tools (the steps are in the tools' files) ----
     // The bandage piece tagged `tag`, or null when no piece has that tag.
@@ -532,12 +483,17 @@ public:
     void ColorPicker_Ward_On();
     bool ColorPicker_Any_Open() const;
 
-    ColorPicker Energy_Picker;
-    ColorPicker Bandage_Picker;
-    ColorPicker Injection_Picker;
-    ColorPicker Plaster_Picker;
+    // The four pickers.
+    const WardPickers& Pickers() const { return Pickers_; }
 
 protected:
     explicit Hospital_View(ward_tools::WardToolList tools = ward_tools::wardTools())
         : Department_View(DepartmentKind::Ward), Tools(std::move(tools)) {}
+
+private:
+    WardPatient Patient_;
+    WardNote Note_;
+    WardShelf Shelf_;
+    WardPickers Pickers_;
+    bool Level_Complete_ = false;
 };

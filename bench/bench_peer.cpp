@@ -73,7 +73,7 @@ void wardFrame(int blocks, int frames) {
     if (!view) return;
     session.wait(3.0);  // page 1 has jumped in
     view->Happy_Expression();
-    view->Button_Display(view->Shelf_Page);
+    view->Button_Display(view->Shelf().Shelf_Page());
     for (eng::Sprite* hint : {view->Stethoscope_Target, view->Stethoscope_Arrow, view->Mouth_Target,
                               view->Thermometer_Arrow, view->Plaster_Arrow}) {
         hint->setOpacity(255);

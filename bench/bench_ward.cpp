@@ -54,7 +54,7 @@ void BM_WardSteadyFrame(benchmark::State& state) {
     }
     session.wait(3.0);  // page 1 has jumped in
     view->Happy_Expression();
-    view->Button_Display(view->Shelf_Page);  // the shelf bounces on
+    view->Button_Display(view->Shelf().Shelf_Page());  // the shelf bounces on
     for (eng::Sprite* hint : {view->Stethoscope_Target, view->Stethoscope_Arrow, view->Mouth_Target,
                               view->Thermometer_Arrow, view->Plaster_Arrow}) {
         hint->setOpacity(255);

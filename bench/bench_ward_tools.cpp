@@ -41,7 +41,7 @@ struct ListeningWard {
         session->wait(3.0);  // page 1 has jumped in
         ward = scene_bench::runningLayer<Hospital_View>();
         if (!ward) return;
-        const eng::Vec2 button = toDesign(ward->Btn_Stethoscope_Menu->getPosition());
+        const eng::Vec2 button = toDesign(ward->Shelf().Tool_Menu(Hospital_View::Tool_Stethoscope)->getPosition());
         heart = toDesign(ward->Stethoscope_Target->getPosition());
         session->down(button.x, button.y);
         session->frame();

@@ -57,8 +57,8 @@ void Hospital_View::Notification_Position_For_All_Character() {
     for (int i = 0; i < kSplinters; ++i) Place_Arrow(Splinter_Arrow[i], Splinter[i], ward::kArrowAboveInjury);
     Place_Arrow(TakeBlood_Arrow, TakeBlood_Target, ward::kArrowBelowNeedle);
     for (int i = 0; i < kWounds; ++i) Place_Arrow(Wound_Arrow[i], Wound[i], ward::kArrowAboveInjury);
-    Place_Arrow(EyeDrop_Arrow[0], Eyeball_Left, ward::kArrowAboveInjury);
-    Place_Arrow(EyeDrop_Arrow[1], Eyeball_Right, ward::kArrowAboveInjury);
+    Place_Arrow(EyeDrop_Arrow[0], Patient_.Eyeball_Left(), ward::kArrowAboveInjury);
+    Place_Arrow(EyeDrop_Arrow[1], Patient_.Eyeball_Right(), ward::kArrowAboveInjury);
     Place_Arrow(Injection_Arrow, Injection_Target, ward::kArrowBelowNeedle);
     Place_Arrow(Plaster_Arrow, Plaster_Problem, ward::kArrowLeftOfPlaster);
 }

@@ -3,11 +3,6 @@
 
 #include "SceneFactory.h"
 
-namespace {
-constexpr eng::Vec2 kShelfBuiltAt{384, -90};  // design units; Button_Display bounces it up to its place
-constexpr int kShelfDepth = 20;
-}  // namespace
-
 eng::Scene* Hospital_View::scene() { return sceneHolding(create()); }
 
 Hospital_View* Hospital_View::create() { return initialisedOrNothing(new Hospital_View()); }
@@ -30,7 +25,7 @@ bool Hospital_View::init() {
     Placing_Bandage_Tag = kFirstBandageTag;
     Pills_Given = 0;
     Department_Room();
-    Shelf_Sprite = placeSprite(*this, "Hospital_Play_Shelf.png", kShelfBuiltAt, 1.0f, kShelfDepth);
+    Shelf_.buildShelf(*this, *this);
     Create_All_Button();
     Note_Button_Create();
     Create_Pills();
@@ -44,8 +39,8 @@ bool Hospital_View::init() {
     InjectionColorCreate();
     PlasterColorCreate();
     Injury_Remover_Counter_Start();
-    Shelf_Page = 1;
-    Button_Display(Shelf_Page);
+    Shelf_.setPage(1);
+    Button_Display(Shelf_.Shelf_Page());
     Department_Announce();
     return true;
 }

@@ -1,4 +1,4 @@
-// Hospital_View: the patient note with its ticks, the sixteen done flags, the
+// Hospital_View: opening and closing the patient note (WardNote), the sixteen done flags, the
 // progress counter that judges the injuries once a second, and the
 // level-complete panel that leaves for patient selection 5 s later.
 #include <algorithm>
@@ -7,10 +7,8 @@
 #include "Hospital_View.h"
 #include "Hospital_View/NoteData.h"
 #include "Hospital_View/WardTool.h"
-#include "MenuPanel.h"
 #include "core/Menu.h"
 #include "media/Audio.h"
-#include "media/MenuItemImage.h"
 #include "media/Sprite.h"
 
 namespace {
@@ -29,91 +27,35 @@ uint8_t fadedOpacity(const ward::FadeStep (&steps)[N], int count, uint8_t curren
 }  // namespace
 
 void Hospital_View::Note_Create() {
-    Note_Bg = parkSprite(*this, "Note_Bg.png", 1.0f, ward::kNoteDepth);
-    Note_Close_Item = eng::MenuItemImage::create("close.png", "close.png",
-                                                 [this](eng::Ref*) { PatientDesiesNote_Close_Action(); });
-    Note_Close_Item->setScale(0);
-    Note_Close_Panel = MenuPanel::createWithArray({Note_Close_Item});
-    Note_Close_Panel->setPosition(design(ward::kNoteCloseAt));
-    addChild(Note_Close_Panel, ward::kNoteDepth);
-    for (int i = 0; i < kNoteTicks; ++i) {
-        Note_Tick[i] = placeSprite(*this, ward::kTickUndone, ward::kTickAt[i], 1.0f, ward::kNoteDepth);
-        Note_Tick[i]->setScale(0);
-    }
+    Note_.build(*this, *this, [this] { PatientDesiesNote_Close_Action(); });
 }
 
 void Hospital_View::Note_Button_Create() {
-    Btn_Note_Item = eng::MenuItemImage::create(ward::kNoteButtonPicture, ward::kNoteButtonPicture,
-                                               [this](eng::Ref*) { Btn_PatientDesiesNoteAction(); });
-    Btn_Note_Item->setScaleX(Scale_X);
-    Btn_Note_Item->setScaleY(Scale_Y);
-    Btn_Note_Menu = eng::Menu::create({Btn_Note_Item});
-    Btn_Note_Menu->setPosition(design(ward::kNoteButtonAwayAt));
-    addChild(Btn_Note_Menu, ward::kNoteButtonDepth);
-    Btn_Note_Menu->runAction(eng::Sequence::create({
-        eng::DelayTime::create(ward::kNoteButtonDelay),
-        eng::EaseBounceOut::create(eng::MoveTo::create(ward::kNoteDropTime, design(ward::kNoteButtonAt))),
-    }));
+    Note_.buildButton(*this, *this, [this] { Btn_PatientDesiesNoteAction(); });
 }
 
 void Hospital_View::Btn_PatientDesiesNoteAction() {
     Stop_All_Button_Action();
     setTouchEnabled(false);
     Enable_Disable_Button(false);
-    Next_Panel->setTouchEnabled(false);
-    Previous_Panel->setTouchEnabled(false);
+    Shelf_.Next_Panel()->setTouchEnabled(false);
+    Shelf_.Previous_Panel()->setTouchEnabled(false);
     HideMenu();
-
-    Btn_Note_Menu->setPosition(design(ward::kNoteButtonAwayAt));
-
-    Note_Bg->setPosition(design(ward::kNoteAt));
-    Note_Bg->runAction(eng::Sequence::create({
-        eng::ScaleTo::create(ward::kNoteCardGrowTime, mean(ward::kNoteGrowPeak)),
-        eng::ScaleTo::create(ward::kNoteCardSettleTime, Scale_X, Scale_Y),
-    }));
-    auto grow = [this](eng::Node* part) {
-        part->stopAllActions();
-        part->runAction(eng::Sequence::create({
-            eng::ScaleTo::create(ward::kNotePartGrowTime, mean(ward::kNoteGrowPeak)),
-            eng::ScaleTo::create(ward::kNotePartSettleTime, Scale_X, Scale_Y),
-        }));
-    };
-    grow(Note_Close_Item);
-    for (eng::Sprite* tick : Note_Tick) grow(tick);
+    Note_.open();
 }
 
 void Hospital_View::PatientDesiesNote_Close_Action() {
     Stop_All_Button_Action();
     // Once the level is complete the ward stays closed to touches, note or not.
-    if (!Level_Complete) setTouchEnabled(true);
+    if (!Level_Complete_) setTouchEnabled(true);
     Enable_Disable_Button(true);
-    Next_Panel->setTouchEnabled(true);
-    Previous_Panel->setTouchEnabled(true);
-    Btn_Note_Menu->setTouchEnabled(true);
-    Button_Display(Shelf_Page);
-
-    Btn_Note_Menu->stopAllActions();
-    Btn_Note_Menu->runAction(eng::Sequence::create({
-        eng::DelayTime::create(ward::kNoteButtonReturnDelay),
-        eng::EaseBounceOut::create(eng::MoveTo::create(ward::kNoteButtonReturnTime, design(ward::kNoteButtonAt))),
-    }));
-    Note_Bg->stopAllActions();
-    Note_Bg->runAction(eng::Sequence::create({
-        eng::DelayTime::create(ward::kNoteCardShrinkDelay),
-        eng::ScaleTo::create(ward::kNoteShrinkTime, 0.0f),
-    }));
-    auto shrink = [](eng::Node* part) {
-        part->stopAllActions();
-        part->runAction(eng::ScaleTo::create(ward::kNoteShrinkTime, 0.0f));
-    };
-    shrink(Note_Close_Item);
-    for (eng::Sprite* tick : Note_Tick) shrink(tick);
+    Shelf_.Next_Panel()->setTouchEnabled(true);
+    Shelf_.Previous_Panel()->setTouchEnabled(true);
+    Button_Display(Shelf_.Shelf_Page());
+    Note_.close();
 }
 
-void Hospital_View::Note_Tick_Mark(int tick) {
-    if (tick < 0 || tick >= kNoteTicks) return;
-    Note_Tick[tick]->setTexture(ward::kTickDone);
-}
+void Hospital_View::Note_Tick_Mark(int tick) { Note_.markTick(tick); }
 
 uint64_t Hospital_View::doneFlags() const {
     uint64_t flags = 0;
@@ -205,7 +147,7 @@ void Hospital_View::Level_Complete_Begin() {
     unscheduleAllSelectors();
     stopAllActions();
     eng::Audio::current().stopAllEffects();
-    Level_Complete = true;
+    Level_Complete_ = true;
     LVL_Complete_Create();
     setTouchEnabled(false);
 }

@@ -5,12 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Hospital_View.h"
+#include "Hospital_View/WardNote.h"
 #include "core/Geometry.h"
 
 namespace ward {
 
-constexpr eng::Vec2 kTickAt[Hospital_View::kNoteTicks] = {
+constexpr eng::Vec2 kTickAt[WardNote::kTicks] = {
     {315, 749}, {315, 642}, {315, 541}, {315, 437}, {315, 336}, {315, 236}, {315, 126},
     {605, 746}, {605, 641}, {605, 539}, {605, 433}, {605, 332}, {605, 124}, {605, 233},
 };

@@ -33,19 +33,14 @@ void ward_pickers::buildPicker(Hospital_View& ward, ColorPicker& picker, const C
                  [&ward, close] { (ward.*close)(); });
 }
 
-void Hospital_View::ColorPicker_Start_Values() {
-    Energy_Picker.Next_Choice_Tag = kEnergyLayout.tagBase;
-    Bandage_Picker.Next_Choice_Tag = kBandageLayout.tagBase;
-    Injection_Picker.Next_Choice_Tag = kInjectionLayout.tagBase;
-    Plaster_Picker.Next_Choice_Tag = kPlasterLayout.tagBase;
-}
+void Hospital_View::ColorPicker_Start_Values() { Pickers_.startValues(); }
 
 void Hospital_View::ColorPicker_Ward_Off() {
     setTouchEnabled(false);
     Enable_Disable_Button(false);
-    switchTouch(Previous_Panel, false);
-    switchTouch(Next_Panel, false);
-    switchTouch(Btn_Note_Menu, false);
+    switchTouch(Shelf_.Previous_Panel(), false);
+    switchTouch(Shelf_.Next_Panel(), false);
+    switchTouch(Note_.Btn_Note_Menu(), false);
     switchTouch(Home_Menu, false);
     HideMenu();
 }
@@ -53,15 +48,13 @@ void Hospital_View::ColorPicker_Ward_Off() {
 void Hospital_View::ColorPicker_Ward_On() {
     setTouchEnabled(true);
     Enable_Disable_Button(true);
-    switchTouch(Previous_Panel, true);
-    switchTouch(Next_Panel, true);
-    switchTouch(Btn_Note_Menu, true);
+    switchTouch(Shelf_.Previous_Panel(), true);
+    switchTouch(Shelf_.Next_Panel(), true);
+    switchTouch(Note_.Btn_Note_Menu(), true);
     // The home button answers again too: a closed picker leaves nothing behind.
     switchTouch(Home_Menu, true);
-    Button_Display(Shelf_Page);
+    Button_Display(Shelf_.Shelf_Page());
     Stop_All_Button_Action();
 }
 
-bool Hospital_View::ColorPicker_Any_Open() const {
-    return Energy_Picker.isOpen() || Bandage_Picker.isOpen() || Injection_Picker.isOpen() || Plaster_Picker.isOpen();
-}
+bool Hospital_View::ColorPicker_Any_Open() const { return Pickers_.anyOpen(); }

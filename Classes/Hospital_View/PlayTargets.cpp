@@ -39,14 +39,14 @@ bool Ready(const eng::MenuItem* item) {
 
 std::vector<eng::Layer::PlayTarget> Hospital_View::playTargets() const {
     std::vector<PlayTarget> targets;
-    if (!Previous_Panel) return targets;  // not built yet
+    if (!Shelf_.Previous_Panel()) return targets;  // not built yet
     // An item's centre in the ward's space.
     const auto centreOf = [this](const eng::MenuItem* item) {
         const eng::Rect box = item->boundingBox();
         return convertToNodeSpace(item->getParent()->convertToWorldSpace({box.midX(), box.midY()}));
     };
     // An open colour picker: its choices, each a tap, once they have popped in.
-    for (const ColorPicker* picker : {&Energy_Picker, &Bandage_Picker, &Injection_Picker, &Plaster_Picker}) {
+    for (const ColorPicker* picker : Pickers_.all()) {
         if (!picker->isOpen()) continue;
         for (int i = 0; i < picker->Choice_Count; ++i) {
             if (!Ready(picker->Choice_Item[i])) continue;
@@ -73,7 +73,7 @@ std::vector<eng::Layer::PlayTarget> Hospital_View::playTargets() const {
             spots.push_back({" " + std::string(what) + std::to_string(i + 1), node->getPosition()});
         };
         switch (spot) {
-            case Spot::Patient: one(Body_Sprite); break;
+            case Spot::Patient: one(Patient_.Body_Sprite()); break;
             case Spot::Stethoscope: one(Stethoscope_Target); break;
             case Spot::BloodPressure: one(BloodPressure_Target); break;
             case Spot::Shock:
@@ -122,7 +122,7 @@ std::vector<eng::Layer::PlayTarget> Hospital_View::playTargets() const {
     const auto offerTool = [&](std::size_t i) {
         const WardTool& tool = *Tools[i];
         if (Treatment_Done[tool.treatment]) return;
-        const eng::Vec2 from = centreOf(Tool_Items[i]);
+        const eng::Vec2 from = centreOf(Shelf_.Item_At(i));
         for (const SpotAt& spot : spotsOf(tool.spot)) {
             const eng::Vec2 to = spot.at - design(tool.tipFromFinger);
             if (!inWindow(from) || !inWindow(to)) continue;
@@ -138,7 +138,7 @@ std::vector<eng::Layer::PlayTarget> Hospital_View::playTargets() const {
         }
     }
     for (std::size_t i = 0; i < Tools.size(); ++i)
-        if (Ready(Tool_Items[i])) offerTool(i);
+        if (Ready(Shelf_.Item_At(i))) offerTool(i);
     // A page button only towards a page with a treatment left to do (it is
     // on after every touch, also at the end of the shelf, where it does
     // nothing), one way at a time: on while work lies ahead, back once none
@@ -149,10 +149,10 @@ std::vector<eng::Layer::PlayTarget> Hospital_View::playTargets() const {
     for (std::size_t i = 0; i < Tools.size(); ++i) {
         const WardTool* tool = Tools[i];
         if (Treatment_Done[tool->treatment]) continue;
-        workBefore = workBefore || tool->button.page < Shelf_Page;
-        workAfter = workAfter || tool->button.page > Shelf_Page;
-        const eng::MenuItem* button = Tool_Items[i];
-        workArriving = workArriving || (tool->button.page == Shelf_Page && button->isVisible() && !Ready(button));
+        workBefore = workBefore || tool->button.page < Shelf_.Shelf_Page();
+        workAfter = workAfter || tool->button.page > Shelf_.Shelf_Page();
+        const eng::MenuItem* button = Shelf_.Item_At(i);
+        workArriving = workArriving || (tool->button.page == Shelf_.Shelf_Page() && button->isVisible() && !Ready(button));
     }
     if (workArriving) return targets;
     const auto offerPage = [&](const char* name, const eng::MenuItem* item) {
@@ -161,14 +161,14 @@ std::vector<eng::Layer::PlayTarget> Hospital_View::playTargets() const {
         targets.push_back({name, at, at, 0.0f, true});
     };
     if (workAfter)
-        offerPage("Page Next", Next_Item);
+        offerPage("Page Next", Shelf_.Next_Item());
     else if (workBefore)
-        offerPage("Page Previous", Previous_Item);
+        offerPage("Page Previous", Shelf_.Previous_Item());
     return targets;
 }
 
 bool Hospital_View::playWaiting() const {
-    if (!Previous_Panel || !isTouchEnabled()) return false;
+    if (!Shelf_.Previous_Panel() || !isTouchEnabled()) return false;
     for (int i = 0; i < kWounds; ++i) {
         if (Wound[i]->getOpacity() == 0) continue;
         for (int tag = kFirstBandageTag; tag < Next_Bandage_Tag; ++tag)

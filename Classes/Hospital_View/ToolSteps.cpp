@@ -38,7 +38,7 @@ bool Hospital_View::Tool_Take(int slot) {
     if (tool.guard == ToolGuard::PlasterOnHand && Hand_Plaster->isVisible()) return false;
     if (tool.guard == ToolGuard::NeedleInPatient && Hits(Energy_Needle, Energy_Target)) return false;
     Enable_Disable_Button(false);
-    if (!tool.buttonStays) Tool_Menus[at - Tools.begin()]->setVisible(false);
+    if (!tool.buttonStays) Shelf_.Menu_At(at - Tools.begin())->setVisible(false);
     Tool_Active[slot] = true;
     return true;
 }
@@ -89,4 +89,6 @@ eng::Vec2 Hospital_View::Offset_From(eng::Vec2 at, float dx, float dy) const {
     return {at.x + dx * Scale_X, at.y + dy * Scale_Y};
 }
 
-void Hospital_View::Show_Button(eng::Menu* Hospital_View::*menu) { (this->*menu)->setVisible(true); }
+void Hospital_View::Show_Button(int tool) {
+    if (eng::Menu* menu = Shelf_.Tool_Menu(tool)) menu->setVisible(true);
+}

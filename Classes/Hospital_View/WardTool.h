@@ -12,10 +12,6 @@
 #include "core/Geometry.h"
 
 class Hospital_View;
-namespace eng {
-class Menu;
-class MenuItemImage;
-}  // namespace eng
 
 namespace ward_tools {
 
@@ -62,10 +58,6 @@ struct WardTool {
     const char* name;  // automated players' targets are named after it
     int slot;          // its flag in Tool_Active (Hospital_View::Tool)
     ShelfButton button;
-    // The ward's members for the button, where it has them; a tool without
-    // them keeps its button in the ward's list only.
-    eng::MenuItemImage* Hospital_View::*item;
-    eng::Menu* Hospital_View::*menu;
 
     // Taking it from the shelf: a Sound_Request asked for before the hand is
     // cleared, and one right after (or kNoSound), the guard, and whether the

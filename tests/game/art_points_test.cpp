@@ -130,24 +130,24 @@ TEST_P(WardPoints, EveryFaceHasItsEyeWhitesUnderThePupils) {
         [](Hospital_View* v) { v->RemoveSplinters_Expression(); },
         [](Hospital_View* v) { v->Thermometer_Expression(); },
     };
-    const eng::Vec2 faceAt = view_->Face_Sprite->getPosition();
+    const eng::Vec2 faceAt = view_->Patient().Face_Sprite()->getPosition();
     for (Show show : faces) {
         show(view_);
         session_.frame();
-        const std::string face = view_->Face_Sprite->fileName();
-        for (eng::Sprite* eye : {view_->Eyeball_Left, view_->Eyeball_Right}) {
-            const char* side = eye == view_->Eyeball_Left ? "left" : "right";
-            EXPECT_TRUE(under(view_->Face_Sprite, middleOf(eye)).white()) << face << ", " << side << " eye at rest";
-            EXPECT_EQ(missed(view_->Face_Sprite, drawnPoints(eye), [](Pixel p) { return p.opaque(); }), 0)
+        const std::string face = view_->Patient().Face_Sprite()->fileName();
+        for (eng::Sprite* eye : {view_->Patient().Eyeball_Left(), view_->Patient().Eyeball_Right()}) {
+            const char* side = eye == view_->Patient().Eyeball_Left() ? "left" : "right";
+            EXPECT_TRUE(under(view_->Patient().Face_Sprite(), middleOf(eye)).white()) << face << ", " << side << " eye at rest";
+            EXPECT_EQ(missed(view_->Patient().Face_Sprite(), drawnPoints(eye), [](Pixel p) { return p.opaque(); }), 0)
                 << face << ", " << side << " pupil at rest";
         }
         for (eng::Vec2 look : lookingPoints(faceAt)) {
             view_->EyeMove_Animation_Start(look);
-            for (eng::Sprite* eye : {view_->Eyeball_Left, view_->Eyeball_Right}) {
-                const char* side = eye == view_->Eyeball_Left ? "left" : "right";
-                EXPECT_TRUE(under(view_->Face_Sprite, middleOf(eye)).white())
+            for (eng::Sprite* eye : {view_->Patient().Eyeball_Left(), view_->Patient().Eyeball_Right()}) {
+                const char* side = eye == view_->Patient().Eyeball_Left() ? "left" : "right";
+                EXPECT_TRUE(under(view_->Patient().Face_Sprite(), middleOf(eye)).white())
                     << face << ", " << side << " eye looking at " << look.x << "," << look.y;
-                EXPECT_EQ(missed(view_->Face_Sprite, drawnPoints(eye), [](Pixel p) { return p.opaque(); }), 0)
+                EXPECT_EQ(missed(view_->Patient().Face_Sprite(), drawnPoints(eye), [](Pixel p) { return p.opaque(); }), 0)
                     << face << ", " << side << " pupil looking at " << look.x << "," << look.y;
             }
         }
@@ -160,15 +160,15 @@ TEST_P(WardPoints, EveryFaceHasItsEyeWhitesUnderThePupils) {
 // hurt hand on a hand, and every tool's marker on the patient.
 TEST_P(WardPoints, InjuriesAndMarkersSitOnThePatient) {
     auto onPatient = [this](eng::Vec2 p) {
-        return under(view_->Body_Sprite, p).opaque() || under(view_->Face_Sprite, p).opaque();
+        return under(view_->Patient().Body_Sprite(), p).opaque() || under(view_->Patient().Face_Sprite(), p).opaque();
     };
     for (int i = 0; i < Hospital_View::kSplinters; ++i)
         EXPECT_TRUE(onPatient(view_->Splinter[i]->getPosition())) << animal() << ": splinter " << i + 1;
     for (int i = 0; i < Hospital_View::kWounds; ++i)
         EXPECT_TRUE(onPatient(view_->Wound[i]->getPosition())) << animal() << ": wound " << i + 1;
-    EXPECT_TRUE(under(view_->Face_Sprite, view_->Nose_Drop->getPosition()).opaque()) << animal() << ": nose drop";
+    EXPECT_TRUE(under(view_->Patient().Face_Sprite(), view_->Nose_Drop->getPosition()).opaque()) << animal() << ": nose drop";
     // one hurt eye over each eye (which is which differs between the animals)
-    const eng::Vec2 left = middleOf(view_->Eyeball_Left), right = middleOf(view_->Eyeball_Right);
+    const eng::Vec2 left = middleOf(view_->Patient().Eyeball_Left()), right = middleOf(view_->Patient().Eyeball_Right());
     EXPECT_TRUE((under(view_->Eye_Injury_1, left).covered() && under(view_->Eye_Injury_2, right).covered()) ||
                 (under(view_->Eye_Injury_1, right).covered() && under(view_->Eye_Injury_2, left).covered()))
         << animal() << ": the hurt eyes";
@@ -191,9 +191,9 @@ TEST_P(WardPoints, TheHurtHandLiesOnAHandOnBothSides) {
         view_ = ward_test::openWard(session_, GetParam(), seed);
         ASSERT_NE(view_, nullptr);
         session_.wait(0.1);
-        EXPECT_TRUE(under(view_->Body_Sprite, view_->Plaster_Problem->getPosition()).opaque())
+        EXPECT_TRUE(under(view_->Patient().Body_Sprite(), view_->Plaster_Problem->getPosition()).opaque())
             << animal() << ": the hurt hand, side " << view_->Plaster_Side;
-        EXPECT_TRUE(under(view_->Body_Sprite, view_->Hand_Plaster->getPosition()).opaque())
+        EXPECT_TRUE(under(view_->Patient().Body_Sprite(), view_->Hand_Plaster->getPosition()).opaque())
             << animal() << ": its plaster, side " << view_->Plaster_Side;
         sides |= 1 << view_->Plaster_Side;
     }
@@ -220,12 +220,12 @@ TEST_P(WardPoints, EveryTickOfTheNoteLiesOnThePaper) {
     view_->Btn_PatientDesiesNoteAction();
     session_.wait(1.0);  // grown and settled
     for (int i = 0; i < Hospital_View::kNoteTicks; ++i) {
-        const eng::Rect box = view_->Note_Tick[i]->boundingBox();
+        const eng::Rect box = view_->Note().Note_Tick(i)->boundingBox();
         const float margin = box.size.height * 0.15f;
         const std::vector<eng::Vec2> around = {
             {box.minX() - margin, box.minY() - margin}, {box.maxX() + margin, box.minY() - margin},
             {box.minX() - margin, box.maxY() + margin}, {box.maxX() + margin, box.maxY() + margin}};
-        EXPECT_EQ(missed(view_->Note_Bg, around, [](Pixel p) { return p.light(); }), 0) << "tick " << i;
+        EXPECT_EQ(missed(view_->Note().Note_Bg(), around, [](Pixel p) { return p.light(); }), 0) << "tick " << i;
     }
 }
 
@@ -306,6 +306,16 @@ TEST_P(DentistPoints, TheRedEyesLieOnTheEyeWhites) {
         EXPECT_EQ(missed(view_->Eye_Sprite, points, [](Pixel p) { return p.opaque(); }), 0)
             << animal() << ", " << (red == view_->Red_Eye_Left ? "left" : "right");
     }
+}
+
+// The close-up's head ends below the screen's top: nothing of it (a mane, an
+// ear, a horn) runs off the top edge, cut flat.
+TEST_P(DentistPoints, TheHeadEndsBelowTheScreenTop) {
+    const eng::Size win = eng::Director::instance().getWinSize();
+    int cut = 0;
+    for (float x = 0.5f; x < win.width; x += 1)
+        cut += under(view_->Body_Sprite, {x, win.height - 0.5f}).covered() ? 1 : 0;
+    EXPECT_EQ(cut, 0) << animal() << ": points of the top edge on the close-up";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPatient, DentistPoints, ::testing::Range(1, 7),

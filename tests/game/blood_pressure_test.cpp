@@ -295,8 +295,8 @@ TEST(BloodPressure, TheCuffOnItsSpotPushesTheCheckAndTheBackButtonGivesTheWardBa
     auto session = shell::launchSession();
     eng::RefPtr<H> view(openWard(*session, 4));
     ASSERT_TRUE(view);
-    const eng::Vec2 from = designAt(view->Btn_BloodPressor_Menu), spot = designAt(view->BloodPressure_Target);
-    pressButton(*session, view->Btn_BloodPressor_Menu);
+    const eng::Vec2 from = designAt(view->Shelf().Tool_Menu(H::Tool_BloodPressure)), spot = designAt(view->BloodPressure_Target);
+    pressButton(*session, view->Shelf().Tool_Menu(H::Tool_BloodPressure));
     dragTo(*session, from, spot);
     session->up(spot.x, spot.y);
     session->frame();
@@ -317,10 +317,10 @@ TEST(BloodPressure, TheCuffOnItsSpotPushesTheCheckAndTheBackButtonGivesTheWardBa
     EXPECT_TRUE(view->Is_Done(H::Done_BloodPressure));
     EXPECT_TRUE(noteTicked(*view, 1));
     EXPECT_TRUE(isParked(view->BloodPressor_Move));
-    EXPECT_TRUE(view->Btn_BloodPressor_Menu->isVisible());
-    EXPECT_TRUE(view->Btn_XRay_Menu->isEnabled());
+    EXPECT_TRUE(view->Shelf().Tool_Menu(H::Tool_BloodPressure)->isVisible());
+    EXPECT_TRUE(view->Shelf().Tool_Menu(H::Tool_XRay)->isEnabled());
     EXPECT_TRUE(view->isTouchEnabled());
-    EXPECT_EQ(view->Shelf_Page, 1);
+    EXPECT_EQ(view->Shelf().Shelf_Page(), 1);
     EXPECT_EQ(toolsInHand(*view), 0);
     session->wait(1.1);
     EXPECT_TRUE(view->Is_Done(H::Done_Splinters)) << "the counter runs again";

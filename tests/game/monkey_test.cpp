@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <bitset>
-#include <regex>
 
 #include "Hospital_View.h"
 #include "Monkey.h"
@@ -14,6 +13,22 @@
 #include "shell_support.h"
 
 namespace {
+
+// PREFIX N SUFFIX with N a whole number from 1 and no leading zero:
+// "Bandaid_Color3.png" for ("Bandaid_Color", ".png").
+bool isNumbered(const std::string& name, const std::string& prefix, const std::string& suffix) {
+    if (name.size() <= prefix.size() + suffix.size()) return false;
+    if (name.compare(0, prefix.size(), prefix) != 0) return false;
+    if (name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) return false;
+    const std::string number = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    return number[0] != '0' && std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The picture a colour picker's choice shows: a drink, bandage or injection colour.
+bool isChosenColourPicture(const std::string& name) {
+    return isNumbered(name, "EnergyBottle", "_Clipart.png") || isNumbered(name, "Bandaid_Color", ".png") ||
+           isNumbered(name, "Injection", "_Imoji.png");
+}
 
 struct MonkeyRun {
     std::set<std::string> scenes;
@@ -79,10 +94,7 @@ TEST(MonkeyOverTheGame, TreatsInTheWardThroughItsTargets) {
     EXPECT_TRUE(ward.test(Hospital_View::Done_Heartbeat)) << run.summary;
     // The colour pickers' choices are buttons the monkey finds by itself: a
     // drink, bandage or injection colour chosen shows its own picture.
-    const std::regex chosen(R"((EnergyBottle[1-9]\d*_Clipart|Bandaid_Color[1-9]\d*|Injection[1-9]\d*_Imoji)\.png)");
-    EXPECT_TRUE(std::any_of(run.pictures.begin(), run.pictures.end(),
-                            [&chosen](const std::string& p) { return std::regex_match(p, chosen); }))
-        << run.summary;
+    EXPECT_TRUE(std::any_of(run.pictures.begin(), run.pictures.end(), isChosenColourPicture)) << run.summary;
 }
 
 }  // namespace

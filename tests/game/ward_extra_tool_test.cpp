@@ -25,7 +25,7 @@ constexpr int kMagnifierDone = H::kTreatments;    // the first done flag after t
 constexpr eng::Vec2 kMagnifierAt{280, 230};       // design units, on page 1
 int presses = 0, putAways = 0;
 
-eng::Menu* magnifierMenu(const H& ward) { return ward.Tool_Menus.back(); }
+eng::Menu* magnifierMenu(const H& ward) { return ward.Shelf().Menu_At(ward.Shelf().Button_Count() - 1); }
 
 bool near(eng::Vec2 a, eng::Vec2 b, float tolerance) {
     return std::abs(a.x - b.x) <= tolerance && std::abs(a.y - b.y) <= tolerance;
@@ -34,14 +34,13 @@ bool near(eng::Vec2 a, eng::Vec2 b, float tolerance) {
 const WardTool kMagnifier = {
     "Magnifier", kMagnifierSlot,
     {"X-Ray_Btn.png", 0.5f, 1, {280, -200}, kMagnifierAt, 0.7f, {280, -200}},
-    nullptr, nullptr,
     ward_tools::kNoSound, ward_tools::kNoSound, ward_tools::ToolGuard::None, false,
     [](H& ward) {
         ++presses;
         ward.Tool_Take(kMagnifierSlot);
     },
     [](H& ward) {
-        if (scene_geometry::boxHolds(ward.Body_Sprite, ward.Touch_Point)) ward.Treatment_Mark(kMagnifierDone);
+        if (scene_geometry::boxHolds(ward.Patient().Body_Sprite(), ward.Touch_Point)) ward.Treatment_Mark(kMagnifierDone);
     },
     [](H& ward) {
         ++putAways;
@@ -75,13 +74,13 @@ protected:
 
 TEST_F(WardExtraTool, ItsButtonStandsOnItsPageAndGoesWithIt) {
     HeadlessSession& session = *session_;
-    ASSERT_EQ(ward->Tool_Menus.size(), 17u);
+    ASSERT_EQ(ward->Shelf().Button_Count(), 17u);
     EXPECT_TRUE(near(designAt(magnifierMenu(*ward)), kMagnifierAt, 0.5f));
     turnTo(session, *ward, 2);
     EXPECT_FALSE(near(designAt(magnifierMenu(*ward)), kMagnifierAt, 0.5f));
     // The sixteen tools' buttons are where they always are.
-    EXPECT_EQ(ward->Tool_Menus.front(), ward->Btn_XRay_Menu);
-    EXPECT_EQ(ward->Tool_Menus[15], ward->Btn_Tisue_Menu);
+    EXPECT_EQ(ward->Shelf().Menu_At(0), ward->Shelf().Tool_Menu(H::Tool_XRay));
+    EXPECT_EQ(ward->Shelf().Menu_At(15), ward->Shelf().Tool_Menu(H::Tool_Tissue));
 }
 
 TEST_F(WardExtraTool, ItIsTakenDrivenAndPutAwayByTheWardsOwnSteps) {
@@ -90,19 +89,19 @@ TEST_F(WardExtraTool, ItIsTakenDrivenAndPutAwayByTheWardsOwnSteps) {
     EXPECT_EQ(presses, 1);
     EXPECT_TRUE(ward->In_Hand(kMagnifierSlot));
     EXPECT_FALSE(magnifierMenu(*ward)->isVisible());
-    EXPECT_FALSE(ward->Btn_XRay_Menu->isEnabled()) << "the shelf is locked while it is in the hand";
+    EXPECT_FALSE(ward->Shelf().Tool_Menu(H::Tool_XRay)->isEnabled()) << "the shelf is locked while it is in the hand";
 
-    dragTo(session, kMagnifierAt, designAt(ward->Body_Sprite));
+    dragTo(session, kMagnifierAt, designAt(ward->Patient().Body_Sprite()));
     EXPECT_TRUE(ward->Is_Done(kMagnifierDone));
     EXPECT_FALSE(ward->Is_Done(H::Done_XRay)) << "only the tool in the hand is driven";
 
-    const eng::Vec2 body = designAt(ward->Body_Sprite);
+    const eng::Vec2 body = designAt(ward->Patient().Body_Sprite());
     session.up(body.x, body.y);
     session.frame();
     EXPECT_EQ(putAways, 1);
     EXPECT_FALSE(ward->In_Hand(kMagnifierSlot));
     EXPECT_TRUE(magnifierMenu(*ward)->isVisible());
-    EXPECT_TRUE(ward->Btn_XRay_Menu->isEnabled());
+    EXPECT_TRUE(ward->Shelf().Tool_Menu(H::Tool_XRay)->isEnabled());
 }
 
 TEST_F(WardExtraTool, AutomatedPlayersAreOfferedIt) {
@@ -119,9 +118,9 @@ TEST_F(WardExtraTool, TheLevelEndsOnlyOnceItsFlagIsSetToo) {
     HeadlessSession& session = *session_;
     for (int i = 0; i < H::kTreatments; ++i) ward->Treatment_Mark(i);
     session.wait(1.5);
-    EXPECT_FALSE(ward->Level_Complete);
+    EXPECT_FALSE(ward->Is_Level_Complete());
     EXPECT_EQ(ward->doneFlags(), (uint64_t{1} << H::kTreatments) - 1);
     ward->Treatment_Mark(kMagnifierDone);
     session.wait(1.5);
-    EXPECT_TRUE(ward->Level_Complete);
+    EXPECT_TRUE(ward->Is_Level_Complete());
 }

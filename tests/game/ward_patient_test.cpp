@@ -61,12 +61,12 @@ struct Shown {
     double at;
 };
 std::vector<Shown> eyelidChanges(HeadlessSession& session, const Hospital_View& view, double seconds) {
-    std::vector<Shown> shown{{view.Eyelid_Sprite->fileName(), session.now()}};
+    std::vector<Shown> shown{{view.Patient().Eyelid_Sprite()->fileName(), session.now()}};
     const double end = session.now() + seconds;
     while (session.now() < end) {
         session.frame();
-        if (view.Eyelid_Sprite->fileName() != shown.back().picture) {
-            shown.push_back({view.Eyelid_Sprite->fileName(), session.now()});
+        if (view.Patient().Eyelid_Sprite()->fileName() != shown.back().picture) {
+            shown.push_back({view.Patient().Eyelid_Sprite()->fileName(), session.now()});
         }
     }
     return shown;
@@ -83,28 +83,28 @@ TEST(WardPatient, EachAnimalIsBuiltFromItsRow) {
         Hospital_View* view = openWard(session, patient);
         ASSERT_NE(view, nullptr);
 
-        EXPECT_TRUE(placedAs(view->Body_Sprite, c.body, c.bodyAt, 0));
-        EXPECT_TRUE(placedAs(view->Face_Sprite, c.face, c.faceAt, 0));
-        EXPECT_EQ(view->Expression_State, Hospital_View::ExpressionState::None);
-        EXPECT_FLOAT_EQ(view->Body_Sprite->getScaleX(), kScaleX);
-        EXPECT_FLOAT_EQ(view->Body_Sprite->getScaleY(), kScaleY);
+        EXPECT_TRUE(placedAs(view->Patient().Body_Sprite(), c.body, c.bodyAt, 0));
+        EXPECT_TRUE(placedAs(view->Patient().Face_Sprite(), c.face, c.faceAt, 0));
+        EXPECT_EQ(view->Patient().Expression_State(), Hospital_View::ExpressionState::None);
+        EXPECT_FLOAT_EQ(view->Patient().Body_Sprite()->getScaleX(), kScaleX);
+        EXPECT_FLOAT_EQ(view->Patient().Body_Sprite()->getScaleY(), kScaleY);
 
-        EXPECT_TRUE(placedAs(view->Eyeball_Left, c.eyeball, c.leftRest, 2));
-        EXPECT_TRUE(placedAs(view->Eyeball_Right, c.eyeball, c.rightRest, 2));
-        for (const eng::Sprite* eye : {view->Eyeball_Left, view->Eyeball_Right}) {
+        EXPECT_TRUE(placedAs(view->Patient().Eyeball_Left(), c.eyeball, c.leftRest, 2));
+        EXPECT_TRUE(placedAs(view->Patient().Eyeball_Right(), c.eyeball, c.rightRest, 2));
+        for (const eng::Sprite* eye : {view->Patient().Eyeball_Left(), view->Patient().Eyeball_Right()}) {
             EXPECT_TRUE(near(eye->getAnchorPoint(), c.anchor));
             EXPECT_FLOAT_EQ(eye->getScaleX(), (kScaleX + kScaleY) / 2);
             EXPECT_FLOAT_EQ(eye->getScaleY(), (kScaleX + kScaleY) / 2);
             EXPECT_EQ(eye->getRotation(), 0);
         }
-        EXPECT_EQ(view->Eyeball_Left->isFlipX(), c.leftMirrored);
-        EXPECT_EQ(view->Eyeball_Right->isFlipX(), !c.leftMirrored);
-        EXPECT_TRUE(placedAs(view->Eyelid_Sprite, c.eyelid, c.eyelidAt, 2));
+        EXPECT_EQ(view->Patient().Eyeball_Left()->isFlipX(), c.leftMirrored);
+        EXPECT_EQ(view->Patient().Eyeball_Right()->isFlipX(), !c.leftMirrored);
+        EXPECT_TRUE(placedAs(view->Patient().Eyelid_Sprite(), c.eyelid, c.eyelidAt, 2));
 
         // The eyelid covers the eyeballs: same depth, added after them.
         const auto& children = view->getChildren();
         auto indexOf = [&](const eng::Node* n) { return std::find(children.begin(), children.end(), n) - children.begin(); };
-        EXPECT_LT(indexOf(view->Eyeball_Right), indexOf(view->Eyelid_Sprite));
+        EXPECT_LT(indexOf(view->Patient().Eyeball_Right()), indexOf(view->Patient().Eyelid_Sprite()));
 
         EXPECT_TRUE(near(designOf(view->Splinter[0]), c.splinter1));
         EXPECT_TRUE(near(designOf(view->Wound[6]), c.wound7));
@@ -202,17 +202,17 @@ TEST(WardPatient, FaceTurnsNormalFiveSecondsAfterTheLastTouchEnd) {
     ASSERT_NE(view, nullptr);
     view->Happy_Expression();
     session.frame();
-    EXPECT_EQ(view->Face_Sprite->fileName(), "Bear_Happy_Face.png");
+    EXPECT_EQ(view->Patient().Face_Sprite()->fileName(), "Bear_Happy_Face.png");
 
     const eng::Vec2 room{700, 500};  // design units: the wall beside the patient
     tapAt(session, room);
     session.wait(3.0);
     tapAt(session, room);  // starts the 5 s wait again
     session.wait(4.8);
-    EXPECT_EQ(view->Expression_State, Hospital_View::ExpressionState::Happy);
+    EXPECT_EQ(view->Patient().Expression_State(), Hospital_View::ExpressionState::Happy);
     session.wait(0.4);
-    EXPECT_EQ(view->Expression_State, Hospital_View::ExpressionState::Normal);
-    EXPECT_EQ(view->Face_Sprite->fileName(), "Bear_Normal_Face.png");
+    EXPECT_EQ(view->Patient().Expression_State(), Hospital_View::ExpressionState::Normal);
+    EXPECT_EQ(view->Patient().Face_Sprite()->fileName(), "Bear_Normal_Face.png");
 
     // Each expression shows its own picture; the sad one is spelt its own way.
     const std::pair<void (Hospital_View::*)(), const char*> faces[] = {
@@ -224,8 +224,8 @@ TEST(WardPatient, FaceTurnsNormalFiveSecondsAfterTheLastTouchEnd) {
     for (const auto& [show, picture] : faces) {
         (view->*show)();
         session.wait(2.5);
-        EXPECT_EQ(view->Face_Sprite->fileName(), picture);
-        EXPECT_EQ(view->Face_Sprite->numberOfRunningActions(), 1u);
+        EXPECT_EQ(view->Patient().Face_Sprite()->fileName(), picture);
+        EXPECT_EQ(view->Patient().Face_Sprite()->numberOfRunningActions(), 1u);
     }
 }
 
@@ -243,9 +243,9 @@ TEST(WardPatient, EyesTurnTowardsTheFingerAndRestWhenItLifts) {
     } cases[] = {{{40, 0}, 70}, {{0, 40}, -20}, {{0, -40}, -200}, {{-40, 0}, -110}};
     for (const auto& c : cases) {
         view->EyeMove_Animation_Start(look + c.offset);
-        EXPECT_NEAR(view->Eyeball_Left->getRotation(), c.rotation, 0.01);
-        EXPECT_TRUE(near(designOf(view->Eyeball_Left), {326, 793}));
-        EXPECT_TRUE(near(designOf(view->Eyeball_Right), {411, 793}));
+        EXPECT_NEAR(view->Patient().Eyeball_Left()->getRotation(), c.rotation, 0.01);
+        EXPECT_TRUE(near(designOf(view->Patient().Eyeball_Left()), {326, 793}));
+        EXPECT_TRUE(near(designOf(view->Patient().Eyeball_Right()), {411, 793}));
     }
     EXPECT_FLOAT_EQ(view->changingAngleAccordingToCoordinateSystem({}, {}, -90), 270);
     EXPECT_FLOAT_EQ(view->changingAngleAccordingToCoordinateSystem({}, {}, -180), 180);
@@ -253,17 +253,17 @@ TEST(WardPatient, EyesTurnTowardsTheFingerAndRestWhenItLifts) {
 
     // A tap never turns the eyes; a drag does, and lifting puts them back.
     tapAt(session, {700, 500});
-    EXPECT_EQ(view->Eyeball_Left->getRotation(), 0);
+    EXPECT_EQ(view->Patient().Eyeball_Left()->getRotation(), 0);
     session.down(700, 500);
     session.frame();
     session.move(700, 700);
     session.frame();
-    EXPECT_NE(view->Eyeball_Left->getRotation(), 0);
-    EXPECT_TRUE(near(designOf(view->Eyeball_Left), {326, 793}));
+    EXPECT_NE(view->Patient().Eyeball_Left()->getRotation(), 0);
+    EXPECT_TRUE(near(designOf(view->Patient().Eyeball_Left()), {326, 793}));
     session.up(700, 700);
     session.frame();
-    EXPECT_EQ(view->Eyeball_Left->getRotation(), 0);
-    EXPECT_TRUE(near(designOf(view->Eyeball_Left), {324, 791}));
+    EXPECT_EQ(view->Patient().Eyeball_Left()->getRotation(), 0);
+    EXPECT_TRUE(near(designOf(view->Patient().Eyeball_Left()), {324, 791}));
 }
 
 TEST(WardPatient, PropsAndHintsStartParkedOrPlacedAndUnseen) {
@@ -332,7 +332,7 @@ TEST(WardPatient, PropsAndHintsStartParkedOrPlacedAndUnseen) {
         {view->Thermometer_Arrow, view->Mouth_Target, {0, -33}, {0, -53}, -90},
         {view->TakeBlood_Arrow, view->TakeBlood_Target, {0, -30}, {0, -50}, -90},
         {view->Splinter_Arrow[2], view->Splinter[2], {0, 70}, {0, 50}, 90},
-        {view->EyeDrop_Arrow[1], view->Eyeball_Right, {0, 70}, {0, 50}, 90},
+        {view->EyeDrop_Arrow[1], view->Patient().Eyeball_Right(), {0, 70}, {0, 50}, 90},
     };
     session.wait(0.5);  // half way to the far point
     for (const auto& a : arrows) {

@@ -14,32 +14,32 @@ namespace {
 
 struct PickerCase {
     const char* name;
-    ColorPicker H::*picker;
+    const ColorPicker& (WardPickers::*picker)() const;
     const ColorPickerLayout* shape;
     // Opens the picker by touch; the finger is lifted when it returns.
     std::function<void(HeadlessSession&, H&)> open;
     const char* sound;  // played by the closing
 };
 
-void openByTool(HeadlessSession& session, H& view, int page, eng::Menu* H::*button, eng::Vec2 finger) {
+void openByTool(HeadlessSession& session, H& view, int page, int button, eng::Vec2 finger) {
     useTool(session, view, page, button, finger);
     session.wait(kPickerPopped);
 }
 
 const PickerCase kCases[] = {
-    {"energy", &H::Energy_Picker, &kEnergyLayout,
-     [](HeadlessSession& s, H& v) { openByTool(s, v, 2, &H::Btn_EnergyBottle_Menu, designAt(v.Energy_Target)); },
+    {"energy", &WardPickers::Energy_Picker, &kEnergyLayout,
+     [](HeadlessSession& s, H& v) { openByTool(s, v, 2, H::Tool_EnergyBottle, designAt(v.Energy_Target)); },
      "Ouch.mp3 loop=0"},
-    {"injection", &H::Injection_Picker, &kInjectionLayout,
+    {"injection", &WardPickers::Injection_Picker, &kInjectionLayout,
      [](HeadlessSession& s, H& v) {
-         openByTool(s, v, 4, &H::Btn_Injection_Menu, designFrom(v.Injection_Target, 0, 150));
+         openByTool(s, v, 4, H::Tool_Injection, designFrom(v.Injection_Target, 0, 150));
      },
      "Ouch.mp3 loop=0"},
-    {"bandage", &H::Bandage_Picker, &kBandageLayout,
-     [](HeadlessSession& s, H& v) { openByTool(s, v, 4, &H::Btn_Bandages_Menu, designAt(v.Wound[0])); },
+    {"bandage", &WardPickers::Bandage_Picker, &kBandageLayout,
+     [](HeadlessSession& s, H& v) { openByTool(s, v, 4, H::Tool_Bandages, designAt(v.Wound[0])); },
      "Bandaid.mp3 loop=0"},
-    {"plaster", &H::Plaster_Picker, &kPlasterLayout,
-     [](HeadlessSession& s, H& v) { openByTool(s, v, 5, &H::Btn_Plaster_Menu, designAt(v.Plaster_Problem)); },
+    {"plaster", &WardPickers::Plaster_Picker, &kPlasterLayout,
+     [](HeadlessSession& s, H& v) { openByTool(s, v, 5, H::Tool_Plaster, designAt(v.Plaster_Problem)); },
      "Plaster.mp3 loop=0"},
 };
 
@@ -52,7 +52,7 @@ TEST(WardPickers, OpenPickerTakesTheWardsTouchesAndButtonsUntilItCloses) {
             SCOPED_TRACE(std::string(c.name) + (choose ? " choice" : " close"));
             H* view = openWard(*session);
             ASSERT_NE(view, nullptr);
-            ColorPicker& picker = view->*(c.picker);
+            const ColorPicker& picker = (view->Pickers().*(c.picker))();
             c.open(*session, *view);
             ASSERT_TRUE(picker.isOpen());
             const int inHand = toolsInHand(*view);  // the energy bottle stays in the hand until the close
@@ -60,10 +60,10 @@ TEST(WardPickers, OpenPickerTakesTheWardsTouchesAndButtonsUntilItCloses) {
             EXPECT_DESIGN_AT(picker.Close_Menu, c.shape->closeAt.x, c.shape->closeAt.y);
             EXPECT_FLOAT_EQ(picker.Choice_Item[0]->getScaleX(), kWinW / 768);
             EXPECT_FALSE(view->isTouchEnabled());
-            for (const eng::Menu* menu : {view->Next_Panel, view->Btn_Note_Menu, view->Home_Menu}) {
+            for (const eng::Menu* menu : {view->Shelf().Next_Panel(), view->Note().Btn_Note_Menu(), view->Home_Menu}) {
                 EXPECT_FALSE(menu->isTouchEnabled());
             }
-            EXPECT_FALSE(view->Btn_XRay_Menu->isEnabled());
+            EXPECT_FALSE(view->Shelf().Tool_Menu(H::Tool_XRay)->isEnabled());
 
             // The home and note buttons lie under choices; a tap where the shelf's
             // buttons were and a stroke down the backdrop between the choices,
@@ -72,7 +72,7 @@ TEST(WardPickers, OpenPickerTakesTheWardsTouchesAndButtonsUntilItCloses) {
             session->drag(385, 950, 385, 300, 0.5, 8);
             session->wait(0.5);
             EXPECT_EQ(shell::runningName(), "Hospital_View");
-            EXPECT_TRUE(isParked(view->Note_Bg));
+            EXPECT_TRUE(isParked(view->Note().Note_Bg()));
             EXPECT_EQ(toolsInHand(*view), inHand);
             EXPECT_TRUE(picker.isOpen());
 
@@ -88,17 +88,17 @@ TEST(WardPickers, OpenPickerTakesTheWardsTouchesAndButtonsUntilItCloses) {
             EXPECT_EQ(picker.Close_Item->getScaleX(), 0);
             EXPECT_EQ(picker.Choice_Item[1]->getScaleX(), 0);
             EXPECT_TRUE(view->isTouchEnabled());
-            for (const eng::Menu* menu : {view->Next_Panel, view->Btn_Note_Menu, view->Home_Menu}) {
+            for (const eng::Menu* menu : {view->Shelf().Next_Panel(), view->Note().Btn_Note_Menu(), view->Home_Menu}) {
                 EXPECT_TRUE(menu->isTouchEnabled());
             }
-            EXPECT_TRUE(view->Btn_XRay_Menu->isEnabled());
+            EXPECT_TRUE(view->Shelf().Tool_Menu(H::Tool_XRay)->isEnabled());
             EXPECT_EQ(toolsInHand(*view), 0);
             // The page that was showing has come back, its buttons usable.
-            const eng::Vec2 next = designAt(view->Next_Panel);
-            const int page = view->Shelf_Page;
+            const eng::Vec2 next = designAt(view->Shelf().Next_Panel());
+            const int page = view->Shelf().Shelf_Page();
             if (page < H::kPages) {
                 session->tap(next.x, next.y);
-                EXPECT_EQ(view->Shelf_Page, page + 1);
+                EXPECT_EQ(view->Shelf().Shelf_Page(), page + 1);
             }
         }
     }
@@ -115,7 +115,7 @@ TEST(WardPickers, TheClosingSoundIsNotCutWhenTheFingerLifts) {
             H* view = openWard(*session);
             ASSERT_NE(view, nullptr);
             c.open(*session, *view);
-            ASSERT_TRUE((view->*(c.picker)).isOpen());
+            ASSERT_TRUE((view->Pickers().*(c.picker))().isOpen());
             const size_t mark = session->trace().size();
             const eng::Vec2 at = choose ? choiceAt(*c.shape, 2) : c.shape->closeAt;
             session->down(at.x, at.y);
@@ -156,8 +156,8 @@ TEST(WardPickers, TheDrinkTakesItsColourOrStaysBlueAndRunsEitherWay) {
             EXPECT_EQ(drink->getColor(), row.drink);
         }
         EXPECT_EQ(view->Energy_Clipart->fileName(), row.clipart);
-        EXPECT_EQ(view->Expression_State, H::ExpressionState::RemoveSplinters);
-        EXPECT_TRUE(view->Btn_EnergyBottle_Menu->isVisible());
+        EXPECT_EQ(view->Patient().Expression_State(), H::ExpressionState::RemoveSplinters);
+        EXPECT_TRUE(view->Shelf().Tool_Menu(H::Tool_EnergyBottle)->isVisible());
         // The drink runs out of the bottle, one picture every 2.8 s ...
         EXPECT_EQ(view->Energy_Bottle_Fill->fileName(), "Energy_Bottle2_Animation.png");
         // ... and leaves with the bottle 25 s after the hit.
@@ -218,7 +218,7 @@ TEST(WardPickers, TheBandagePieceTakesItsPatternAndHealsItsWoundEitherWay) {
         EXPECT_EQ(view->Rotate_Left_Sprite->getPositionX(), view->design(1000, 400).x);
         answerPicker(*session, kBandageLayout, choice);
         EXPECT_EQ(piece->fileName(), choice ? "Bandaid_Color9.png" : "Bandaid_Color0.png");
-        EXPECT_TRUE(view->Btn_Bandages_Menu->isVisible());
+        EXPECT_TRUE(view->Shelf().Tool_Menu(H::Tool_Bandages)->isVisible());
         session->wait(20.0);
         EXPECT_EQ(view->Wound[0]->getOpacity(), 0) << "healed under its piece";
     }
@@ -233,7 +233,7 @@ TEST(WardPickers, OnlyAColouredPlasterLiesOnTheHandAndHealsIt) {
         kCases[3].open(*session, *view);
         answerPicker(*session, kPlasterLayout, choice);
         EXPECT_TRUE(isParked(view->Plaster_Move));
-        EXPECT_TRUE(view->Btn_Plaster_Menu->isVisible());
+        EXPECT_TRUE(view->Shelf().Tool_Menu(H::Tool_Plaster)->isVisible());
         EXPECT_EQ(view->Hand_Plaster->isVisible(), choice != 0);
         if (choice) {
             EXPECT_EQ(view->Hand_Plaster->getColor(), (eng::Color3B{43, 132, 253}));
@@ -244,7 +244,7 @@ TEST(WardPickers, OnlyAColouredPlasterLiesOnTheHandAndHealsIt) {
         EXPECT_EQ(view->Is_Done(H::Done_Hand), choice != 0);
         if (!choice) {
             // With no plaster on the hand its button takes the plaster again.
-            pressButton(*session, view->Btn_Plaster_Menu);
+            pressButton(*session, view->Shelf().Tool_Menu(H::Tool_Plaster));
             EXPECT_TRUE(view->In_Hand(H::Tool_Plaster));
             session->up(100, 900);
             session->frame();

@@ -73,8 +73,7 @@ void answerWhatOpened(HeadlessSession& session, Hospital_View& view) {
         session.wait(2.7);  // the shelf's page jumps back in
         return;
     }
-    for (const ColorPicker* picker :
-         {&view.Energy_Picker, &view.Bandage_Picker, &view.Injection_Picker, &view.Plaster_Picker}) {
+    for (const ColorPicker* picker : view.Pickers().all()) {
         if (!picker->isOpen()) continue;
         session.wait(0.5);  // the buttons have popped in
         tapItem(session, picker->Choice_Item[0]);
@@ -130,7 +129,7 @@ TEST_P(WardPlayTargets, FollowingEveryTargetOnceCompletesTheLevel) {
     const std::vector<std::string> played = followEveryTarget(session, *view);
     // The bandage pieces heal the wounds and the plaster the hand, one count a
     // second; the level completes with the last (and the ward leaves 5 s later).
-    for (int second = 0; second < 32 && !view->Level_Complete; ++second) session.wait(1.0);
+    for (int second = 0; second < 32 && !view->Is_Level_Complete(); ++second) session.wait(1.0);
 
     std::string notDone;
     for (int i = 0; i < Hospital_View::kTreatments; ++i)
@@ -138,7 +137,7 @@ TEST_P(WardPlayTargets, FollowingEveryTargetOnceCompletesTheLevel) {
     std::string trail;
     for (const std::string& name : played) trail += name + "; ";
     EXPECT_EQ(notDone, "") << "played: " << trail;
-    EXPECT_TRUE(view->Level_Complete);
+    EXPECT_TRUE(view->Is_Level_Complete());
     EXPECT_TRUE(view->playTargets().empty());
 }
 
@@ -172,7 +171,7 @@ TEST(WardPlayTargetsNow, ATakenToolIsOfferedFromItsButtonAndALockedShelfOffersNo
     view->Stop_All_Button_Action();
     EXPECT_TRUE(view->playTargets().empty());
     view->Enable_Disable_Button(true);
-    view->Show_Button(&Hospital_View::Btn_Stethoscope_Menu);
+    view->Show_Button(Hospital_View::Tool_Stethoscope);
     EXPECT_EQ(view->playTargets().size(), 4u);
 
     // The level's end: nothing.

@@ -34,15 +34,15 @@ TEST(WardProgress, FifteenFlagsShowNoPanelAndTheSixteenthEndsTheLevel) {
     EXPECT_TRUE(view->isTouchEnabled());
 
     // The X-ray and the tissue have no tick; the heartbeat has tick 0.
-    EXPECT_EQ(view->Note_Tick[0]->fileName(), "Note_Right_Mark.png");
-    EXPECT_EQ(view->Note_Tick[5]->fileName(), "Note_Right_UnMark.png");
+    EXPECT_EQ(view->Note().Note_Tick(0)->fileName(), "Note_Right_Mark.png");
+    EXPECT_EQ(view->Note().Note_Tick(5)->fileName(), "Note_Right_UnMark.png");
 
     const std::size_t from = session.trace().size();
     view->Splinter_Removed[6] = true;
     session.wait(1.0);
     ASSERT_NE(view->LVL_Bg, nullptr);
     const double shownAt = session.now();
-    EXPECT_EQ(view->Note_Tick[5]->fileName(), "Note_Right_Mark.png");
+    EXPECT_EQ(view->Note().Note_Tick(5)->fileName(), "Note_Right_Mark.png");
     EXPECT_FALSE(view->isTouchEnabled());
     EXPECT_FALSE(view->isScheduled("Injury_Remover_Counter"));
     EXPECT_EQ(countOf(traceOf(session, "sound", from), "sound stop-all"), 1u);
@@ -129,37 +129,37 @@ TEST(WardProgress, NoteOpensOverAToolAndClosesToThePageThatShowed) {
     session.wait(0.6);
     EXPECT_FALSE(view->In_Hand(Hospital_View::Tool_Shock));
     EXPECT_FALSE(view->isTouchEnabled());
-    EXPECT_FALSE(view->Next_Panel->isEnabled());
-    EXPECT_FALSE(view->Btn_Shock_Menu->isEnabled());
-    EXPECT_TRUE(near(designOf(view->Btn_Note_Menu), {1000, 850}));
-    EXPECT_TRUE(near(designOf(view->Note_Bg), {384, 512}));
-    EXPECT_FLOAT_EQ(view->Note_Bg->getScaleX(), kScaleX);
-    for (const eng::Sprite* tick : view->Note_Tick) EXPECT_FLOAT_EQ(tick->getScaleY(), kScaleY);
-    EXPECT_EQ(designOf(view->Btn_Shock_Menu).y, -200);
-    EXPECT_TRUE(near(designOf(view->Note_Tick[12]), {605, 124}));
+    EXPECT_FALSE(view->Shelf().Next_Panel()->isEnabled());
+    EXPECT_FALSE(view->Shelf().Tool_Menu(Hospital_View::Tool_Shock)->isEnabled());
+    EXPECT_TRUE(near(designOf(view->Note().Btn_Note_Menu()), {1000, 850}));
+    EXPECT_TRUE(near(designOf(view->Note().Note_Bg()), {384, 512}));
+    EXPECT_FLOAT_EQ(view->Note().Note_Bg()->getScaleX(), kScaleX);
+    for (int i = 0; i < WardNote::kTicks; ++i) EXPECT_FLOAT_EQ(view->Note().Note_Tick(i)->getScaleY(), kScaleY);
+    EXPECT_EQ(designOf(view->Shelf().Tool_Menu(Hospital_View::Tool_Shock)).y, -200);
+    EXPECT_TRUE(near(designOf(view->Note().Note_Tick(12)), {605, 124}));
 
     // While the note is open a tap on a shelf button does nothing.
     tapAt(session, kNextAt);
-    EXPECT_EQ(view->Shelf_Page, 2);
+    EXPECT_EQ(view->Shelf().Shelf_Page(), 2);
 
     tapAt(session, kNoteCloseAt);
     session.wait(0.3);
-    for (const eng::Sprite* tick : view->Note_Tick) EXPECT_EQ(tick->getScaleX(), 0);
+    for (int i = 0; i < WardNote::kTicks; ++i) EXPECT_EQ(view->Note().Note_Tick(i)->getScaleX(), 0);
     session.wait(0.5);
-    EXPECT_EQ(view->Note_Bg->getScaleX(), 0);
+    EXPECT_EQ(view->Note().Note_Bg()->getScaleX(), 0);
     session.wait(2.0);
     EXPECT_TRUE(view->isTouchEnabled());
-    EXPECT_TRUE(near(designOf(view->Btn_Note_Menu), {670, 850}));
-    EXPECT_EQ(view->Shelf_Page, 2);
-    EXPECT_TRUE(near(designOf(view->Btn_Shock_Menu), {160, 90}));
-    EXPECT_TRUE(view->Btn_Shock_Menu->isEnabled());
+    EXPECT_TRUE(near(designOf(view->Note().Btn_Note_Menu()), {670, 850}));
+    EXPECT_EQ(view->Shelf().Shelf_Page(), 2);
+    EXPECT_TRUE(near(designOf(view->Shelf().Tool_Menu(Hospital_View::Tool_Shock)), {160, 90}));
+    EXPECT_TRUE(view->Shelf().Tool_Menu(Hospital_View::Tool_Shock)->isEnabled());
 
     // And it opens again, showing the ticks as they stand.
     view->Treatment_Mark(Hospital_View::Done_Syrup);
     tapAt(session, kNoteAt);
     session.wait(0.6);
-    EXPECT_EQ(view->Note_Tick[8]->fileName(), "Note_Right_Mark.png");
-    EXPECT_FLOAT_EQ(view->Note_Tick[8]->getScaleX(), kScaleX);
+    EXPECT_EQ(view->Note().Note_Tick(8)->fileName(), "Note_Right_Mark.png");
+    EXPECT_FLOAT_EQ(view->Note().Note_Tick(8)->getScaleX(), kScaleX);
 }
 
 TEST(WardProgress, BandagePiecesAndThePlasterHealOnTime) {
@@ -195,7 +195,7 @@ TEST(WardProgress, BandagePiecesAndThePlasterHealOnTime) {
     EXPECT_EQ(view->Wound_Rub_Count[0], 30);
     EXPECT_EQ(view->Wound_Rub_Count[1], 60);
     EXPECT_TRUE(view->Is_Done(Hospital_View::Done_Hand));
-    EXPECT_EQ(view->Note_Tick[9]->fileName(), "Note_Right_Mark.png");
+    EXPECT_EQ(view->Note().Note_Tick(9)->fileName(), "Note_Right_Mark.png");
     EXPECT_FALSE(view->Is_Done(Hospital_View::Done_Wounds));  // five wounds still bleed
     EXPECT_EQ(view->Hand_Plaster->numberOfRunningActions(), 1u);       // pulsing, healed
 }

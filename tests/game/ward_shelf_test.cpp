@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Hospital_View/WardTool.h"
 #include "media/MenuItemImage.h"
 #include "ward_support.h"
 
@@ -14,18 +15,18 @@ using namespace ward_test;
 namespace {
 
 struct ButtonAt {
-    eng::Menu* Hospital_View::*menu;
+    int tool;  // its slot
     eng::Vec2 shown;
 };
 using H = Hospital_View;
 // The game's page table: where each page's buttons stand once they have jumped in.
 const std::vector<ButtonAt> kPageButtons[5] = {
-    {{&H::Btn_XRay_Menu, {160, 65}}, {&H::Btn_Stethoscope_Menu, {400, 90}}, {&H::Btn_BloodPressor_Menu, {610, 75}}},
-    {{&H::Btn_Shock_Menu, {160, 90}}, {&H::Btn_EnergyBottle_Menu, {400, 90}}, {&H::Btn_Thermometer_Menu, {610, 90}}},
-    {{&H::Btn_Plucker_Menu, {160, 75}}, {&H::Btn_TakeBlood_Menu, {400, 90}}, {&H::Btn_Cotton_Menu, {610, 75}}},
-    {{&H::Btn_Bandages_Menu, {180, 75}}, {&H::Btn_EyeDrop_Menu, {400, 90}}, {&H::Btn_Injection_Menu, {610, 75}}},
-    {{&H::Btn_Plaster_Menu, {160, 90}}, {&H::Btn_Tisue_Menu, {300, 90}}, {&H::Btn_Pills_Menu, {480, 90}},
-     {&H::Btn_SirupBottle_Menu, {650, 90}}},
+    {{H::Tool_XRay, {160, 65}}, {H::Tool_Stethoscope, {400, 90}}, {H::Tool_BloodPressure, {610, 75}}},
+    {{H::Tool_Shock, {160, 90}}, {H::Tool_EnergyBottle, {400, 90}}, {H::Tool_Thermometer, {610, 90}}},
+    {{H::Tool_Plucker, {160, 75}}, {H::Tool_TakeBlood, {400, 90}}, {H::Tool_Cotton, {610, 75}}},
+    {{H::Tool_Bandages, {180, 75}}, {H::Tool_EyeDrop, {400, 90}}, {H::Tool_Injection, {610, 75}}},
+    {{H::Tool_Plaster, {160, 90}}, {H::Tool_Tissue, {300, 90}}, {H::Tool_Pills, {480, 90}},
+     {H::Tool_Syrup, {650, 90}}},
 };
 const eng::Vec2 kPillsShown[6] = {{487, 33}, {512, 32}, {534, 30}, {582, 26}, {559, 62}, {574, 92}};
 
@@ -33,7 +34,7 @@ const eng::Vec2 kPillsShown[6] = {{487, 33}, {512, 32}, {534, 30}, {582, 26}, {5
 void expectPageShows(const Hospital_View& view, int page) {
     for (int p = 1; p <= 5; ++p) {
         for (const ButtonAt& b : kPageButtons[p - 1]) {
-            const eng::Vec2 at = designOf(view.*b.menu);
+            const eng::Vec2 at = designOf(view.Shelf().Tool_Menu(b.tool));
             if (p == page) {
                 EXPECT_TRUE(near(at, b.shown)) << "page " << p << " at " << at.x << "," << at.y;
             } else {
@@ -42,7 +43,7 @@ void expectPageShows(const Hospital_View& view, int page) {
         }
     }
     for (int i = 0; i < 6; ++i) {
-        const eng::Vec2 at = designOf(view.Pill[i]);
+        const eng::Vec2 at = designOf(view.Shelf().Pill(i));
         if (page == 5) {
             EXPECT_TRUE(near(at, kPillsShown[i])) << "pill " << i;
         } else {
@@ -63,33 +64,33 @@ TEST(WardShelf, PageOneAndTheNoteButtonJumpInOnTime) {
 
     // Each button starts its 1 s jump after its page-table delay.
     const struct {
-        eng::Menu* H::*menu;
+        eng::Menu* menu;
         double delay;
         eng::Vec2 start, shown;
-    } jumps[] = {{&H::Btn_XRay_Menu, 0.7, {160, -200}, {160, 65}},
-                 {&H::Btn_Stethoscope_Menu, 1.0, {400, -200}, {400, 90}},
-                 {&H::Btn_BloodPressor_Menu, 1.3, {610, -200}, {610, 75}},
-                 {&H::Btn_Note_Menu, 1.0, {1000, 850}, {670, 850}}};
+    } jumps[] = {{view->Shelf().Tool_Menu(H::Tool_XRay), 0.7, {160, -200}, {160, 65}},
+                 {view->Shelf().Tool_Menu(H::Tool_Stethoscope), 1.0, {400, -200}, {400, 90}},
+                 {view->Shelf().Tool_Menu(H::Tool_BloodPressure), 1.3, {610, -200}, {610, 75}},
+                 {view->Note().Btn_Note_Menu(), 1.0, {1000, 850}, {670, 850}}};
     waitUntil(0.3);
-    EXPECT_TRUE(near(designOf(view->Shelf_Sprite), {384, -100}, 0.5));  // sunk
+    EXPECT_TRUE(near(designOf(view->Shelf().Shelf_Sprite()), {384, -100}, 0.5));  // sunk
     for (double t : {0.65, 0.95, 1.25, 1.55}) {
         waitUntil(t);
         for (const auto& j : jumps) {
             SCOPED_TRACE(t * 100 + j.delay);
-            EXPECT_EQ(near(designOf(view->*j.menu), j.start), t < j.delay);
-            EXPECT_FALSE(near(designOf(view->*j.menu), j.shown, 1));
+            EXPECT_EQ(near(designOf(j.menu), j.start), t < j.delay);
+            EXPECT_FALSE(near(designOf(j.menu), j.shown, 1));
         }
     }
     waitUntil(2.35);
-    for (const auto& j : jumps) EXPECT_TRUE(near(designOf(view->*j.menu), j.shown));
-    EXPECT_TRUE(near(designOf(view->Shelf_Sprite), {384, 90}));
+    for (const auto& j : jumps) EXPECT_TRUE(near(designOf(j.menu), j.shown));
+    EXPECT_TRUE(near(designOf(view->Shelf().Shelf_Sprite()), {384, 90}));
     expectPageShows(*view, 1);
-    EXPECT_EQ(view->Previous_Item->getOpacity(), 50);
-    EXPECT_FALSE(view->Previous_Panel->isEnabled());
-    EXPECT_EQ(view->Next_Item->getOpacity(), 255);
+    EXPECT_EQ(view->Shelf().Previous_Item()->getOpacity(), 50);
+    EXPECT_FALSE(view->Shelf().Previous_Panel()->isEnabled());
+    EXPECT_EQ(view->Shelf().Next_Item()->getOpacity(), 255);
     // The plucker is drawn at 0.9 of the others' size.
-    EXPECT_FLOAT_EQ(view->Btn_Plucker_Item->getScaleX(), 0.9f * kScaleX);
-    EXPECT_FLOAT_EQ(view->Btn_XRay_Item->getScaleX(), kScaleX);
+    EXPECT_FLOAT_EQ(view->Shelf().Tool_Item(H::Tool_Plucker)->getScaleX(), 0.9f * kScaleX);
+    EXPECT_FLOAT_EQ(view->Shelf().Tool_Item(H::Tool_XRay)->getScaleX(), kScaleX);
 }
 
 TEST(WardShelf, PageButtonsTurnThroughAllFivePagesAndStopAtTheEnds) {
@@ -102,13 +103,13 @@ TEST(WardShelf, PageButtonsTurnThroughAllFivePagesAndStopAtTheEnds) {
     // On page 1 the previous-page button does nothing.
     tapAt(session, kPreviousAt);
     session.wait(3.0);
-    EXPECT_EQ(view->Shelf_Page, 1);
+    EXPECT_EQ(view->Shelf().Shelf_Page(), 1);
     expectPageShows(*view, 1);
 
     for (int page = 2; page <= 5; ++page) {
         SCOPED_TRACE(page);
         tapAt(session, kNextAt);
-        EXPECT_EQ(view->Shelf_Page, page);
+        EXPECT_EQ(view->Shelf().Shelf_Page(), page);
         session.wait(0.35);  // the old page has slid out
         expectPageShows(*view, 0);
         session.wait(2.4);  // the last button jumps in from 1.6 s to 2.6 s
@@ -116,21 +117,21 @@ TEST(WardShelf, PageButtonsTurnThroughAllFivePagesAndStopAtTheEnds) {
     }
     // Dimmed; the tap's own touch end has switched the page buttons on again
     // (every touch end does), and a press here still does nothing (below).
-    EXPECT_EQ(view->Next_Item->getOpacity(), 50);
+    EXPECT_EQ(view->Shelf().Next_Item()->getOpacity(), 50);
     // After its spin a page button stands at full size.
-    EXPECT_FLOAT_EQ(view->Next_Item->getScaleX(), kScaleX);
+    EXPECT_FLOAT_EQ(view->Shelf().Next_Item()->getScaleX(), kScaleX);
 
     view->NextAction();  // even called directly, page 5 is the last
     tapAt(session, kNextAt);
     session.wait(3.0);
-    EXPECT_EQ(view->Shelf_Page, 5);
+    EXPECT_EQ(view->Shelf().Shelf_Page(), 5);
     expectPageShows(*view, 5);
 
     tapAt(session, kPreviousAt);
     session.wait(3.0);
-    EXPECT_EQ(view->Shelf_Page, 4);
-    EXPECT_EQ(view->Next_Item->getOpacity(), 255);
-    EXPECT_TRUE(view->Next_Panel->isEnabled());
+    EXPECT_EQ(view->Shelf().Shelf_Page(), 4);
+    EXPECT_EQ(view->Shelf().Next_Item()->getOpacity(), 255);
+    EXPECT_TRUE(view->Shelf().Next_Panel()->isEnabled());
     expectPageShows(*view, 4);
 }
 
@@ -145,21 +146,21 @@ TEST(WardShelf, SwipeChangesNothingAndButtonsSwitchTogether) {
     session.drag(700, 600, 700, 300, 0.2, 5);  // a quick swipe down the wall
     session.drag(700, 400, 700, 700, 0.2, 5);
     session.wait(1.0);
-    EXPECT_EQ(view->Shelf_Page, 2);
+    EXPECT_EQ(view->Shelf().Shelf_Page(), 2);
     expectPageShows(*view, 2);
 
     view->Enable_Disable_Button(false);
-    EXPECT_FALSE(view->Next_Panel->isEnabled());
-    EXPECT_FALSE(view->Previous_Panel->isEnabled());
-    EXPECT_FALSE(view->Btn_Shock_Menu->isEnabled());
-    EXPECT_FALSE(view->Btn_Tisue_Menu->isEnabled());
-    EXPECT_TRUE(view->Btn_Note_Menu->isEnabled());
+    EXPECT_FALSE(view->Shelf().Next_Panel()->isEnabled());
+    EXPECT_FALSE(view->Shelf().Previous_Panel()->isEnabled());
+    EXPECT_FALSE(view->Shelf().Tool_Menu(H::Tool_Shock)->isEnabled());
+    EXPECT_FALSE(view->Shelf().Tool_Menu(H::Tool_Tissue)->isEnabled());
+    EXPECT_TRUE(view->Note().Btn_Note_Menu()->isEnabled());
     tapAt(session, kNextAt);
-    EXPECT_EQ(view->Shelf_Page, 2);
+    EXPECT_EQ(view->Shelf().Shelf_Page(), 2);
     view->Enable_Disable_Button(true);
-    EXPECT_TRUE(view->Btn_Shock_Menu->isEnabled());
+    EXPECT_TRUE(view->Shelf().Tool_Menu(H::Tool_Shock)->isEnabled());
     tapAt(session, kNextAt);
-    EXPECT_EQ(view->Shelf_Page, 3);
+    EXPECT_EQ(view->Shelf().Shelf_Page(), 3);
 
     // Clearing the tool in hand hides every hint, whose motions go on.
     ASSERT_TRUE(view->Tool_Take(Hospital_View::Tool_Stethoscope));
@@ -170,6 +171,29 @@ TEST(WardShelf, SwipeChangesNothingAndButtonsSwitchTogether) {
     EXPECT_FALSE(view->Plaster_Arrow->isVisible());
     EXPECT_FALSE(view->Wound_Arrow[6]->isVisible());
     EXPECT_EQ(view->Stethoscope_Target->numberOfRunningActions(), 1u);
+}
+
+TEST(WardShelf, ToolButtonsAreFoundByTheirToolsSlot) {
+    HeadlessSession session(options());
+    session.launch();
+    Hospital_View* view = openWard(session, 2);
+    ASSERT_NE(view, nullptr);
+    const WardShelf& shelf = view->Shelf();
+    ASSERT_EQ(shelf.Button_Count(), view->Tools.size());
+    for (std::size_t i = 0; i < view->Tools.size(); ++i) {
+        SCOPED_TRACE(view->Tools[i]->name);
+        EXPECT_EQ(shelf.Tool_Menu(view->Tools[i]->slot), shelf.Menu_At(i));
+        EXPECT_EQ(shelf.Tool_Item(view->Tools[i]->slot), shelf.Item_At(i));
+    }
+    // Slots no tool has (0 and 1 are never used), and places past the table.
+    for (int slot : {-1, 0, 1, H::kToolSlots}) {
+        EXPECT_EQ(shelf.Tool_Menu(slot), nullptr) << slot;
+        EXPECT_EQ(shelf.Tool_Item(slot), nullptr) << slot;
+    }
+    EXPECT_EQ(shelf.Menu_At(view->Tools.size()), nullptr);
+    EXPECT_EQ(shelf.Item_At(view->Tools.size()), nullptr);
+    EXPECT_EQ(shelf.Pill(H::kPills), nullptr);
+    view->Show_Button(1);  // no button: nothing to show
 }
 
 TEST(WardShelf, SoundRequestsPlayInTheirOrderAndClear) {

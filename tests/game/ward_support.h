@@ -89,10 +89,10 @@ inline void tapAt(HeadlessSession& session, eng::Vec2 design) {
 // Turns the shelf to `page` by its page buttons and waits until the page's
 // buttons have jumped in (2.6 s after the last press at most).
 inline void showPage(HeadlessSession& session, const Hospital_View& view, int page) {
-    while (view.Shelf_Page != page) {
-        const int before = view.Shelf_Page;
-        tapAt(session, view.Shelf_Page < page ? kNextAt : kPreviousAt);
-        if (view.Shelf_Page == before) return;  // the end of the shelf, or the buttons are off
+    while (view.Shelf().Shelf_Page() != page) {
+        const int before = view.Shelf().Shelf_Page();
+        tapAt(session, view.Shelf().Shelf_Page() < page ? kNextAt : kPreviousAt);
+        if (view.Shelf().Shelf_Page() == before) return;  // the end of the shelf, or the buttons are off
         session.wait(0.5);  // the page button's spin is over
     }
     session.wait(2.7);

@@ -34,7 +34,6 @@ TEST(WardToolTable, EveryToolHasItsOwnSlotFlagNoteLineAndName) {
         }
         EXPECT_GE(tool->button.page, 1);
         EXPECT_LE(tool->button.page, H::kPages);
-        EXPECT_NE(tool->item, nullptr) << "the game's tools keep their named buttons";
         EXPECT_NE(tool->press, nullptr);
         EXPECT_NE(tool->drag, nullptr);
         EXPECT_NE(tool->putAway, nullptr);
@@ -44,7 +43,7 @@ TEST(WardToolTable, EveryToolHasItsOwnSlotFlagNoteLineAndName) {
 
 TEST(WardToolTable, TheShelfOrderIsTheSlotOrder) {
     // The buttons are made, and the tools put away, in table order; the
-    // slots the Part numbers follow the same order.
+    // slots follow the same order.
     int slot = H::Tool_XRay;
     for (const WardTool* tool : ward_tools::wardTools()) EXPECT_EQ(tool->slot, slot++) << tool->name;
 }

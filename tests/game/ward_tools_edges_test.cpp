@@ -19,14 +19,14 @@ int doneCount(const H& view) {
 struct TapCase {
     const char* name;
     int page;
-    eng::Menu* H::*button;
+    int button;  // the tool's slot
 };
 
 const TapCase kTaps[] = {
-    {"stethoscope", 1, &H::Btn_Stethoscope_Menu},
-    {"cotton", 3, &H::Btn_Cotton_Menu},
-    {"bandages", 4, &H::Btn_Bandages_Menu},
-    {"pills", 5, &H::Btn_Pills_Menu},
+    {"stethoscope", 1, H::Tool_Stethoscope},
+    {"cotton", 3, H::Tool_Cotton},
+    {"bandages", 4, H::Tool_Bandages},
+    {"pills", 5, H::Tool_Pills},
 };
 
 }  // namespace
@@ -38,7 +38,7 @@ TEST(WardToolEdges, ATapOnAToolButtonTakesTheToolAndPutsItAwayTreatingNothing) {
         H* view = openWard(*session);
         ASSERT_NE(view, nullptr);
         turnTo(*session, *view, c.page);
-        const eng::Menu* button = view->*(c.button);
+        const eng::Menu* button = view->Shelf().Tool_Menu(c.button);
         const eng::Vec2 at = designAt(button);
         session->tap(at.x, at.y);
         session->frame();
@@ -55,7 +55,7 @@ TEST(WardToolEdges, ADragThatStartsOnThePatientTreatsNothing) {
     auto session = shell::launchSession();
     H* view = openWard(*session);
     ASSERT_NE(view, nullptr);
-    const eng::Vec2 body = designAt(view->Body_Sprite);
+    const eng::Vec2 body = designAt(view->Patient().Body_Sprite());
     session->down(body.x, body.y);
     dragTo(*session, body, designAt(view->Stethoscope_Target));
     dragTo(*session, designAt(view->Stethoscope_Target), designAt(view->Mouth_Target));
@@ -74,31 +74,31 @@ TEST(WardToolEdges, ReleasesOffTheSpotPutTheToolsBack) {
 
     // The blood-sample syringe and the injection go back off-screen, their buttons on the shelf.
     turnTo(*session, *view, 3);
-    pressButton(*session, view->Btn_TakeBlood_Menu);
-    dragTo(*session, designAt(view->Btn_TakeBlood_Menu), bare);
+    pressButton(*session, view->Shelf().Tool_Menu(H::Tool_TakeBlood));
+    dragTo(*session, designAt(view->Shelf().Tool_Menu(H::Tool_TakeBlood)), bare);
     session->up(bare.x, bare.y);
     session->frame();
     EXPECT_TRUE(isParked(view->TakeBlood_Move));
-    EXPECT_TRUE(view->Btn_TakeBlood_Menu->isVisible());
+    EXPECT_TRUE(view->Shelf().Tool_Menu(H::Tool_TakeBlood)->isVisible());
 
     turnTo(*session, *view, 4);
-    pressButton(*session, view->Btn_Injection_Menu);
-    dragTo(*session, designAt(view->Btn_Injection_Menu), bare);
+    pressButton(*session, view->Shelf().Tool_Menu(H::Tool_Injection));
+    dragTo(*session, designAt(view->Shelf().Tool_Menu(H::Tool_Injection)), bare);
     session->up(bare.x, bare.y);
     session->frame();
     EXPECT_TRUE(isParked(view->Injection_Push));
     EXPECT_TRUE(isParked(view->Injection_Tip));
-    EXPECT_TRUE(view->Btn_Injection_Menu->isVisible());
+    EXPECT_TRUE(view->Shelf().Tool_Menu(H::Tool_Injection)->isVisible());
 
     // A pill let go off the mouth returns to its place on the shelf.
     turnTo(*session, *view, 5);
-    const eng::Vec2 pillHome = designAt(view->Pill[0]);
-    pressButton(*session, view->Btn_Pills_Menu);
-    dragTo(*session, designAt(view->Btn_Pills_Menu), bare);
+    const eng::Vec2 pillHome = designAt(view->Shelf().Pill(0));
+    pressButton(*session, view->Shelf().Tool_Menu(H::Tool_Pills));
+    dragTo(*session, designAt(view->Shelf().Tool_Menu(H::Tool_Pills)), bare);
     session->up(bare.x, bare.y);
     session->frame();
-    EXPECT_NEAR(designAt(view->Pill[0]).x, pillHome.x, 0.05);
-    EXPECT_NEAR(designAt(view->Pill[0]).y, pillHome.y, 0.05);
+    EXPECT_NEAR(designAt(view->Shelf().Pill(0)).x, pillHome.x, 0.05);
+    EXPECT_NEAR(designAt(view->Shelf().Pill(0)).y, pillHome.y, 0.05);
     EXPECT_EQ(view->Pills_Given, 0);
     EXPECT_EQ(doneCount(*view), 0);
 }
@@ -112,24 +112,24 @@ TEST(WardToolEdges, SixPillsOnTheMouthTickTheNoteAndTheBoxStaysEmpty) {
     for (int pill = 0; pill < H::kPills; ++pill) {
         SCOPED_TRACE(pill);
         const size_t mark = session->trace().size();
-        pressButton(*session, view->Btn_Pills_Menu);
-        EXPECT_EQ(view->Expression_State, H::ExpressionState::Medicine);
-        dragTo(*session, designAt(view->Btn_Pills_Menu), mouth);
+        pressButton(*session, view->Shelf().Tool_Menu(H::Tool_Pills));
+        EXPECT_EQ(view->Patient().Expression_State(), H::ExpressionState::Medicine);
+        dragTo(*session, designAt(view->Shelf().Tool_Menu(H::Tool_Pills)), mouth);
         session->up(mouth.x, mouth.y);
         session->frame();
         EXPECT_EQ(view->Pills_Given, pill + 1);
         EXPECT_TRUE(played(*session, "Medicine.mp3 loop=0", mark));
         EXPECT_EQ(view->Is_Done(H::Done_Pills), pill == H::kPills - 1);
         session->wait(0.6);
-        EXPECT_EQ(view->Pill[pill]->getScaleX(), 0.0f) << "swallowed";
+        EXPECT_EQ(view->Shelf().Pill(pill)->getScaleX(), 0.0f) << "swallowed";
     }
     EXPECT_TRUE(noteTicked(*view, 13));
 
     // With the box empty the button ticks again and nothing moves.
     view->Treatment_Done[H::Done_Pills] = false;  // set-up: the flag again as it was, to see it set again
-    pressButton(*session, view->Btn_Pills_Menu);
+    pressButton(*session, view->Shelf().Tool_Menu(H::Tool_Pills));
     EXPECT_TRUE(view->Is_Done(H::Done_Pills));
-    dragTo(*session, designAt(view->Btn_Pills_Menu), {600, 700});
+    dragTo(*session, designAt(view->Shelf().Tool_Menu(H::Tool_Pills)), {600, 700});
     session->up(600, 700);
     session->frame();
     EXPECT_EQ(view->Pills_Given, H::kPills);
@@ -143,10 +143,10 @@ TEST(WardToolEdges, ButtonGuardsKeepTheHandEmpty) {
     // A plaster already on the hand: the plaster button leaves everything as it is.
     turnTo(*session, *view, 5);
     view->Hand_Plaster->setVisible(true);
-    pressButton(*session, view->Btn_Plaster_Menu);
+    pressButton(*session, view->Shelf().Tool_Menu(H::Tool_Plaster));
     EXPECT_EQ(toolsInHand(*view), 0);
-    EXPECT_TRUE(view->Btn_Plaster_Menu->isVisible());
-    EXPECT_TRUE(view->Btn_Tisue_Menu->isEnabled());
+    EXPECT_TRUE(view->Shelf().Tool_Menu(H::Tool_Plaster)->isVisible());
+    EXPECT_TRUE(view->Shelf().Tool_Menu(H::Tool_Tissue)->isEnabled());
     session->up(100, 900);
     session->frame();
 }
@@ -158,7 +158,7 @@ TEST(WardToolEdges, TheShockPadAndTheDripNeedleStopAtTheirReach) {
     turnTo(*session, *view, 2);
 
     // The pad follows only right of x = 230 (design units).
-    pressButton(*session, view->Btn_Shock_Menu);
+    pressButton(*session, view->Shelf().Tool_Menu(H::Tool_Shock));
     session->move(200, 500);
     session->frame();
     EXPECT_TRUE(isParked(view->Shock_Move));
@@ -172,7 +172,7 @@ TEST(WardToolEdges, TheShockPadAndTheDripNeedleStopAtTheirReach) {
     session->frame();
 
     // The needle follows only left of x = 480 and is still tested where it stopped.
-    pressButton(*session, view->Btn_EnergyBottle_Menu);
+    pressButton(*session, view->Shelf().Tool_Menu(H::Tool_EnergyBottle));
     session->move(470, 800);
     session->frame();
     EXPECT_NEAR(designAt(view->Energy_Needle).x, 470, 0.05);
@@ -191,13 +191,13 @@ TEST(WardToolEdges, TheThermometerReadsOnlyWhenHeldStillOnTheMouth) {
     ASSERT_NE(view, nullptr);
     turnTo(*session, *view, 2);
     const eng::Vec2 mouth = designAt(view->Mouth_Target);
-    pressButton(*session, view->Btn_Thermometer_Menu);
+    pressButton(*session, view->Shelf().Tool_Menu(H::Tool_Thermometer));
     // Only the arrow shows: the mouth's marker is made opaque but stays hidden.
     EXPECT_FALSE(view->Mouth_Target->isVisible());
     EXPECT_EQ(view->Mouth_Target->getOpacity(), 255);
     EXPECT_TRUE(view->Thermometer_Arrow->isVisible());
-    dragTo(*session, designAt(view->Btn_Thermometer_Menu), mouth);
-    EXPECT_EQ(view->Expression_State, H::ExpressionState::Thermometer);
+    dragTo(*session, designAt(view->Shelf().Tool_Menu(H::Tool_Thermometer)), mouth);
+    EXPECT_EQ(view->Patient().Expression_State(), H::ExpressionState::Thermometer);
     EXPECT_EQ(view->Thermometer_Move->fileName(), "Thermometer_Move2.png");
 
     // Moving about on the mouth every 0.9 s keeps putting the first reading off.
@@ -222,7 +222,7 @@ TEST(WardToolEdges, TheThermometerReadsOnlyWhenHeldStillOnTheMouth) {
     session->wait(1.0);
     EXPECT_TRUE(view->Is_Done(H::Done_Temperature));
     EXPECT_EQ(view->Thermometer_Count, 0);
-    EXPECT_EQ(view->Expression_State, H::ExpressionState::Happy);
+    EXPECT_EQ(view->Patient().Expression_State(), H::ExpressionState::Happy);
     session->wait(1.2);
     EXPECT_TRUE(isParked(view->Thermometer_Move));
     EXPECT_TRUE(isParked(view->Thermometer_Label));
@@ -234,8 +234,8 @@ TEST(WardToolEdges, AnEarlyLiftOfTheStethoscopeStartsTheCountAgain) {
     ASSERT_NE(view, nullptr);
     const eng::Vec2 heart = designAt(view->Stethoscope_Target);
 
-    pressButton(*session, view->Btn_Stethoscope_Menu);
-    dragTo(*session, designAt(view->Btn_Stethoscope_Menu), heart);
+    pressButton(*session, view->Shelf().Tool_Menu(H::Tool_Stethoscope));
+    dragTo(*session, designAt(view->Shelf().Tool_Menu(H::Tool_Stethoscope)), heart);
     EXPECT_EQ(view->Heartbeat_Count, 1) << "the first pulse shows at the hit";
     session->wait(5.5);
     EXPECT_EQ(view->Heartbeat_Count, 6);
@@ -246,8 +246,8 @@ TEST(WardToolEdges, AnEarlyLiftOfTheStethoscopeStartsTheCountAgain) {
     session->wait(1.0);
 
     // The next listening shows six pulses again, 70 to 74, and completes at 6 s.
-    pressButton(*session, view->Btn_Stethoscope_Menu);
-    dragTo(*session, designAt(view->Btn_Stethoscope_Menu), heart);
+    pressButton(*session, view->Shelf().Tool_Menu(H::Tool_Stethoscope));
+    dragTo(*session, designAt(view->Shelf().Tool_Menu(H::Tool_Stethoscope)), heart);
     EXPECT_EQ(view->Heartbeat_Count, 1);
     session->wait(0.5);
     for (int pulse = 2; pulse <= 6; ++pulse) {

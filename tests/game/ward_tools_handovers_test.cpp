@@ -10,9 +10,9 @@ using namespace ward_tools_test;
 
 namespace {
 
-void pressAndDrag(HeadlessSession& session, H& view, int page, eng::Menu* H::*button, eng::Vec2 finger) {
+void pressAndDrag(HeadlessSession& session, H& view, int page, int button, eng::Vec2 finger) {
     turnTo(session, view, page);
-    const eng::Menu* menu = view.*button;
+    const eng::Menu* menu = view.Shelf().Tool_Menu(button);
     const eng::Vec2 from = designAt(menu);
     pressButton(session, menu);
     dragTo(session, from, finger);
@@ -29,7 +29,7 @@ TEST(WardHandovers, EnergyBottleDocksItsNeedleAndStaysTwentyFiveSeconds) {
     auto session = shell::launchSession();
     H* view = openWard(*session);
     ASSERT_NE(view, nullptr);
-    pressAndDrag(*session, *view, 2, &H::Btn_EnergyBottle_Menu, designAt(view->Energy_Target));
+    pressAndDrag(*session, *view, 2, H::Tool_EnergyBottle, designAt(view->Energy_Target));
 
     EXPECT_FALSE(view->Energy_Target->isVisible());
     EXPECT_TRUE(view->Is_Done(H::Done_EnergyBottle));
@@ -48,10 +48,10 @@ TEST(WardHandovers, EnergyBottleDocksItsNeedleAndStaysTwentyFiveSeconds) {
     session->tap(720, 35);  // the drink's colour picker closed, the shelf back
     session->wait(kPageSettles);
     view->Sound_Request[H::Sound_FirstOuch] = false;
-    pressButton(*session, view->Btn_EnergyBottle_Menu);
+    pressButton(*session, view->Shelf().Tool_Menu(H::Tool_EnergyBottle));
     EXPECT_EQ(toolsInHand(*view), 0);
     EXPECT_TRUE(view->Sound_Request[H::Sound_FirstOuch]);
-    EXPECT_TRUE(view->Btn_EnergyBottle_Menu->isVisible());
+    EXPECT_TRUE(view->Shelf().Tool_Menu(H::Tool_EnergyBottle)->isVisible());
     session->up(at.x, at.y);
 
     // 25 s after the hit the set leaves to the left, the needle and pipe far away.
@@ -65,7 +65,7 @@ TEST(WardHandovers, InjectionDocksTheSyringeOnItsSpotAndTheLiftLeavesIt) {
     auto session = shell::launchSession();
     H* view = openWard(*session);
     ASSERT_NE(view, nullptr);
-    pressAndDrag(*session, *view, 4, &H::Btn_Injection_Menu, designFrom(view->Injection_Target, 0, 150));
+    pressAndDrag(*session, *view, 4, H::Tool_Injection, designFrom(view->Injection_Target, 0, 150));
 
     EXPECT_FALSE(view->Injection_Target->isVisible());
     EXPECT_FALSE(view->In_Hand(H::Tool_Injection));
@@ -78,16 +78,16 @@ TEST(WardHandovers, InjectionDocksTheSyringeOnItsSpotAndTheLiftLeavesIt) {
     session->up(100, 900);
     session->frame();
     expectNear(designAt(view->Injection_Needle), designAt(view->Injection_Target));
-    EXPECT_FALSE(view->Btn_Injection_Menu->isVisible());
+    EXPECT_FALSE(view->Shelf().Tool_Menu(H::Tool_Injection)->isVisible());
 }
 
 TEST(WardHandovers, PlasterReachingTheHurtHandLeavesTheHand) {
     auto session = shell::launchSession();
     H* view = openWard(*session);
     ASSERT_NE(view, nullptr);
-    pressAndDrag(*session, *view, 5, &H::Btn_Plaster_Menu, designAt(view->Plaster_Problem));
+    pressAndDrag(*session, *view, 5, H::Tool_Plaster, designAt(view->Plaster_Problem));
 
-    EXPECT_EQ(view->Expression_State, H::ExpressionState::Sad);
+    EXPECT_EQ(view->Patient().Expression_State(), H::ExpressionState::Sad);
     EXPECT_FALSE(view->In_Hand(H::Tool_Plaster));
     EXPECT_FALSE(view->Hand_Plaster->isVisible()) << "only a colour chosen in the picker lays the plaster";
     session->up(100, 900);
@@ -95,19 +95,19 @@ TEST(WardHandovers, PlasterReachingTheHurtHandLeavesTheHand) {
     session->tap(600, 35);  // its colour picker closed with no colour
     session->frame();
     EXPECT_TRUE(isParked(view->Plaster_Move));
-    EXPECT_TRUE(view->Btn_Plaster_Menu->isVisible());
+    EXPECT_TRUE(view->Shelf().Tool_Menu(H::Tool_Plaster)->isVisible());
 }
 
 TEST(WardHandovers, CuffOnItsSpotTicksTheNoteAndFreesTheShelf) {
     auto session = shell::launchSession();
     H* view = openWard(*session);
     ASSERT_NE(view, nullptr);
-    pressAndDrag(*session, *view, 1, &H::Btn_BloodPressor_Menu, designAt(view->BloodPressure_Target));
+    pressAndDrag(*session, *view, 1, H::Tool_BloodPressure, designAt(view->BloodPressure_Target));
 
-    EXPECT_EQ(view->Expression_State, H::ExpressionState::Sad);
+    EXPECT_EQ(view->Patient().Expression_State(), H::ExpressionState::Sad);
     EXPECT_FALSE(view->BloodPressure_Target->isVisible());
     EXPECT_TRUE(isParked(view->BloodPressor_Move));
-    EXPECT_TRUE(view->Btn_BloodPressor_Menu->isVisible());
+    EXPECT_TRUE(view->Shelf().Tool_Menu(H::Tool_BloodPressure)->isVisible());
     EXPECT_EQ(toolsInHand(*view), 0);
     EXPECT_TRUE(view->Is_Done(H::Done_BloodPressure));
     EXPECT_TRUE(noteTicked(*view, 1));
@@ -118,7 +118,7 @@ TEST(WardHandovers, BandagePieceLaidOnAWoundStaysWithItsTag) {
     H* view = openWard(*session);
     ASSERT_NE(view, nullptr);
     const eng::Vec2 wound = designAt(view->Wound[2]);
-    pressAndDrag(*session, *view, 4, &H::Btn_Bandages_Menu, wound);
+    pressAndDrag(*session, *view, 4, H::Tool_Bandages, wound);
     ASSERT_NE(view->Bandage_Move, nullptr);
     EXPECT_EQ(view->Bandage_Move->getTag(), H::kFirstBandageTag);
     session->up(wound.x, wound.y);

@@ -48,7 +48,7 @@ inline H* openWard(HeadlessSession& session, int patient = 1, uint32_t seed = 3)
 
 // Turns the shelf with the next-page button until `page` shows, its buttons in place.
 inline void turnTo(HeadlessSession& session, H& view, int page) {
-    while (view.Shelf_Page < page) {
+    while (view.Shelf().Shelf_Page() < page) {
         session.tap(kNextPageButton.x, kNextPageButton.y);
         session.wait(kPageSettles);
     }
@@ -90,7 +90,7 @@ inline bool played(const HeadlessSession& session, const std::string& sound, siz
 }
 
 inline bool noteTicked(const H& view, int tick) {
-    return view.Note_Tick[tick]->fileName() == "Note_Right_Mark.png";
+    return view.Note().isTicked(tick);
 }
 
 inline int toolsInHand(const H& view) {

@@ -15,7 +15,7 @@ constexpr int kNoTick = -1;
 struct ToolCase {
     const char* name;
     int page;
-    eng::Menu* H::*button;
+    int button;  // the tool's slot
     int tool;
     // Where the finger goes for the tool's working end to meet its spot (design units).
     std::function<eng::Vec2(const H&)> finger;
@@ -27,28 +27,28 @@ struct ToolCase {
 };
 
 const ToolCase kCases[] = {
-    {"x-ray", 1, &H::Btn_XRay_Menu, H::Tool_XRay,
-     [](const H& v) { return designAt(v.Body_Sprite); }, 0.1, H::ExpressionState::None, nullptr,
+    {"x-ray", 1, H::Tool_XRay, H::Tool_XRay,
+     [](const H& v) { return designAt(v.Patient().Body_Sprite()); }, 0.1, H::ExpressionState::None, nullptr,
      H::Done_XRay, kNoTick},
-    {"stethoscope", 1, &H::Btn_Stethoscope_Menu, H::Tool_Stethoscope,
+    {"stethoscope", 1, H::Tool_Stethoscope, H::Tool_Stethoscope,
      [](const H& v) { return designAt(v.Stethoscope_Target); }, 6.2, H::ExpressionState::Happy,
      "HeartBeat.mp3 loop=1", H::Done_Heartbeat, 0},
-    {"shock", 2, &H::Btn_Shock_Menu, H::Tool_Shock,
+    {"shock", 2, H::Tool_Shock, H::Tool_Shock,
      [](const H& v) { return designFrom(v.Shock_Target[0], 10, 25); }, 0.1,
      H::ExpressionState::RemoveSplinters, "Electro_Shock.mp3 loop=0", H::Done_Shock, 3},
-    {"thermometer", 2, &H::Btn_Thermometer_Menu, H::Tool_Thermometer,
+    {"thermometer", 2, H::Tool_Thermometer, H::Tool_Thermometer,
      [](const H& v) { return designAt(v.Mouth_Target); }, 5.2, H::ExpressionState::Happy,
      "Fever.mp3 loop=0", H::Done_Temperature, 2},
-    {"take blood", 3, &H::Btn_TakeBlood_Menu, H::Tool_TakeBlood,
+    {"take blood", 3, H::Tool_TakeBlood, H::Tool_TakeBlood,
      [](const H& v) { return designAt(v.TakeBlood_Target); }, 5.2, H::ExpressionState::Happy,
      "Ouch.mp3 loop=0", H::Done_BloodSample, 12},
-    {"cotton", 3, &H::Btn_Cotton_Menu, H::Tool_Cotton,
+    {"cotton", 3, H::Tool_Cotton, H::Tool_Cotton,
      [](const H& v) { return designAt(v.Wound[0]); }, 0.1, H::ExpressionState::RemoveSplinters,
      "Injury_Remover.mp3 loop=1", H::Done_Cotton, 10},
-    {"syrup", 5, &H::Btn_SirupBottle_Menu, H::Tool_Syrup,
+    {"syrup", 5, H::Tool_Syrup, H::Tool_Syrup,
      [](const H& v) { return designFrom(v.Mouth_Target, 140, 80); }, 0.1, H::ExpressionState::Sad,
      "Fever.mp3 loop=0", H::Done_Syrup, 8},
-    {"tissue", 5, &H::Btn_Tisue_Menu, H::Tool_Tissue,
+    {"tissue", 5, H::Tool_Tissue, H::Tool_Tissue,
      [](const H& v) { return designAt(v.Nose_Drop); }, 0.6, H::ExpressionState::Happy,
      "Fever.mp3 loop=0", H::Done_Tissue, kNoTick},
 };
@@ -62,7 +62,7 @@ TEST(WardTools, EachToolTreatsThroughItsWholeTouch) {
         H* view = openWard(*session);
         ASSERT_NE(view, nullptr);
         turnTo(*session, *view, c.page);
-        eng::Menu* button = view->*(c.button);
+        eng::Menu* button = view->Shelf().Tool_Menu(c.button);
         const eng::Vec2 buttonAt = designAt(button);
         const size_t mark = session->trace().size();
 
@@ -70,11 +70,11 @@ TEST(WardTools, EachToolTreatsThroughItsWholeTouch) {
         EXPECT_TRUE(view->In_Hand(c.tool));
         EXPECT_EQ(toolsInHand(*view), 1);
         EXPECT_FALSE(button->isVisible());
-        EXPECT_FALSE(view->Next_Panel->isEnabled());
+        EXPECT_FALSE(view->Shelf().Next_Panel()->isEnabled());
 
         dragTo(*session, buttonAt, c.finger(*view));
         session->wait(c.hold);
-        EXPECT_EQ(view->Expression_State, c.face);
+        EXPECT_EQ(view->Patient().Expression_State(), c.face);
         if (c.sound) {
             EXPECT_TRUE(played(*session, c.sound, mark)) << c.sound;
         }
@@ -88,7 +88,7 @@ TEST(WardTools, EachToolTreatsThroughItsWholeTouch) {
         session->frame();
         EXPECT_EQ(toolsInHand(*view), 0);
         EXPECT_TRUE(button->isVisible());
-        EXPECT_TRUE(view->Next_Panel->isEnabled() || view->Shelf_Page == 5);
+        EXPECT_TRUE(view->Shelf().Next_Panel()->isEnabled() || view->Shelf().Shelf_Page() == 5);
         EXPECT_TRUE(shell::hasEvent(*session, "sound stop-all", mark));
         int done = 0;
         done = view->Done_Count();

@@ -38,12 +38,12 @@ TEST(WardWoundCare, ThePluckerTakesTheLowerSplinterDropsItAndNeverTakesItAgain) 
     const eng::Vec2 spot = designAt(view->Splinter[2]);
     view->Splinter[4]->setPosition(view->Splinter[2]->getPosition());
     size_t mark = session->trace().size();
-    pressButton(*session, view->Btn_Plucker_Menu);
-    dragTo(*session, designAt(view->Btn_Plucker_Menu), fingerForTip(spot));
+    pressButton(*session, view->Shelf().Tool_Menu(H::Tool_Plucker));
+    dragTo(*session, designAt(view->Shelf().Tool_Menu(H::Tool_Plucker)), fingerForTip(spot));
     EXPECT_EQ(view->Held_Splinter, 3);
     EXPECT_EQ(view->Picked_Splinter, 3);
     EXPECT_TRUE(view->Splinter_In_Plucker);
-    EXPECT_EQ(view->Expression_State, H::ExpressionState::RemoveSplinters);
+    EXPECT_EQ(view->Patient().Expression_State(), H::ExpressionState::RemoveSplinters);
     EXPECT_EQ(view->Plucker_Move->fileName(), "Plucker_Craker_Remover2.png");
     EXPECT_EQ(view->Splinter[2]->getZOrder(), 50);
     EXPECT_EQ(soundsPlayed(*session, mark),
@@ -89,8 +89,8 @@ TEST(WardWoundCare, EveryCottonIsCleanAndItCleansAWoundDownToHalf) {
     eng::Sprite* wound = view->Wound[3];
     const eng::Vec2 at = designAt(wound);
 
-    pressButton(*session, view->Btn_Cotton_Menu);
-    dragTo(*session, designAt(view->Btn_Cotton_Menu), at);
+    pressButton(*session, view->Shelf().Tool_Menu(H::Tool_Cotton));
+    dragTo(*session, designAt(view->Shelf().Tool_Menu(H::Tool_Cotton)), at);
     const uint8_t afterFirst = view->Cotton_Cleaner1->getOpacity();
     EXPECT_LT(afterFirst, 255);
     EXPECT_EQ(view->Cotton_Cleaner1->getOpacity() + view->Cotton_Cleaner2->getOpacity(), 255);
@@ -107,7 +107,7 @@ TEST(WardWoundCare, EveryCottonIsCleanAndItCleansAWoundDownToHalf) {
     EXPECT_TRUE(isParked(view->Cotton_Cleaner1));
 
     // The next press takes a fresh, clean ball from the jar.
-    pressButton(*session, view->Btn_Cotton_Menu);
+    pressButton(*session, view->Shelf().Tool_Menu(H::Tool_Cotton));
     EXPECT_EQ(view->Cotton_Cleaner1->getOpacity(), 255);
     EXPECT_EQ(view->Cotton_Cleaner2->getOpacity(), 0);
     session->up(100, 900);
@@ -123,9 +123,9 @@ TEST(WardWoundCare, ABandagePieceOffAnOpenWoundIsTakenAwayAndItsTagComesBack) {
     for (eng::Sprite* wound : view->Wound) wound->setOpacity(0);
 
     for (eng::Vec2 spot : {healed, eng::Vec2{700, 800}}) {
-        pressButton(*session, view->Btn_Bandages_Menu);
+        pressButton(*session, view->Shelf().Tool_Menu(H::Tool_Bandages));
         EXPECT_EQ(view->Next_Bandage_Tag, H::kFirstBandageTag + 1);
-        dragTo(*session, designAt(view->Btn_Bandages_Menu), spot);
+        dragTo(*session, designAt(view->Shelf().Tool_Menu(H::Tool_Bandages)), spot);
         session->up(spot.x, spot.y);
         session->frame();
         EXPECT_EQ(view->Next_Bandage_Tag, H::kFirstBandageTag);
@@ -141,8 +141,8 @@ TEST(WardWoundCare, APlacedPieceIsSelectedTurnedAndSentAwayOnceHealed) {
     ASSERT_NE(view, nullptr);
     turnTo(*session, *view, 4);
     const eng::Vec2 wound = designAt(view->Wound[3]);
-    pressButton(*session, view->Btn_Bandages_Menu);
-    dragTo(*session, designAt(view->Btn_Bandages_Menu), {wound.x, wound.y + 300});
+    pressButton(*session, view->Shelf().Tool_Menu(H::Tool_Bandages));
+    dragTo(*session, designAt(view->Shelf().Tool_Menu(H::Tool_Bandages)), {wound.x, wound.y + 300});
     EXPECT_NEAR(designAt(view->Bandage_Move).y, wound.y + 300, 0.05);
     session->move(wound.x, 150);  // the piece stays off the shelf
     session->frame();
@@ -190,8 +190,8 @@ TEST(WardWoundCare, TheEyeDropHealsBothEyesAndKeepsDropping) {
     const eng::Vec2 over1{eye1.x + 65, eye1.y + 50};  // the drop's tip hangs (-65, -50) from the finger
     const eng::Vec2 over2{eye2.x + 65, eye2.y + 50};
 
-    pressButton(*session, view->Btn_EyeDrop_Menu);
-    dragTo(*session, designAt(view->Btn_EyeDrop_Menu), over1);
+    pressButton(*session, view->Shelf().Tool_Menu(H::Tool_EyeDrop));
+    dragTo(*session, designAt(view->Shelf().Tool_Menu(H::Tool_EyeDrop)), over1);
     dragTo(*session, over1, over2);
     session->wait(1.1);
     EXPECT_EQ(view->Eye_Injury_1->getOpacity(), 0);
@@ -219,10 +219,10 @@ TEST(WardReadOuts, TheBloodSampleCompletesFiveSecondsAfterItsHit) {
     const eng::ParticleSystem* firstBurst = view->Result_Particle.get();
     turnTo(*session, *view, 3);
     const eng::Vec2 spot = designAt(view->TakeBlood_Target);
-    pressButton(*session, view->Btn_TakeBlood_Menu);
-    dragTo(*session, designAt(view->Btn_TakeBlood_Menu), spot);
+    pressButton(*session, view->Shelf().Tool_Menu(H::Tool_TakeBlood));
+    dragTo(*session, designAt(view->Shelf().Tool_Menu(H::Tool_TakeBlood)), spot);
     EXPECT_FALSE(view->In_Hand(H::Tool_TakeBlood));
-    EXPECT_EQ(view->Expression_State, H::ExpressionState::RemoveSplinters);
+    EXPECT_EQ(view->Patient().Expression_State(), H::ExpressionState::RemoveSplinters);
     session->up(spot.x, spot.y);
     session->frame();
     EXPECT_FALSE(isParked(view->TakeBlood_Move)) << "the syringe stays in the patient";
@@ -234,7 +234,7 @@ TEST(WardReadOuts, TheBloodSampleCompletesFiveSecondsAfterItsHit) {
     for (int frame = 0; frame < 18 && !view->Is_Done(H::Done_BloodSample); ++frame) session->frame();
     EXPECT_TRUE(view->Is_Done(H::Done_BloodSample));
     EXPECT_TRUE(noteTicked(*view, 12));
-    EXPECT_EQ(view->Expression_State, H::ExpressionState::Happy);
+    EXPECT_EQ(view->Patient().Expression_State(), H::ExpressionState::Happy);
     EXPECT_EQ(childrenOfType(*view, "Particles", "Thermometer_Particals.plist"), 1) << "the earlier burst has gone";
     EXPECT_NE(view->Result_Particle.get(), firstBurst);
     session->wait(0.5);
@@ -246,8 +246,8 @@ TEST(WardReadOuts, TheInjectionsCompletionStopsThePlungerAsItParksTheSyringe) {
     H* view = openWard(*session);
     ASSERT_NE(view, nullptr);
     turnTo(*session, *view, 4);
-    pressButton(*session, view->Btn_Injection_Menu);
-    dragTo(*session, designAt(view->Btn_Injection_Menu), designFrom(view->Injection_Target, 0, 150));
+    pressButton(*session, view->Shelf().Tool_Menu(H::Tool_Injection));
+    dragTo(*session, designAt(view->Shelf().Tool_Menu(H::Tool_Injection)), designFrom(view->Injection_Target, 0, 150));
     session->up(100, 900);
     session->frame();
 
@@ -260,10 +260,10 @@ TEST(WardReadOuts, TheInjectionsCompletionStopsThePlungerAsItParksTheSyringe) {
     EXPECT_TRUE(isParked(view->Injection_Push));
     EXPECT_EQ(view->Injection_Push->numberOfRunningActions(), 0u);
     EXPECT_TRUE(isParked(view->Injection_Needle));
-    EXPECT_TRUE(view->Btn_Injection_Menu->isVisible());
+    EXPECT_TRUE(view->Shelf().Tool_Menu(H::Tool_Injection)->isVisible());
     EXPECT_TRUE(view->Is_Done(H::Done_Injection));
     EXPECT_TRUE(noteTicked(*view, 4));
-    EXPECT_EQ(view->Expression_State, H::ExpressionState::Happy);
+    EXPECT_EQ(view->Patient().Expression_State(), H::ExpressionState::Happy);
     ASSERT_NE(view->Result_Particle, nullptr);
     EXPECT_NEAR(designAt(view->Result_Particle.get()).y, designAt(view->Injection_Target).y + 75, 0.05);
 }

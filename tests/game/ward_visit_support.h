@@ -40,11 +40,11 @@ inline void answerPicker(HeadlessSession& session, const ColorPickerLayout& shap
 
 // Presses a tool's button on `page`, drags the tool to `finger`, holds it
 // there for `hold` seconds and lifts.
-inline void useTool(HeadlessSession& session, H& view, int page, eng::Menu* H::*button, eng::Vec2 finger,
+inline void useTool(HeadlessSession& session, H& view, int page, int button, eng::Vec2 finger,
                     double hold = 0.1) {
     turnTo(session, view, page);
-    const eng::Vec2 from = designAt(view.*button);
-    pressButton(session, view.*button);
+    const eng::Vec2 from = designAt(view.Shelf().Tool_Menu(button));
+    pressButton(session, view.Shelf().Tool_Menu(button));
     dragTo(session, from, finger);
     session.wait(hold);
     session.up(finger.x, finger.y);
@@ -55,9 +55,9 @@ inline void useTool(HeadlessSession& session, H& view, int page, eng::Menu* H::*
 // the count (or for `hold` seconds); the back button returns to the ward.
 inline void measureBloodPressure(HeadlessSession& session, H& view, double hold = kCheckMeasured) {
     turnTo(session, view, 1);
-    const eng::Vec2 from = designAt(view.Btn_BloodPressor_Menu);
+    const eng::Vec2 from = designAt(view.Shelf().Tool_Menu(H::Tool_BloodPressure));
     const eng::Vec2 spot = designAt(view.BloodPressure_Target);
-    pressButton(session, view.Btn_BloodPressor_Menu);
+    pressButton(session, view.Shelf().Tool_Menu(H::Tool_BloodPressure));
     dragTo(session, from, spot);
     session.up(spot.x, spot.y);
     session.frame();  // the check runs from this frame
@@ -81,8 +81,8 @@ inline void pluckSplinters(HeadlessSession& session, H& view) {
         const eng::Vec2 tip = designAt(view.Splinter[next]);
         const eng::Vec2 over{tip.x, tip.y + kPluckerReach};
         const eng::Vec2 plate{kDustPlate.x, kDustPlate.y + kPluckerReach};
-        pressButton(session, view.Btn_Plucker_Menu);
-        dragTo(session, designAt(view.Btn_Plucker_Menu), over);
+        pressButton(session, view.Shelf().Tool_Menu(H::Tool_Plucker));
+        dragTo(session, designAt(view.Shelf().Tool_Menu(H::Tool_Plucker)), over);
         session.wait(0.2);  // the plate comes in
         dragTo(session, over, plate);
         session.up(plate.x, plate.y);
@@ -96,7 +96,7 @@ inline void bandageWounds(HeadlessSession& session, H& view) {
     for (int i = 0; i < H::kWounds; ++i) {
         if (view.Wound[i]->getOpacity() == 0) continue;
         const int before = view.Next_Bandage_Tag;
-        useTool(session, view, 4, &H::Btn_Bandages_Menu, designAt(view.Wound[i]));
+        useTool(session, view, 4, H::Tool_Bandages, designAt(view.Wound[i]));
         // A piece lands on a wound only if it is not covered and healed by then.
         if (view.Next_Bandage_Tag > before) answerPicker(session, ward_pickers::kBandageLayout, 1 + i);
     }
@@ -108,8 +108,8 @@ inline void dropEyes(HeadlessSession& session, H& view) {
     const eng::Vec2 eye1 = designAt(view.Eye_Injury_1), eye2 = designAt(view.Eye_Injury_2);
     const eng::Vec2 over1{eye1.x + kEyeDropReach.x, eye1.y + kEyeDropReach.y};
     const eng::Vec2 over2{eye2.x + kEyeDropReach.x, eye2.y + kEyeDropReach.y};
-    pressButton(session, view.Btn_EyeDrop_Menu);
-    dragTo(session, designAt(view.Btn_EyeDrop_Menu), over1);
+    pressButton(session, view.Shelf().Tool_Menu(H::Tool_EyeDrop));
+    dragTo(session, designAt(view.Shelf().Tool_Menu(H::Tool_EyeDrop)), over1);
     dragTo(session, over1, over2);
     session.up(over2.x, over2.y);
     session.frame();
@@ -119,7 +119,7 @@ inline void dropEyes(HeadlessSession& session, H& view) {
 inline void givePills(HeadlessSession& session, H& view) {
     turnTo(session, view, 5);
     for (int pill = 0; pill < H::kPills; ++pill) {
-        useTool(session, view, 5, &H::Btn_Pills_Menu, designAt(view.Mouth_Target));
+        useTool(session, view, 5, H::Tool_Pills, designAt(view.Mouth_Target));
         session.wait(0.6);
     }
 }
@@ -130,33 +130,33 @@ inline void givePills(HeadlessSession& session, H& view) {
 inline void playWholeWard(HeadlessSession& session, H& view) {
     using namespace ward_pickers;
     // Page 1: the X-ray over the body, the heart heard for six pulses, the blood pressure measured.
-    useTool(session, view, 1, &H::Btn_XRay_Menu, designAt(view.Body_Sprite));
-    useTool(session, view, 1, &H::Btn_Stethoscope_Menu, designAt(view.Stethoscope_Target), 6.2);
+    useTool(session, view, 1, H::Tool_XRay, designAt(view.Patient().Body_Sprite()));
+    useTool(session, view, 1, H::Tool_Stethoscope, designAt(view.Stethoscope_Target), 6.2);
     measureBloodPressure(session, view);
 
     // Page 2: the shock on both pads, the drip with its drink's colour, the temperature.
-    useTool(session, view, 2, &H::Btn_Shock_Menu, designFrom(view.Shock_Target[0], 10, 25));
-    useTool(session, view, 2, &H::Btn_EnergyBottle_Menu, designAt(view.Energy_Target));
+    useTool(session, view, 2, H::Tool_Shock, designFrom(view.Shock_Target[0], 10, 25));
+    useTool(session, view, 2, H::Tool_EnergyBottle, designAt(view.Energy_Target));
     answerPicker(session, kEnergyLayout, 4);
-    useTool(session, view, 2, &H::Btn_Thermometer_Menu, designAt(view.Mouth_Target), 5.2);
+    useTool(session, view, 2, H::Tool_Thermometer, designAt(view.Mouth_Target), 5.2);
 
     // Page 3: the splinters, the blood sample, the cotton on a wound.
     pluckSplinters(session, view);
-    useTool(session, view, 3, &H::Btn_TakeBlood_Menu, designAt(view.TakeBlood_Target));
-    useTool(session, view, 3, &H::Btn_Cotton_Menu, designAt(view.Wound[0]));
+    useTool(session, view, 3, H::Tool_TakeBlood, designAt(view.TakeBlood_Target));
+    useTool(session, view, 3, H::Tool_Cotton, designAt(view.Wound[0]));
 
     // Page 4: the bandages, the eye drops, the injection with its colour.
     bandageWounds(session, view);
     dropEyes(session, view);
-    useTool(session, view, 4, &H::Btn_Injection_Menu, designFrom(view.Injection_Target, 0, 150));
+    useTool(session, view, 4, H::Tool_Injection, designFrom(view.Injection_Target, 0, 150));
     answerPicker(session, kInjectionLayout, 7);
 
     // Page 5: the pills, the plaster with its colour, the syrup, the tissue.
     givePills(session, view);
-    useTool(session, view, 5, &H::Btn_Plaster_Menu, designAt(view.Plaster_Problem));
+    useTool(session, view, 5, H::Tool_Plaster, designAt(view.Plaster_Problem));
     answerPicker(session, kPlasterLayout, 14);
-    useTool(session, view, 5, &H::Btn_SirupBottle_Menu, designFrom(view.Mouth_Target, 140, 80));
-    useTool(session, view, 5, &H::Btn_Tisue_Menu, designAt(view.Nose_Drop), 0.6);
+    useTool(session, view, 5, H::Tool_Syrup, designFrom(view.Mouth_Target, 140, 80));
+    useTool(session, view, 5, H::Tool_Tissue, designAt(view.Nose_Drop), 0.6);
 }
 
 }  // namespace ward_visit

@@ -156,18 +156,9 @@ void eyeinjury(Pic& p, const Args&) {
 
 const Pt kDentMuzzle{384, 470};       // design units
 const double kDentOutline = 7;        // pixels
+const double kCryMarkEdge = 8;        // pixels: the light edge's added width round a cry mark
 
-void dentchar(Pic& p, const Args& a) {
-    cairo_t* cr = p.cr;
-    std::string an = arg(a, 0);
-    const DentGeom& dg = dent(an);
-    const Look& L = lookOf(an);
-    designFrame(cr, p.w, p.h, 384, 512);
-    // shoulders with a dentist bib
-    ellipse(cr, 384, 20, 360, 200);
-    fillStroke(cr, L.patches ? L.furDark : L.fur, 7);
-    poly(cr, {{250, 190}, {518, 190}, {470, -20}, {298, -20}});
-    fillStroke(cr, hex(0x8FD3F5), 6);
+HeadGeom dentHead(const DentGeom& dg) {
     HeadGeom g;
     g.c = dg.head;
     g.rx = dg.headRx;
@@ -184,6 +175,21 @@ void dentchar(Pic& p, const Args& a) {
     g.mry = dg.muzzleRy;
     g.maneJaw = dg.maneJaw;
     g.lw = kDentOutline;
+    return g;
+}
+
+void dentchar(Pic& p, const Args& a) {
+    cairo_t* cr = p.cr;
+    std::string an = arg(a, 0);
+    const DentGeom& dg = dent(an);
+    const Look& L = lookOf(an);
+    designFrame(cr, p.w, p.h, 384, 512);
+    // shoulders with a dentist bib
+    ellipse(cr, 384, 20, 360, 200);
+    fillStroke(cr, L.patches ? L.furDark : L.fur, 7);
+    poly(cr, {{250, 190}, {518, 190}, {470, -20}, {298, -20}});
+    fillStroke(cr, hex(0x8FD3F5), 6);
+    const HeadGeom g = dentHead(dg);
     // head without eyes and mouth: draw head, then cover eye whites area with nothing (eye sprite on top)
     drawHead(cr, an, g, Expr::Normal, false);
     // the mouth opening
@@ -243,24 +249,40 @@ void dentlidFrame(Pic& p, const std::string& an, double f, bool cry, int cryFram
             }
         return;
     }
-    bool pale = L.fur.r + L.fur.g + L.fur.b > 2.8;
-    RGB lid = L.patches ? L.furDark : pale ? hex(0xE6DCD6) : L.fur;
+    // The eye pictures are hidden while crying, so the shut eye is the face itself: a white
+    // cow's lid is as white as its face (no shade to stand out on an eye white).
+    const RGB lid = L.patches ? L.furDark : L.fur;
+    const HeadGeom head = dentHead(dg);
     for (int s = -1; s <= 1; s += 2) {
         Pt e = s < 0 ? dg.eyeL : dg.eyeR;
-        // the shut eye: fur, and the muzzle again where the eye white lies over it, drawn
-        // together and laid on through one round edge (over the eye white's outline too)
+        // the shut eye: fur with the head's patches, and the muzzle again where the eye white
+        // lies over it, drawn together and laid on through one round edge (over the eye
+        // white's outline too)
         cairo_push_group(cr);
         set(cr, lid);
         cairo_paint(cr);
+        cairo_save(cr);
+        ellipse(cr, head.c.x, head.c.y, head.rx, head.ry);
+        cairo_clip(cr);
+        headSpots(cr, L, head);
+        cairo_restore(cr);
         fillMuzzle(cr, muzzle);
         cairo_pop_group_to_source(cr);
         circle(cr, e.x, e.y, dg.rw + 5);
         cairo_fill(cr);
-        // eyes squeezed shut, > <: it hurts
+        // eyes squeezed shut, > <: it hurts. On a spotted face the ink mark gets a light edge, so
+        // that it reads where it crosses a dark spot.
         cairo_new_path(cr);
         cairo_move_to(cr, e.x + s * dg.rw * 0.45, e.y + dg.rw * 0.4);
         cairo_line_to(cr, e.x - s * dg.rw * 0.4, e.y);
         cairo_line_to(cr, e.x + s * dg.rw * 0.45, e.y - dg.rw * 0.4);
+        if (L.spots) {
+            set(cr, kWhite);
+            cairo_set_line_width(cr, 8 + kCryMarkEdge);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_stroke_preserve(cr);  // the mark itself is drawn on the same path
+        }
         strokeOnly(cr, 8, L.patches ? kWhite : kInk);
         for (int k = 0; k < 2; ++k) {
             double ty = e.y - dg.rw * (0.6 + 0.5 * ((k + cryFrame) % 2));

@@ -13,8 +13,9 @@ namespace forge {
 // nose's half width where the animal's usual share of the head would not fit (0: usual);
 // muzzleRx and muzzleRy the muzzle's half width and height (its top stays clear of the panda's
 // eye patches); the head's centre and half width and height; maneJaw the lower mane's share of
-// its full reach (1 round; the lion's hugs its jaw so that the hint card at (672, 440) stands
-// beside it, on the wall).
+// its full reach (1 round). The lion's face is a gentle oval a little smaller than the others',
+// just holding the open mouth, so that its round mane (whose top tufts stay on the screen)
+// ends above the hint card at (672, 440) and hugs the jaw beside it: the card stands on the wall.
 struct DentGeom {
     const char* name;
     Pt eye, eyeL, eyeR;
@@ -34,7 +35,7 @@ const DentGeom kDent[] = {
     {"cow", {384, 700}, {320, 700}, {447, 700}, 60, {384, 700}, {320, 700}, {384, 582}, 0, 240, 150, {384, 560}, 300, 320, 1},
     {"dog", {384, 640}, {328, 645}, {443, 645}, 42, {384, 640}, {328, 630}, {386, 580}, 28, 240, 150, {384, 560}, 300, 320, 1},
     {"panda", {384, 630}, {334, 620}, {434, 620}, 35, {384, 630}, {334, 620}, {384, 574}, 26, 240, 125, {384, 560}, 300, 320, 1},
-    {"lion", {380, 640}, {308, 640}, {460, 640}, 64, {380, 650}, {308, 640}, {384, 580}, 0, 172, 140, {384, 590}, 195, 290, 0.05},
+    {"lion", {380, 640}, {308, 640}, {460, 640}, 64, {380, 650}, {308, 640}, {384, 580}, 0, 175, 115, {384, 585}, 202, 228, 0.03},
 };
 
 }  // namespace forge

@@ -220,12 +220,12 @@ namespace {
 
 // The mane behind the head: tufts round a ring 1.55 times the head, its lighter inside 1.3 times.
 // With maneJaw below 1 the mane's reach shrinks to that share from a little above the head's
-// middle down beside the jaw, and grows again into a short beard under the chin.
+// middle down beside the jaw, and grows again into a beard of half its reach under the chin.
 double maneShare(const HeadGeom& g, double angle) {
     if (g.maneJaw >= 1) return 1;
     const double s = std::sin(angle);
     const double side = std::clamp((s + 0.1) / 0.5, 0.0, 1.0);
-    const double beard = 0.3 * std::clamp((-s - 0.8) / 0.2, 0.0, 1.0);
+    const double beard = 0.5 * std::clamp((-s - 0.65) / 0.25, 0.0, 1.0);
     return std::max(g.maneJaw + (1 - g.maneJaw) * side, beard);
 }
 
@@ -273,6 +273,14 @@ void drawMane(cairo_t* cr, const Look& L, const HeadGeom& g) {
 
 }  // namespace
 
+void headSpots(cairo_t* cr, const Look& L, const HeadGeom& g) {
+    if (!L.spots) return;
+    ellipse(cr, g.c.x + g.rx * 0.6, g.c.y + g.ry * 0.55, g.rx * 0.38, g.ry * 0.3, 0.4);
+    fillStroke(cr, L.furDark, 0);
+    ellipse(cr, g.c.x - g.rx * 0.8, g.c.y - g.ry * 0.1, g.rx * 0.25, g.ry * 0.32, -0.3);
+    fillStroke(cr, L.furDark, 0);
+}
+
 void drawHead(cairo_t* cr, const std::string& animal, const HeadGeom& g, Expr e, bool pupils, double lookDx,
               double lookDy) {
     const Look& L = lookOf(animal);
@@ -284,13 +292,7 @@ void drawHead(cairo_t* cr, const std::string& animal, const HeadGeom& g, Expr e,
     cairo_save(cr);
     ellipse(cr, g.c.x, g.c.y, g.rx - lw / 2, g.ry - lw / 2);
     cairo_clip(cr);
-    if (L.spots) {
-        RGB sc = L.furDark;
-        ellipse(cr, g.c.x + g.rx * 0.6, g.c.y + g.ry * 0.55, g.rx * 0.38, g.ry * 0.3, 0.4);
-        fillStroke(cr, sc, 0);
-        ellipse(cr, g.c.x - g.rx * 0.8, g.c.y - g.ry * 0.1, g.rx * 0.25, g.ry * 0.32, -0.3);
-        fillStroke(cr, sc, 0);
-    }
+    headSpots(cr, L, g);
     if (animal == "cat") {
         for (int i = -1; i <= 1; ++i)
             line(cr, g.c.x + i * g.rx * 0.14, g.c.y + g.ry * 0.95, g.c.x + i * g.rx * 0.12, g.c.y + g.ry * 0.68,

@@ -38,6 +38,8 @@ struct HeadGeom {
     double maneJaw = 1;       // the mane's reach beside the jaw, a share of its full reach (1: round)
     double lw = 5;
 };
+// The cow's and giraffe's patches on a head (nothing for others); drawHead clips them to the head.
+void headSpots(cairo_t* cr, const Look& L, const HeadGeom& g);
 // A head of radius r centred at c with the usual proportions for that animal.
 HeadGeom standardHead(const std::string& animal, Pt c, double r);
 // Draws the head. pupils: draw pupils in the eye whites (false: whites only, the ward's eyeballs

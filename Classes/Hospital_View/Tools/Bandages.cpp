@@ -43,7 +43,7 @@ void drag(Hospital_View& ward) {
 }
 
 void putAway(Hospital_View& ward) {
-    ward.Show_Button(&Hospital_View::Btn_Bandages_Menu);
+    ward.Show_Button(Hospital_View::Tool_Bandages);
     if (ward.Next_Bandage_Tag <= ward.Placing_Bandage_Tag) return;
     eng::Node* piece = ward.Bandage_Piece(ward.Placing_Bandage_Tag);
     for (int i = 0; piece && i < Hospital_View::kWounds; ++i) {
@@ -145,7 +145,7 @@ void Hospital_View::LeftRotateAction() { turn(*this, -kRotateStep); }
 // --- its colour picker ---
 
 void Hospital_View::BandageColorCreate() {
-    buildPicker(*this, Bandage_Picker, kBandageLayout, &Hospital_View::BandageColorAction,
+    buildPicker(*this, Pickers_.Bandage_Picker(), kBandageLayout, &Hospital_View::BandageColorAction,
                 &Hospital_View::BandageColorCloseAction);
     Rotate_Left_Sprite = placeSprite(*this, "Left_Rotate.png", kRotateBuiltAt);
     Rotate_Right_Sprite = placeSprite(*this, "Right_Rotate.png", kRotateBuiltAt);
@@ -153,12 +153,12 @@ void Hospital_View::BandageColorCreate() {
 
 void Hospital_View::BandageColorDisplay() {
     moveRotateButtons(*this, kRotateLeftOut, kRotateRightOut);
-    Bandage_Picker.Show();
+    Pickers_.Bandage_Picker().Show();
     ColorPicker_Ward_Off();
 }
 
 void Hospital_View::BandageColorAction(eng::Ref* sender) {
-    if (!Bandage_Picker.isOpen()) return;
+    if (!Pickers_.Bandage_Picker().isOpen()) return;
     const int k = choiceOf(sender, kBandageLayout);
     // The piece just placed on its wound.
     if (auto* piece = dynamic_cast<eng::Sprite*>(Bandage_Piece(Next_Bandage_Tag - 1)); piece && k) {
@@ -168,11 +168,11 @@ void Hospital_View::BandageColorAction(eng::Ref* sender) {
 }
 
 void Hospital_View::BandageColorCloseAction() {
-    if (!Bandage_Picker.isOpen()) return;
+    if (!Pickers_.Bandage_Picker().isOpen()) return;
     Sound_Request[Sound_Bandage] = true;
     Sound_Effect_Play_Action();
-    Show_Button(&Hospital_View::Btn_Bandages_Menu);
-    Bandage_Picker.Hide();
+    Show_Button(Hospital_View::Tool_Bandages);
+    Pickers_.Bandage_Picker().Hide();
     ColorPicker_Ward_On();
 }
 
@@ -182,7 +182,6 @@ extern const WardTool kBandagesTool;  // in the ward's table (WardTools.cpp)
 const WardTool kBandagesTool = {
     "Bandages", Hospital_View::Tool_Bandages,
     {"Bandages_Btn.png", 1.0f, 4, {180, -200}, {180, 75}, 0.7f, {180, -200}},
-    &Hospital_View::Btn_Bandages_Item, &Hospital_View::Btn_Bandages_Menu,
     kNoSound, kNoSound, ToolGuard::None, false,
     [](Hospital_View& ward) { ward.Btn_BandagesAction(); },
     drag,

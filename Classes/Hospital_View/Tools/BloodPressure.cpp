@@ -23,7 +23,7 @@ void drag(Hospital_View& ward) {
     ward.Sad_Expression();
     ward.BloodPressure_Target->setVisible(false);
     ward.BloodPressor_Move->setPosition(ward.parked());
-    ward.Show_Button(&Hospital_View::Btn_BloodPressor_Menu);
+    ward.Show_Button(Hospital_View::Tool_BloodPressure);
     ward.Stop_All_Button_Action();
     ward.Enable_Disable_Button(true);
     ward.Treatment_Mark(Hospital_View::Done_BloodPressure);
@@ -32,7 +32,7 @@ void drag(Hospital_View& ward) {
 
 void putAway(Hospital_View& ward) {
     ward.BloodPressor_Move->setPosition(ward.parked());
-    ward.Show_Button(&Hospital_View::Btn_BloodPressor_Menu);
+    ward.Show_Button(Hospital_View::Tool_BloodPressure);
 }
 
 void openCheck() {
@@ -53,7 +53,6 @@ extern const WardTool kBloodPressureTool;  // in the ward's table (WardTools.cpp
 const WardTool kBloodPressureTool = {
     "BloodPressure", Hospital_View::Tool_BloodPressure,
     {"BloodPressor_Btn.png", 1.0f, 1, {610, -200}, {610, 75}, 1.3f, {610, -200}},
-    &Hospital_View::Btn_BloodPressor_Item, &Hospital_View::Btn_BloodPressor_Menu,
     kNoSound, kNoSound, ToolGuard::None, false,
     [](Hospital_View& ward) { ward.Btn_BloodPressorAction(); },
     drag,

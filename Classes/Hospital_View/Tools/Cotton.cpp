@@ -45,7 +45,7 @@ void drag(Hospital_View& ward) {
 }
 
 void putAway(Hospital_View& ward) {
-    ward.Show_Button(&Hospital_View::Btn_Cotton_Menu);
+    ward.Show_Button(Hospital_View::Tool_Cotton);
     ward.Cotton_Cleaner1->setPosition(ward.parked());
     ward.Cotton_Cleaner2->setPosition(ward.parked());
     ward.Dust_Plate->stopAllActions();
@@ -71,7 +71,6 @@ extern const WardTool kCottonTool;  // in the ward's table (WardTools.cpp)
 const WardTool kCottonTool = {
     "Cotton", Hospital_View::Tool_Cotton,
     {"Cotton_Btn.png", 1.0f, 3, {630, -200}, {610, 75}, 1.3f, {610, -200}},
-    &Hospital_View::Btn_Cotton_Item, &Hospital_View::Btn_Cotton_Menu,
     Hospital_View::Sound_Cleaning, kNoSound, ToolGuard::None, false,
     [](Hospital_View& ward) { ward.Btn_CottonAction(); },
     drag,

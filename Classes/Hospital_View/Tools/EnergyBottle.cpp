@@ -79,7 +79,7 @@ void drag(Hospital_View& ward) {
 }
 
 void putAway(Hospital_View& ward) {
-    ward.Show_Button(&Hospital_View::Btn_EnergyBottle_Menu);
+    ward.Show_Button(Hospital_View::Tool_EnergyBottle);
     if (ward.Hits(ward.Energy_Needle, ward.Energy_Target)) return;
     ward.Energy_Pipe_Move->setPosition(ward.parked());
     ward.Energy_Needle->setPosition(ward.parked());
@@ -119,18 +119,18 @@ void Hospital_View::Btn_EnergyBottleAction() {
 // --- its colour picker ---
 
 void Hospital_View::EnergyBottleColorCreate() {
-    buildPicker(*this, Energy_Picker, kEnergyLayout, &Hospital_View::EnergyBottleColorSelectAction,
+    buildPicker(*this, Pickers_.Energy_Picker(), kEnergyLayout, &Hospital_View::EnergyBottleColorSelectAction,
                 &Hospital_View::EnergyBottleColorCloseAction);
 }
 
 void Hospital_View::EnergyBottleColorDisplay() {
-    Energy_Picker.Show();
+    Pickers_.Energy_Picker().Show();
     ColorPicker_Ward_Off();
     for (eng::Sprite* drink : {Energy_Bottle_Fill, Energy_Pipe_Fix, Energy_Pipe_Move}) drink->setColor(kDrinkWaiting);
 }
 
 void Hospital_View::EnergyBottleColorSelectAction(eng::Ref* sender) {
-    if (!Energy_Picker.isOpen()) return;
+    if (!Pickers_.Energy_Picker().isOpen()) return;
     if (const int k = choiceOf(sender, kEnergyLayout)) {
         for (eng::Sprite* drink : {Energy_Bottle_Fill, Energy_Pipe_Fix, Energy_Pipe_Move}) {
             drink->setColor(kLiquidColours[k - 1]);
@@ -141,15 +141,15 @@ void Hospital_View::EnergyBottleColorSelectAction(eng::Ref* sender) {
 }
 
 void Hospital_View::EnergyBottleColorCloseAction() {
-    if (!Energy_Picker.isOpen()) return;
-    Show_Button(&Hospital_View::Btn_EnergyBottle_Menu);
+    if (!Pickers_.Energy_Picker().isOpen()) return;
+    Show_Button(Hospital_View::Tool_EnergyBottle);
     // Only the drink's own animation restarts: the bottle's wait-and-leave
     // must go on, or the drink would stay behind when the bottle leaves.
     Energy_Bottle_Fill->stopAction(Energy_Animate.get());
     Energy_Bottle_Fill->runAction(Energy_Animate.get());
     Sound_Effect_Play_Action();  // the ouch the energy button asked for
     RemoveSplinters_Expression();
-    Energy_Picker.Hide();
+    Pickers_.Energy_Picker().Hide();
     ColorPicker_Ward_On();
 }
 
@@ -159,7 +159,6 @@ extern const WardTool kEnergyBottleTool;  // in the ward's table (WardTools.cpp)
 const WardTool kEnergyBottleTool = {
     "EnergyBottle", Hospital_View::Tool_EnergyBottle,
     {"Energy_Bottle_Btn.png", 1.0f, 2, {400, -200}, {400, 90}, 1.0f, {400, -200}},
-    &Hospital_View::Btn_EnergyBottle_Item, &Hospital_View::Btn_EnergyBottle_Menu,
     kNoSound, Hospital_View::Sound_FirstOuch, ToolGuard::NeedleInPatient, false,
     [](Hospital_View& ward) { ward.Btn_EnergyBottleAction(); },
     drag,

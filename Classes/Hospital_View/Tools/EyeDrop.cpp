@@ -43,7 +43,7 @@ void drag(Hospital_View& ward) {
 }
 
 void putAway(Hospital_View& ward) {
-    ward.Show_Button(&Hospital_View::Btn_EyeDrop_Menu);
+    ward.Show_Button(Hospital_View::Tool_EyeDrop);
     ward.EyeDrop_Bottle->setPosition(ward.parked());
     ward.EyeDrop_Tip->setPosition(ward.parked());
 }
@@ -61,7 +61,6 @@ extern const WardTool kEyeDropTool;  // in the ward's table (WardTools.cpp)
 const WardTool kEyeDropTool = {
     "EyeDrop", Hospital_View::Tool_EyeDrop,
     {"Eye_Drop_Btn.png", 1.0f, 4, {400, -200}, {400, 90}, 1.0f, {400, -200}},
-    &Hospital_View::Btn_EyeDrop_Item, &Hospital_View::Btn_EyeDrop_Menu,
     kNoSound, kNoSound, ToolGuard::None, false,
     [](Hospital_View& ward) { ward.Btn_EyeDropAction(); },
     drag,

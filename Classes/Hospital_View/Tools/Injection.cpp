@@ -64,7 +64,7 @@ void drag(Hospital_View& ward) {
 
 void putAway(Hospital_View& ward) {
     if (!ward.Injection_Target->isVisible() || ward.Hits(ward.Injection_Tip, ward.Injection_Target)) return;
-    ward.Show_Button(&Hospital_View::Btn_Injection_Menu);
+    ward.Show_Button(Hospital_View::Tool_Injection);
     parkSyringe(ward);
 }
 
@@ -91,7 +91,7 @@ void Hospital_View::Injection_Complete(float) {
     Happy_Expression();
     Result_Particle = Read_Out_Burst("Thermometer_Particals.plist",
                                      Offset_From(Injection_Target, kInjectionBurstAbove.x, kInjectionBurstAbove.y));
-    Show_Button(&Hospital_View::Btn_Injection_Menu);
+    Show_Button(Hospital_View::Tool_Injection);
     // The plunger may still be on its way down: its move is stopped with the
     // parking, or it would carry the plunger back over the patient.
     for (const SyringePieceRow& row : kSyringePieces) (this->*(row.piece))->stopAllActions();
@@ -102,17 +102,17 @@ void Hospital_View::Injection_Complete(float) {
 // --- its colour picker ---
 
 void Hospital_View::InjectionColorCreate() {
-    buildPicker(*this, Injection_Picker, kInjectionLayout, &Hospital_View::InjectionColorAction,
+    buildPicker(*this, Pickers_.Injection_Picker(), kInjectionLayout, &Hospital_View::InjectionColorAction,
                 &Hospital_View::InjectionColorCloseAction);
 }
 
 void Hospital_View::InjectionColorDisplay() {
-    Injection_Picker.Show();
+    Pickers_.Injection_Picker().Show();
     ColorPicker_Ward_Off();
 }
 
 void Hospital_View::InjectionColorAction(eng::Ref* sender) {
-    if (!Injection_Picker.isOpen()) return;
+    if (!Pickers_.Injection_Picker().isOpen()) return;
     if (const int k = choiceOf(sender, kInjectionLayout)) {
         Injection_Color->setColor(kLiquidColours[k - 1]);
         Injection_Needle->setTexture(kInjectionNeedleChosen);
@@ -122,7 +122,7 @@ void Hospital_View::InjectionColorAction(eng::Ref* sender) {
 }
 
 void Hospital_View::InjectionColorCloseAction() {
-    if (!Injection_Picker.isOpen()) return;
+    if (!Pickers_.Injection_Picker().isOpen()) return;
     Sound_Request[Sound_ThirdOuch] = true;
     Sound_Effect_Play_Action();
     RemoveSplinters_Expression();
@@ -132,7 +132,7 @@ void Hospital_View::InjectionColorCloseAction() {
         kInjectionGiveTime, eng::Vec2(Injection_Push->getPositionX(), Injection_Target->getPositionY())));
     Injection_Color->stopAllActions();
     Injection_Color->runAction(eng::ScaleTo::create(kInjectionGiveTime, Scale_X, 0));
-    Injection_Picker.Hide();
+    Pickers_.Injection_Picker().Hide();
     ColorPicker_Ward_On();
     scheduleOnce("Injection_Complete", [this](float dt) { Injection_Complete(dt); }, kInjectionCompleteAfter);
 }
@@ -143,7 +143,6 @@ extern const WardTool kInjectionTool;  // in the ward's table (WardTools.cpp)
 const WardTool kInjectionTool = {
     "Injection", Hospital_View::Tool_Injection,
     {"Injection_Btn.png", 1.0f, 4, {610, -200}, {610, 75}, 1.3f, {610, -200}},
-    &Hospital_View::Btn_Injection_Item, &Hospital_View::Btn_Injection_Menu,
     kNoSound, kNoSound, ToolGuard::None, false,
     [](Hospital_View& ward) { ward.Btn_InjectionAction(); },
     drag,

@@ -18,12 +18,12 @@ void putAway(Hospital_View& ward);
 
 void drag(Hospital_View& ward) {
     if (ward.Pills_Given > kLastPill) return;
-    ward.Pill[ward.Pills_Given]->setPosition(ward.Touch_Point);
+    ward.Shelf().Pill(ward.Pills_Given)->setPosition(ward.Touch_Point);
 }
 
 void putAway(Hospital_View& ward) {
     if (!ward.Tool_Active[Hospital_View::Tool_Pills] || ward.Pills_Given > kLastPill) return;
-    eng::Sprite* pill = ward.Pill[ward.Pills_Given];
+    eng::Sprite* pill = ward.Shelf().Pill(ward.Pills_Given);
     if (!ward.Hits(pill, ward.Mouth_Target)) {
         pill->setPosition(ward.design(ward.Pill_Start_X, ward.Pill_Start_Y));
         return;
@@ -49,7 +49,7 @@ void Hospital_View::Btn_PillsAction() {
         return;
     }
     Medicine_Expression();
-    const eng::Vec2 at = Pill[Pills_Given]->getPosition();
+    const eng::Vec2 at = Shelf_.Pill(Pills_Given)->getPosition();
     Pill_Start_X = at.x / Scale_X;
     Pill_Start_Y = at.y / Scale_Y;
 }
@@ -60,7 +60,6 @@ extern const WardTool kPillsTool;  // in the ward's table (WardTools.cpp)
 const WardTool kPillsTool = {
     "Pills", Hospital_View::Tool_Pills,
     {"Pills_Btn.png", 1.0f, 5, {480, -200}, {480, 90}, 1.3f, {480, -200}},
-    &Hospital_View::Btn_Pills_Item, &Hospital_View::Btn_Pills_Menu,
     kNoSound, kNoSound, ToolGuard::None, true,
     [](Hospital_View& ward) { ward.Btn_PillsAction(); },
     drag,

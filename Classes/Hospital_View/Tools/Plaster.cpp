@@ -31,7 +31,7 @@ void drag(Hospital_View& ward) {
 }
 
 void putAway(Hospital_View& ward) {
-    ward.Show_Button(&Hospital_View::Btn_Plaster_Menu);
+    ward.Show_Button(Hospital_View::Tool_Plaster);
     ward.Plaster_Move->setPosition(ward.parked());
 }
 
@@ -56,17 +56,17 @@ void Hospital_View::Btn_PlasterAction() {
 // --- its colour picker ---
 
 void Hospital_View::PlasterColorCreate() {
-    buildPicker(*this, Plaster_Picker, kPlasterLayout, &Hospital_View::PlasterColorAction,
+    buildPicker(*this, Pickers_.Plaster_Picker(), kPlasterLayout, &Hospital_View::PlasterColorAction,
                 &Hospital_View::PlasterColorCloseAction);
 }
 
 void Hospital_View::PlasterColorDisplay() {
-    Plaster_Picker.Show();
+    Pickers_.Plaster_Picker().Show();
     ColorPicker_Ward_Off();
 }
 
 void Hospital_View::PlasterColorAction(eng::Ref* sender) {
-    if (!Plaster_Picker.isOpen()) return;
+    if (!Pickers_.Plaster_Picker().isOpen()) return;
     // Only a plaster given a colour lies on the hand and heals it.
     if (const int k = choiceOf(sender, kPlasterLayout)) {
         Hand_Plaster->setVisible(true);
@@ -78,12 +78,12 @@ void Hospital_View::PlasterColorAction(eng::Ref* sender) {
 }
 
 void Hospital_View::PlasterColorCloseAction() {
-    if (!Plaster_Picker.isOpen()) return;
+    if (!Pickers_.Plaster_Picker().isOpen()) return;
     Sound_Request[Sound_Plaster] = true;
     Sound_Effect_Play_Action();
-    Show_Button(&Hospital_View::Btn_Plaster_Menu);
+    Show_Button(Hospital_View::Tool_Plaster);
     Plaster_Move->setPosition(parked());
-    Plaster_Picker.Hide();
+    Pickers_.Plaster_Picker().Hide();
     ColorPicker_Ward_On();
 }
 
@@ -93,7 +93,6 @@ extern const WardTool kPlasterTool;  // in the ward's table (WardTools.cpp)
 const WardTool kPlasterTool = {
     "Plaster", Hospital_View::Tool_Plaster,
     {"Plaster_Btn.png", 1.0f, 5, {120, -200}, {160, 90}, 0.7f, {120, -200}},
-    &Hospital_View::Btn_Plaster_Item, &Hospital_View::Btn_Plaster_Menu,
     kNoSound, kNoSound, ToolGuard::PlasterOnHand, false,
     [](Hospital_View& ward) { ward.Btn_PlasterAction(); },
     drag,

@@ -50,7 +50,7 @@ void drag(Hospital_View& ward) {
 }
 
 void putAway(Hospital_View& ward) {
-    ward.Show_Button(&Hospital_View::Btn_Plucker_Menu);
+    ward.Show_Button(Hospital_View::Tool_Plucker);
     ward.Plucker_Move->setPosition(ward.parked());
     ward.Plucker_Tip->setPosition(ward.parked());
     if (eng::Sprite* held = heldSplinter(ward)) {
@@ -122,7 +122,6 @@ extern const WardTool kPluckerTool;  // in the ward's table (WardTools.cpp)
 const WardTool kPluckerTool = {
     "Plucker", Hospital_View::Tool_Plucker,
     {"Plucker_Btn.png", 0.9f, 3, {160, -200}, {160, 75}, 0.7f, {160, -200}},
-    &Hospital_View::Btn_Plucker_Item, &Hospital_View::Btn_Plucker_Menu,
     kNoSound, kNoSound, ToolGuard::None, false,
     [](Hospital_View& ward) { ward.Btn_PluckerAction(); },
     drag,

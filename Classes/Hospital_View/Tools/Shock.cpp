@@ -22,7 +22,7 @@ void putAway(Hospital_View& ward);
 
 void drag(Hospital_View& ward) {
     if (ward.Touch_Point.x <= kShockReachX * ward.Scale_X) return;
-    ward.Btn_Shock_Menu->setVisible(false);
+    ward.Shelf().Tool_Menu(Hospital_View::Tool_Shock)->setVisible(false);
     const eng::Vec2 at = ward.Shock_Target[0]->isVisible()
                              ? ward.Touch_Point
                              : ward.Offset_From(ward.Shock_Target[0], kShockDocked.x, kShockDocked.y);
@@ -42,7 +42,7 @@ void drag(Hospital_View& ward) {
 }
 
 void putAway(Hospital_View& ward) {
-    ward.Show_Button(&Hospital_View::Btn_Shock_Menu);
+    ward.Show_Button(Hospital_View::Tool_Shock);
     ward.Shock_Move->setPosition(ward.parked());
     ward.Shock_Light->setPosition(ward.parked());
 }
@@ -73,7 +73,6 @@ extern const WardTool kShockTool;  // in the ward's table (WardTools.cpp)
 const WardTool kShockTool = {
     "Shock", Hospital_View::Tool_Shock,
     {"Shock_Btn.png", 1.0f, 2, {160, -200}, {160, 90}, 0.7f, {160, -200}},
-    &Hospital_View::Btn_Shock_Item, &Hospital_View::Btn_Shock_Menu,
     kNoSound, kNoSound, ToolGuard::None, false,
     [](Hospital_View& ward) { ward.Btn_ShockAction(); },
     drag,

@@ -48,7 +48,7 @@ void drag(Hospital_View& ward) {
 
 void putAway(Hospital_View& ward) {
     ward.Stethoscope_Move->setPosition(ward.parked());
-    ward.Show_Button(&Hospital_View::Btn_Stethoscope_Menu);
+    ward.Show_Button(Hospital_View::Tool_Stethoscope);
     ward.unschedule("Display_Hearbeat_Count");
     ward.Heartbeat_Count = 0;
     for (eng::Node* monitor : {static_cast<eng::Node*>(ward.Tv_Screen), static_cast<eng::Node*>(ward.Heartbeat_Label)}) {
@@ -90,7 +90,6 @@ extern const WardTool kStethoscopeTool;  // in the ward's table (WardTools.cpp)
 const WardTool kStethoscopeTool = {
     "Stethoscope", Hospital_View::Tool_Stethoscope,
     {"Stethoscope_Btn.png", 1.0f, 1, {400, -200}, {400, 90}, 1.0f, {400, -200}},
-    &Hospital_View::Btn_Stethoscope_Item, &Hospital_View::Btn_Stethoscope_Menu,
     kNoSound, kNoSound, ToolGuard::None, false,
     [](Hospital_View& ward) { ward.Btn_StethoscopeAction(); },
     drag,

@@ -26,7 +26,7 @@ void drag(Hospital_View& ward) {
 }
 
 void putAway(Hospital_View& ward) {
-    ward.Show_Button(&Hospital_View::Btn_SirupBottle_Menu);
+    ward.Show_Button(Hospital_View::Tool_Syrup);
     ward.Sirup_Spoon->setPosition(ward.parked());
     ward.Sirup_Tip->setPosition(ward.parked());
 }
@@ -47,7 +47,6 @@ extern const WardTool kSyrupTool;  // in the ward's table (WardTools.cpp)
 const WardTool kSyrupTool = {
     "Syrup", Hospital_View::Tool_Syrup,
     {"Sirup_Bottle_Btn.png", 1.0f, 5, {660, -200}, {650, 90}, 1.6f, {670, -200}},
-    &Hospital_View::Btn_SirupBottle_Item, &Hospital_View::Btn_SirupBottle_Menu,
     Hospital_View::Sound_Fever, kNoSound, ToolGuard::None, false,
     [](Hospital_View& ward) { ward.Btn_SirupBottleAction(); },
     drag,

@@ -41,7 +41,7 @@ void drag(Hospital_View& ward) {
 
 void putAway(Hospital_View& ward) {
     if (ward.Hits(ward.TakeBlood_Move, ward.TakeBlood_Target)) return;
-    ward.Show_Button(&Hospital_View::Btn_TakeBlood_Menu);
+    ward.Show_Button(Hospital_View::Tool_TakeBlood);
     ward.TakeBlood_Move->setPosition(ward.parked());
 }
 
@@ -59,7 +59,7 @@ void Hospital_View::Btn_TakeBloodAction() {
 
 void Hospital_View::TakeBlood_Complete(float) {
     Happy_Expression();
-    Show_Button(&Hospital_View::Btn_TakeBlood_Menu);
+    Show_Button(Hospital_View::Tool_TakeBlood);
     Result_Particle = Read_Out_Burst("Thermometer_Particals.plist", design(kSampleBurstAt));
     TakeBlood_Move->stopAllActions();
     TakeBlood_Move->runAction(eng::Sequence::create({
@@ -75,7 +75,6 @@ extern const WardTool kTakeBloodTool;  // in the ward's table (WardTools.cpp)
 const WardTool kTakeBloodTool = {
     "TakeBlood", Hospital_View::Tool_TakeBlood,
     {"Take_Blood_Btn.png", 1.0f, 3, {400, -200}, {400, 90}, 1.0f, {400, -200}},
-    &Hospital_View::Btn_TakeBlood_Item, &Hospital_View::Btn_TakeBlood_Menu,
     kNoSound, kNoSound, ToolGuard::None, false,
     [](Hospital_View& ward) { ward.Btn_TakeBloodAction(); },
     drag,

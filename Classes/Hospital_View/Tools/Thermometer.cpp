@@ -47,7 +47,7 @@ void drag(Hospital_View& ward) {
 
 void putAway(Hospital_View& ward) {
     if (ward.Hits(ward.Thermometer_Move, ward.Mouth_Target)) return;
-    ward.Show_Button(&Hospital_View::Btn_Thermometer_Menu);
+    ward.Show_Button(Hospital_View::Tool_Thermometer);
     ward.Thermometer_Move->setPosition(ward.parked());
     ward.Thermometer_Label->setPosition(ward.parked());
 }
@@ -71,7 +71,7 @@ void Hospital_View::Thermometer_Display(float) {
         return;
     }
     Happy_Expression();
-    Show_Button(&Hospital_View::Btn_Thermometer_Menu);
+    Show_Button(Hospital_View::Tool_Thermometer);
     Result_Particle = Read_Out_Burst("Thermometer_Particals.plist", design(kThermometerBurstAt));
     unschedule("Thermometer_Display");
     for (eng::Node* piece : {static_cast<eng::Node*>(Thermometer_Move), static_cast<eng::Node*>(Thermometer_Label)}) {
@@ -91,7 +91,6 @@ extern const WardTool kThermometerTool;  // in the ward's table (WardTools.cpp)
 const WardTool kThermometerTool = {
     "Thermometer", Hospital_View::Tool_Thermometer,
     {"Thermometer_Btn.png", 1.0f, 2, {610, -200}, {610, 90}, 1.3f, {610, -200}},
-    &Hospital_View::Btn_Thermometer_Item, &Hospital_View::Btn_Thermometer_Menu,
     kNoSound, kNoSound, ToolGuard::None, false,
     [](Hospital_View& ward) { ward.Btn_ThermometerAction(); },
     drag,

@@ -44,7 +44,7 @@ void drag(Hospital_View& ward) {
 }
 
 void putAway(Hospital_View& ward) {
-    ward.Show_Button(&Hospital_View::Btn_Tisue_Menu);
+    ward.Show_Button(Hospital_View::Tool_Tissue);
     for (eng::Sprite* wiper : {ward.Tisue_Move, ward.Tisue_Tip}) {
         wiper->stopAllActions();
         wiper->setPosition(ward.parked());
@@ -66,7 +66,6 @@ extern const WardTool kTissueTool;  // in the ward's table (WardTools.cpp)
 const WardTool kTissueTool = {
     "Tissue", Hospital_View::Tool_Tissue,
     {"Tisue_Btn.png", 1.0f, 5, {280, -200}, {300, 90}, 1.0f, {300, -200}},
-    &Hospital_View::Btn_Tisue_Item, &Hospital_View::Btn_Tisue_Menu,
     Hospital_View::Sound_Fever, kNoSound, ToolGuard::None, false,
     [](Hospital_View& ward) { ward.Btn_TisueAction(); },
     drag,

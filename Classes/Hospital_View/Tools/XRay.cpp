@@ -25,7 +25,7 @@ void drag(Hospital_View& ward) {
 void putAway(Hospital_View& ward) {
     ward.XRay_Frame->setPosition(ward.parked());
     ward.XRay_Blend->setPosition(ward.parked());
-    ward.Show_Button(&Hospital_View::Btn_XRay_Menu);
+    ward.Show_Button(Hospital_View::Tool_XRay);
 }
 
 }  // namespace
@@ -38,7 +38,6 @@ extern const WardTool kXRayTool;  // in the ward's table (WardTools.cpp)
 const WardTool kXRayTool = {
     "XRay", Hospital_View::Tool_XRay,
     {"X-Ray_Btn.png", 1.0f, 1, {160, -200}, {160, 65}, 0.7f, {160, -200}},
-    &Hospital_View::Btn_XRay_Item, &Hospital_View::Btn_XRay_Menu,
     kNoSound, kNoSound, ToolGuard::None, false,
     [](Hospital_View& ward) { ward.Btn_XRayAction(); },
     drag,
