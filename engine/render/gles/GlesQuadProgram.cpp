@@ -21,36 +21,37 @@ void main() {
 }
 )";
 
-// Texture coordinates in high precision where there is one: a texel of a
-// 2048-texel page is finer than medium precision can tell apart.
-const char* kFragmentShader = R"(
-precision mediump float;
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-varying highp vec2 v_texCoord;
-#else
-varying vec2 v_texCoord;
-#endif
-uniform sampler2D u_texture;
-varying lowp vec4 v_color;
+// The fragment shaders' inputs. Texture coordinates in high precision where
+// there is one: a texel of a 2048-texel page is finer than medium precision
+// can tell apart.
+#define BW_FRAGMENT_INPUTS \
+    "precision mediump float;\n" \
+    "#ifdef GL_FRAGMENT_PRECISION_HIGH\n" \
+    "varying highp vec2 v_texCoord;\n" \
+    "#else\n" \
+    "varying vec2 v_texCoord;\n" \
+    "#endif\n" \
+    "uniform sampler2D u_texture;\n" \
+    "varying lowp vec4 v_color;\n"
+
+// The picture's colour times the quad's, as stored: the blend the quad asks
+// for knows whether it is premultiplied (pages) or straight.
+const char* kFragmentShader = BW_FRAGMENT_INPUTS R"(
 void main() {
     gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
 }
 )";
 
-const char* kStraightFragmentShader = R"(
-precision mediump float;
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-varying highp vec2 v_texCoord;
-#else
-varying vec2 v_texCoord;
-#endif
-uniform sampler2D u_texture;
-varying lowp vec4 v_color;
+// A picture on a premultiplied page drawn under a blend with no premultiplied
+// form: its colour is divided back by its alpha first.
+const char* kStraightFragmentShader = BW_FRAGMENT_INPUTS R"(
 void main() {
     vec4 t = texture2D(u_texture, v_texCoord);
     gl_FragColor = vec4(t.rgb / max(t.a, 1.0 / 255.0), t.a) * v_color;
 }
 )";
+
+#undef BW_FRAGMENT_INPUTS
 
 std::string infoLog(GLuint object, bool isProgram) {
     GLint length = 0;
