@@ -8,8 +8,11 @@
 // one texture and blend, the picture memory (all, held ahead, and of that
 // for plans only), the median allocations of a frame (update and drawing)
 // and the pictures a visit decoded for their first draw ("late": not
-// ahead); then the peak resident memory of the process, the same without
-// pages of files, and the time from start to the first drawn frame. Times
+// ahead); "thr max" and "thr p99" are the main thread's own CPU time per
+// frame (thread clock, from the end of one frame to the end of the next, so
+// touches and the scene changes they start count); then the peak resident
+// memory of the process, the same without pages of files, and the time from
+// start to the first drawn frame. Times
 // are milliseconds; "cpu" leaves out the wait for the GPU (Mesa's software
 // rasteriser here, whose fill cost depends on the machine's load). The end
 // adds the main thread's own CPU time per frame (thread clock) over the tour.
@@ -220,9 +223,9 @@ int main(int argc, char** argv) {
     }
     director.setFrameObserver(nullptr);
 
-    std::printf("%-20s %6s %8s %8s %8s %8s %8s %8s %8s %5s %5s %5s %8s %6s %6s %8s %6s %5s\n", "scene", "frames", "first",
-                "worst", "p99", "median", "cpu p99", "cpu med", "steady", "draws", "runs", "quads", "pics MiB", "ahead",
-                "plan", "rss MiB", "allocs", "late");
+    std::printf("%-20s %6s %8s %8s %8s %8s %8s %8s %8s %8s %8s %5s %5s %5s %8s %6s %6s %8s %6s %5s\n", "scene", "frames",
+                "first", "worst", "p99", "median", "cpu p99", "cpu med", "steady", "thr max", "thr p99", "draws", "runs",
+                "quads", "pics MiB", "ahead", "plan", "rss MiB", "allocs", "late");
     double worst = 0, worstThread = 0;
     std::vector<double> allThread;
     for (const Visit& v : visits) {
@@ -230,10 +233,11 @@ int main(int argc, char** argv) {
         worst = std::max(worst, visitWorst);
         for (double t : v.threadMs) worstThread = std::max(worstThread, t);
         allThread.insert(allThread.end(), v.threadMs.begin(), v.threadMs.end());
-        std::printf("%-20s %6zu %8.2f %8.2f %8.3f %8.3f %8.3f %8.3f %8.3f %5d %5d %5zu %8.1f %6.1f %6.1f %8.1f %6.0f %5d\n",
+        const double threadWorst = v.threadMs.empty() ? 0.0 : *std::max_element(v.threadMs.begin(), v.threadMs.end());
+        std::printf("%-20s %6zu %8.2f %8.2f %8.3f %8.3f %8.3f %8.3f %8.3f %8.2f %8.3f %5d %5d %5zu %8.1f %6.1f %6.1f %8.1f %6.0f %5d\n",
                     v.scene.c_str(), v.frameMs.size(), v.frameMs.front(), visitWorst, percentile(v.frameMs, 0.99),
                     percentile(v.frameMs, 0.5), percentile(v.cpuMs, 0.99), percentile(v.cpuMs, 0.5),
-                    percentile(v.cpuWithoutUploadsMs, 0.99), v.maxDrawCalls, v.maxVisibleRuns, v.maxQuads,
+                    percentile(v.cpuWithoutUploadsMs, 0.99), threadWorst, percentile(v.threadMs, 0.99), v.maxDrawCalls, v.maxVisibleRuns, v.maxQuads,
                     static_cast<double>(v.maxPictureBytes) / (1024.0 * 1024.0), v.aheadMiB, v.plannedMiB, v.residentMiB,
                     percentile(v.allocationsPerFrame, 0.5), v.latePictures);
     }

@@ -27,7 +27,49 @@ std::string eglErrorText(const char* what) {
     return std::string(what) + " failed (EGL error " + code + ")";
 }
 
+// A context of the same display and config in the share group of another;
+// current with no surface where that is allowed, else on a pbuffer of its own.
+class EglSharedContext : public SharedGlContext {
+public:
+    EglSharedContext(EGLDisplay display, EGLContext context, EGLSurface surface)
+        : display_(display), context_(context), surface_(surface) {}
+    ~EglSharedContext() override {
+        if (surface_ != EGL_NO_SURFACE) eglDestroySurface(display_, surface_);
+        eglDestroyContext(display_, context_);
+    }
+    bool makeCurrent() override { return eglMakeCurrent(display_, surface_, surface_, context_) == EGL_TRUE; }
+    void release() override {
+        eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        eglReleaseThread();
+    }
+
+private:
+    EGLDisplay display_;
+    EGLContext context_;
+    EGLSurface surface_;
+};
+
 }  // namespace
+
+std::unique_ptr<SharedGlContext> EglOffscreenContext::makeShared(std::string* error) const {
+    const EGLint contextAttributes[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
+    EGLContext shared = eglCreateContext(display_, config_, context_, contextAttributes);
+    if (shared == EGL_NO_CONTEXT) {
+        if (error) *error = eglErrorText("eglCreateContext (shared)");
+        return nullptr;
+    }
+    EGLSurface surface = EGL_NO_SURFACE;
+    if (surface_ != EGL_NO_SURFACE) {
+        const EGLint pbufferAttributes[] = {EGL_WIDTH, 1, EGL_HEIGHT, 1, EGL_NONE};
+        surface = eglCreatePbufferSurface(display_, config_, pbufferAttributes);
+        if (surface == EGL_NO_SURFACE) {
+            if (error) *error = eglErrorText("eglCreatePbufferSurface (shared)");
+            eglDestroyContext(display_, shared);
+            return nullptr;
+        }
+    }
+    return std::make_unique<EglSharedContext>(display_, shared, surface);
+}
 
 std::unique_ptr<EglOffscreenContext> EglOffscreenContext::create(int width, int height, std::string* error) {
     std::string reason;
@@ -78,7 +120,9 @@ bool EglOffscreenContext::init(int width, int height, std::string* error) {
                                        EGL_NONE};
     EGLConfig config = nullptr;
     EGLint count = 0;
-    if (!eglChooseConfig(display_, configAttributes, &config, 1, &count) || count == 0) {
+    const bool chosen = eglChooseConfig(display_, configAttributes, &config, 1, &count) && count > 0;
+    config_ = config;
+    if (!chosen) {
         *error = count == 0 ? std::string("no EGL config with OpenGL ES 2 and 8-bit RGBA")
                             : eglErrorText("eglChooseConfig");
         return false;

@@ -8,6 +8,8 @@
 #include <EGL/egl.h>
 #include <GLES2/gl2.h>
 
+#include "render/gles/UploadThread.h"
+
 namespace eng::gles {
 
 class EglOffscreenContext {
@@ -22,6 +24,9 @@ public:
     bool makeCurrent();
     // Makes no context current on this thread, so another may take this one.
     void release();
+    // A context sharing this one's textures, for another thread (an upload
+    // thread); null, with the reason in *error, when none can be made.
+    std::unique_ptr<SharedGlContext> makeShared(std::string* error = nullptr) const;
     int width() const { return width_; }
     int height() const { return height_; }
     GLuint framebuffer() const { return framebuffer_; }
@@ -35,6 +40,7 @@ private:
     bool createFramebuffer(std::string* error);
 
     EGLDisplay display_ = EGL_NO_DISPLAY;
+    EGLConfig config_ = nullptr;
     EGLContext context_ = EGL_NO_CONTEXT;
     EGLSurface surface_ = EGL_NO_SURFACE;
     bool surfaceless_ = false;

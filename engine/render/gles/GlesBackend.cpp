@@ -22,11 +22,14 @@ std::unique_ptr<GlesBackend> GlesBackend::startOffscreen(int width, int height) 
     std::unique_ptr<GlesBackend> backend(new GlesBackend());
     backend->renderer_ = std::make_unique<GlesRenderer>();  // here: it signs up for texture releases
     GlesBackend* b = backend.get();
+    b->uploadsOffThread_ = true;
     b->maker_ = std::thread([b, width, height] {
         std::unique_ptr<EglOffscreenContext> context = EglOffscreenContext::create(width, height, &b->makeError_);
         if (context && context->makeCurrent()) {
             // Compiling the program is a good part of the first frame's cost.
             b->renderer_->prepare();
+            // Without a shared context the renderer makes its textures itself.
+            b->renderer_->startUploads(context->makeShared());
             context->release();
         }
         b->context_ = std::move(context);
@@ -88,6 +91,16 @@ bool GlesBackend::replaceContext(std::string* error) {
     context_ = EglOffscreenContext::create(width, height, error);
     if (!context_) return false;
     renderer_->contextRecreated();
+    if (uploadsOffThread_) renderer_->startUploads(context_->makeShared());
+    return true;
+}
+
+bool GlesBackend::startUploadThread(std::string* error) {
+    if (!ready(error)) return false;
+    std::unique_ptr<SharedGlContext> shared = context_->makeShared(error);
+    if (!shared) return false;
+    renderer_->startUploads(std::move(shared));
+    uploadsOffThread_ = true;
     return true;
 }
 

@@ -45,6 +45,10 @@ public:
     // Drops the context and makes a new one of the same size; the renderer
     // re-creates its GL objects. After a failure nothing is drawn any more.
     bool replaceContext(std::string* error);
+    // Big textures and pages are made on a thread of their own in a context
+    // sharing this one's textures (startOffscreen does this; each new
+    // context gets one too). False when no such context can be made.
+    bool startUploadThread(std::string* error = nullptr);
 
 private:
     GlesBackend() = default;
@@ -53,6 +57,7 @@ private:
     std::thread maker_;      // making context_, until ready() joins it
     std::string makeError_;  // why no context could be made
     bool finishEachFrame_ = false;
+    bool uploadsOffThread_ = false;
     double finishMs_ = 0;
 };
 

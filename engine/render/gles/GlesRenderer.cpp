@@ -147,6 +147,10 @@ void GlesRenderer::warmDriver() {
     vertexCapacity_ = 0;  // the first frame sizes the buffer
 }
 
+void GlesRenderer::startUploads(std::unique_ptr<SharedGlContext> context) {
+    textures_.setUploadThread(context ? std::make_unique<UploadThread>(std::move(context)) : nullptr);
+}
+
 void GlesRenderer::destroyGlObjects() {
     textures_.destroyAll();
     program_.destroy();
@@ -220,6 +224,9 @@ void GlesRenderer::drawFrame(const RenderQueue& queue, Size designSize, int fram
         glDisableVertexAttribArray(GlesQuadProgram::kColor);
         stats_.quads = queue.size();
     }
+    // Bound to none between frames, so a texture the upload thread deletes
+    // is not held alive by this context's binding until the next frame.
+    glBindTexture(GL_TEXTURE_2D, 0);
     stats_.pictureBytes = textures_.residentBytes() + PictureLoader::instance().aheadBytes();
     stats_.latePictures = static_cast<int>(textures_.latePictures() - lateBefore);
 }

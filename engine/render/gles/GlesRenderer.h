@@ -32,6 +32,10 @@ public:
     // may run on another thread.
     bool prepare();
     void contextRecreated() override;
+    // Big textures and pages are made, and released ones deleted, in
+    // `context` (of this renderer's share group) on a thread of its own from
+    // now on; null: here. Call it again after a new context.
+    void startUploads(std::unique_ptr<SharedGlContext> context);
     // Reads the last frame back from the bound framebuffer, so call it before
     // a window's buffers are swapped.
     bool saveScreenshot(const std::string& path) override;

@@ -116,11 +116,18 @@ void GlesTextureStore::upload(const Texture& texture, Entry& entry) {
         Ahead& a = ahead->second;
         if (a.rowsUp < a.height) ++latePictures_;
         reportSize(texture, a.width, a.height);
-        if (a.name) {
+        if (a.ticket) {
+            // Still being made on the upload thread: it has the pixels.
+            a.name = uploader_->wait(a.ticket);
+            a.ticket = 0;
+            a.rowsUp = a.height;
+        }
+        if (a.name || a.image.rgba.empty()) {
+            // Made ahead (or refused by the driver there: the placeholder).
             uploadRows(a, a.height);
             entry.place.name = a.name;
             entry.place.opaque = a.opaque;
-            entry.bytes = a.bytes;
+            entry.bytes = a.name ? a.bytes : 0;
         } else if (placeOnPage(a.width, a.height, &entry.slot)) {
             uploadToPage(entry.slot, a.image);
             entry.place = placeOf(entry.slot, pageName(entry.slot.page), a.opaque);
@@ -155,6 +162,12 @@ bool GlesTextureStore::placeOnPage(int width, int height, PagePacker::Slot* slot
     if (!pageable(width, height)) return false;
     // The current page, then any other with room: a scene's pictures stay
     // on few pages.
+    // An empty current page whose texture went gives way to an empty page
+    // that kept its own.
+    if (packer_.liveOn(currentPage_) == 0 && !hasName(currentPage_)) {
+        const int empty = emptyPage();
+        if (empty >= 0) currentPage_ = empty;
+    }
     bool placed = packer_.placeOn(currentPage_, width, height, slot);
     for (int page = 0; !placed && page < packer_.pages(); ++page) {
         placed = page != currentPage_ && packer_.liveOn(page) > 0 && packer_.placeOn(page, width, height, slot);
@@ -287,6 +300,15 @@ void GlesTextureStore::releaseSlot(const PagePacker::Slot& slot) {
 GLuint GlesTextureStore::pageName(int page) {
     if (static_cast<int>(pageNames_.size()) <= page) pageNames_.resize(static_cast<std::size_t>(page) + 1, 0);
     GLuint& name = pageNames_[static_cast<std::size_t>(page)];
+    if (!name && spareTicket_) {
+        spareName_ = uploader_->wait(spareTicket_);
+        spareTicket_ = 0;
+    }
+    if (!name && spareName_) {
+        name = spareName_;
+        spareName_ = 0;
+        pageBytes_ += pageTexelBytes();
+    }
     if (!name) {
         glGenTextures(1, &name);
         glBindTexture(GL_TEXTURE_2D, name);
@@ -370,6 +392,7 @@ void GlesTextureStore::uploadAhead(double budgetMs) {
                 continue;
             }
             if (it->second.name) deleted_.push_back(it->second.name);
+            if (it->second.ticket) abandoned_.push_back(it->second.ticket);
             loader.dropped(it->first, it->second.bytes);
             it = ahead_.erase(it);
         }
@@ -381,9 +404,10 @@ void GlesTextureStore::uploadAhead(double budgetMs) {
     auto spentMs = [&start] {
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     };
+    collectMade();
     auto next = ahead_.begin();
     while (spentMs() < budgetMs) {
-        while (next != ahead_.end() && next->second.rowsUp >= next->second.height) ++next;
+        while (next != ahead_.end() && (next->second.rowsUp >= next->second.height || next->second.ticket)) ++next;
         if (next == ahead_.end()) {
             std::string path;
             DecodedImage image;
@@ -404,6 +428,9 @@ void GlesTextureStore::uploadAhead(double budgetMs) {
                 // pictures finish decoding is not, and where a picture
                 // lies on its page changes the last bit of its sampling.
                 a.rowsUp = a.height;
+            } else if (uploadsOffThread()) {
+                a.ticket = uploader_->make(a.width, a.height, std::move(a.image.rgba));
+                a.image = DecodedImage();
             } else {
                 glGenTextures(1, &a.name);
                 glBindTexture(GL_TEXTURE_2D, a.name);
@@ -420,8 +447,71 @@ void GlesTextureStore::uploadAhead(double budgetMs) {
     // The page the next fresh one will be, made and written through a band
     // at a time in what is left of the frame's share, so that the frame that
     // first places pictures on it does not pay for its memory.
+    if (uploadsOffThread()) {
+        askForSparePage();
+        return;
+    }
     while (spentMs() < budgetMs && warmNextPage()) {
     }
+}
+
+void GlesTextureStore::setUploadThread(std::unique_ptr<UploadThread> thread) {
+    stopUploadThread();
+    uploader_ = std::move(thread);
+    uploaderRunning_ = false;
+}
+
+bool GlesTextureStore::uploadsOffThread() const {
+    // Running stays running: the state is asked for only until then.
+    if (!uploaderRunning_ && uploader_) uploaderRunning_ = uploader_->running();
+    return uploaderRunning_;
+}
+
+void GlesTextureStore::collectMade() {
+    if (!uploader_) return;
+    for (auto& entry : ahead_) {
+        Ahead& a = entry.second;
+        if (a.ticket && uploader_->take(a.ticket, &a.name)) {
+            a.ticket = 0;
+            a.rowsUp = a.height;
+        }
+    }
+    for (auto it = abandoned_.begin(); it != abandoned_.end();) {
+        GLuint name = 0;
+        if (!uploader_->take(*it, &name)) {
+            ++it;
+            continue;
+        }
+        if (name) deleted_.push_back(name);
+        it = abandoned_.erase(it);
+    }
+    if (spareTicket_ && uploader_->take(spareTicket_, &spareName_)) spareTicket_ = 0;
+}
+
+void GlesTextureStore::askForSparePage() {
+    if (spareTicket_ || spareName_) return;
+    // The page the next fresh one will be, if it has no texture yet.
+    int page = emptyPage();
+    if (page < 0) page = packer_.pages() < kMaxPages ? packer_.pages() : -1;
+    if (page < 0) return;
+    if (page < static_cast<int>(pageNames_.size()) && pageNames_[static_cast<std::size_t>(page)]) return;
+    spareTicket_ = uploader_->make(pageSize_, pageSize_, {});
+}
+
+void GlesTextureStore::stopUploadThread() {
+    if (!uploader_) return;
+    // Every job finishes first, so what it was asked to delete is deleted
+    // and what it made is the store's again.
+    uploader_->drain();
+    collectMade();
+    uploader_.reset();
+    uploaderRunning_ = false;
+    abandoned_.clear();
+    spareTicket_ = 0;
+}
+
+bool GlesTextureStore::hasName(int page) const {
+    return page >= 0 && page < static_cast<int>(pageNames_.size()) && pageNames_[static_cast<std::size_t>(page)];
 }
 
 int GlesTextureStore::emptyPage() const {
@@ -550,6 +640,14 @@ void GlesTextureStore::forget(uint64_t id) {
 }
 
 void GlesTextureStore::flushDeleted(double budgetMs) {
+    if (!deleted_.empty() && uploadsOffThread()) {
+        // One a frame: the driver gives a texture's memory back in the
+        // context that drew it last (this one, when it next finishes), so a
+        // scene's worth at once would land on one frame all the same.
+        uploader_->remove({deleted_.front()});
+        deleted_.erase(deleted_.begin());
+        return;
+    }
     constexpr std::size_t kNamesAtOnce = 4;
     const auto start = std::chrono::steady_clock::now();
     std::size_t done = 0;
@@ -563,6 +661,9 @@ void GlesTextureStore::flushDeleted(double budgetMs) {
 }
 
 void GlesTextureStore::destroyAll() {
+    stopUploadThread();  // what it made comes back; the rest is deleted here
+    if (spareName_) deleted_.push_back(spareName_);
+    spareName_ = 0;
     for (auto& entry : entries_) {
         if (!entry.second.shared && entry.second.slot.page < 0) deleted_.push_back(entry.second.place.name);
     }
@@ -589,6 +690,9 @@ void GlesTextureStore::destroyAll() {
 }
 
 void GlesTextureStore::contextLost() {
+    // Its context shares with the lost one: its names mean nothing to the next.
+    stopUploadThread();
+    spareName_ = 0;
     entries_.clear();
     dropAhead();
     pageNames_.clear();

@@ -18,6 +18,12 @@
 // buttons, a shelf) are copied onto the others on the GPU, or a new page. One
 // empty page's texture is kept and reused by the next pictures: making one
 // costs the driver milliseconds.
+//
+// Given an upload thread (a context of the same share group on a thread of
+// its own), the store has it make the big pictures' textures and the next
+// fresh page, and delete released textures, so that none of those driver
+// calls lands on a frame; without one, or when its context cannot be made
+// current, the store does all of it itself as above.
 #pragma once
 #include <algorithm>
 #include <cstdint>
@@ -34,6 +40,7 @@
 #include "media/ImageDecoder.h"
 #include "render/gles/PagePacker.h"
 #include "render/gles/TexturePlace.h"
+#include "render/gles/UploadThread.h"
 
 namespace eng {
 class FontLibrary;
@@ -78,6 +85,9 @@ public:
     // uses nothing a texture's release does, so it may run on another thread
     // before the first frame.
     void preparePage();
+    // Textures are made and deleted on `thread` from now on (null: here).
+    void setUploadThread(std::unique_ptr<UploadThread> thread);
+    bool uploadsOffThread() const;
     // The texture is gone: its GPU copy is deleted at the next flush.
     void forget(uint64_t id);
     // Deletes the copies of forgotten textures (context current), for about
@@ -96,7 +106,7 @@ public:
     std::size_t size() const { return entries_.size(); }
     // Bytes of the GPU copies made for pictures and labels (4 a pixel).
     // Pages count whole, whatever their pictures cover.
-    std::size_t residentBytes() const { return residentBytes_ + pageBytes_; }
+    std::size_t residentBytes() const { return residentBytes_ + pageBytes_ + (spareName_ ? pageTexelBytes() : 0); }
     int pages() const {
         return static_cast<int>(std::count_if(pageNames_.begin(), pageNames_.end(), [](GLuint n) { return n != 0; }));
     }
@@ -127,6 +137,7 @@ private:
         int width = 0, height = 0, rowsUp = 0;
         std::size_t bytes = 0;
         bool opaque = false;
+        uint64_t ticket = 0;  // being made on the upload thread
     };
     void upload(const Texture& texture, Entry& entry);
     void uploadImage(const DecodedImage& image, Entry& entry);
@@ -143,6 +154,7 @@ private:
     // fresh one, on the GPU; *to is the fresh page if they went there, else
     // `from` (empty now). False (nothing moved) when they fit nowhere.
     bool movePictures(int from, int* to);
+    bool hasName(int page) const;
     // The first empty page, one with its texture made first; -1 for none.
     int emptyPage() const;
     // Writes a band of the next fresh page's texture (made if need be);
@@ -160,6 +172,17 @@ private:
     // Uploads up to `maxRows` more rows.
     void uploadRows(Ahead& ahead, int maxRows);
     void dropAhead();
+    std::size_t pageTexelBytes() const { return static_cast<std::size_t>(pageSize_) * pageSize_ * 4; }
+    // Off the thread: textures it finished, and the next fresh page asked of it.
+    void collectMade();
+    void askForSparePage();
+    // Waits for what the upload thread has in hand and stops it.
+    void stopUploadThread();
+    std::unique_ptr<UploadThread> uploader_;
+    mutable bool uploaderRunning_ = false;
+    std::vector<uint64_t> abandoned_;  // tickets whose textures are deleted once made
+    uint64_t spareTicket_ = 0;         // the next fresh page, on its way
+    GLuint spareName_ = 0;             // the next fresh page, made
     bool usesLoader_ = false;
     std::map<std::string, Ahead> ahead_;  // by path
     uint64_t checkedGeneration_ = 0;       // the loader's unwanted generation ahead_ was checked at

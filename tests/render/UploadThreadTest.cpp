@@ -1,0 +1,117 @@
+// The upload thread: big pictures made in a shared context, a context that
+// cannot be made current, a driver that refuses a texture, and a context
+// lost while a picture is on its way up.
+#include "RenderFixture.h"
+#include "media/PictureLoader.h"
+#include "render/gles/UploadThread.h"
+
+using eng::Color4B;
+using eng::Rect;
+using eng::Texture;
+using eng::gles::UploadThread;
+using rendertest::makeQuad;
+using rendertest::near;
+
+namespace {
+
+// Too wide for a page (a texture of its own): red top half, green bottom half.
+constexpr int kBigWide = eng::gles::GlesTextureStore::kMaxPagedSide + 76, kBigHigh = 64;
+Color4B halves(int, int y) { return y < kBigHigh / 2 ? Color4B{255, 0, 0, 255} : Color4B{0, 255, 0, 255}; }
+
+class RefusingContext : public eng::gles::SharedGlContext {
+public:
+    bool makeCurrent() override { return false; }
+    void release() override {}
+};
+
+class UploadThreadTest : public rendertest::RenderFixture {
+protected:
+    // The big picture decoded ahead and handed to the renderer by one empty frame.
+    std::string fetchBigAhead() {
+        std::string path = tempPath("big.png");
+        rendertest::writePng(path, kBigWide, kBigHigh, halves);
+        eng::PictureLoader& loader = eng::PictureLoader::instance();
+        loader.fetch(path);
+        loader.waitUntilIdle();
+        draw();
+        return path;
+    }
+    void drawBig(const std::string& path) {
+        big_ = eng::RefPtr<Texture>(Texture::createImage("big.png", path, kBigWide, kBigHigh));
+        eng::AutoreleasePool::drain();
+        queue_.clear();
+        queue_.add(makeQuad(big_.get(), Rect(0, 0, 320, 480)));
+        draw();
+    }
+    void expectHalves() {
+        EXPECT_TRUE(near(pointPixel(160, 470), {255, 0, 0, 255}));
+        EXPECT_TRUE(near(pointPixel(160, 10), {0, 255, 0, 255}));
+    }
+    void TearDown() override {
+        big_ = nullptr;
+        eng::PictureLoader::instance().clear();
+        RenderFixture::TearDown();
+    }
+    eng::RefPtr<Texture> big_;
+};
+
+TEST_F(UploadThreadTest, BigPictureIsMadeThereAndDeletedThereOnceLetGo) {
+    open(320, 480);
+    ASSERT_TRUE(backend_->startUploadThread());
+    const std::string path = fetchBigAhead();
+    EXPECT_TRUE(backend_->renderer().textures().uploadsOffThread());
+    drawBig(path);
+    expectHalves();
+    EXPECT_EQ(backend_->renderer().textureUploads(), 1u);  // the copy made there
+
+    big_ = nullptr;
+    queue_.clear();
+    draw();  // the forgotten copy goes to the thread to delete
+    EXPECT_EQ(backend_->renderer().textures().deletionsPending(), 0u);
+    // A new one of the same size is made there again and draws.
+    drawBig(fetchBigAhead());
+    expectHalves();
+}
+
+TEST_F(UploadThreadTest, ContextThatCannotBeMadeCurrentLeavesTheUploadsHere) {
+    open(320, 480);
+    auto refusing = std::make_unique<UploadThread>(std::make_unique<RefusingContext>());
+    EXPECT_EQ(refusing->waitStarted(), UploadThread::State::Failed);
+    EXPECT_EQ(refusing->wait(refusing->make(2, 2, {})), 0u);  // nothing runs there
+
+    backend_->renderer().startUploads(std::make_unique<RefusingContext>());
+    const std::string path = fetchBigAhead();
+    EXPECT_FALSE(backend_->renderer().textures().uploadsOffThread());
+    drawBig(path);
+    expectHalves();
+}
+
+TEST_F(UploadThreadTest, TextureTheDriverRefusesIsNoNameAndTheThreadGoesOn) {
+    open(64, 96);
+    std::string error;
+    auto shared = backend_->context().makeShared(&error);
+    ASSERT_TRUE(shared) << error;
+    UploadThread thread(std::move(shared));
+    ASSERT_EQ(thread.waitStarted(), UploadThread::State::Running);
+    GLint maxSide = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
+    EXPECT_EQ(thread.wait(thread.make(maxSide + 1, 1, std::vector<uint8_t>(std::size_t(maxSide + 1) * 4))), 0u);
+    const GLuint made = thread.wait(thread.make(2, 2, std::vector<uint8_t>(16, 255)));
+    EXPECT_NE(made, 0u);
+    thread.remove({made});
+    thread.drain();
+}
+
+TEST_F(UploadThreadTest, PictureOnItsWayUpWhenTheContextGoesIsUploadedAgainInTheNewOne) {
+    open(320, 480);
+    ASSERT_TRUE(backend_->startUploadThread());
+    const std::string path = fetchBigAhead();  // handed to the thread
+    backend_->contextRecreated();  // a new thread for the new context
+    eng::PictureLoader::instance().waitUntilIdle();  // decoded again
+    draw();
+    drawBig(path);
+    expectHalves();
+    EXPECT_EQ(backend_->renderer().textureUploads(), 2u);  // once in each context
+}
+
+}  // namespace
