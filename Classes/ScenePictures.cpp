@@ -105,7 +105,9 @@ Names joined(Names a, const Names& b,
 const std::vector<Row>& rows() {
     static const std::vector<Row> kRows = {
         {"SplashActivity", kHome},
-        {"HelloWorld", kPatientSelection},
+        // Home itself too: its title's and animals' second frames are first
+        // drawn seconds after it opens.
+        {"HelloWorld", joined(kHome, kPatientSelection)},
         {"Character_Selection",
          joined({"Siren2_Animation.png", "Siren3_Animation.png", "Siren4_Animation.png", "Siren5_Animation.png",
           "Siren6_Animation.png", "Siren7_Animation.png", "Siren8_Animation.png", "Siren9_Animation.png",
