@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace eng {
@@ -86,6 +87,23 @@ bool FileUtils::readFile(const std::string& path, std::vector<uint8_t>& out, std
             ok = !std::ferror(f);
             break;
         }
+    }
+    std::fclose(f);
+    if (!ok) out.clear();
+    return ok;
+}
+
+bool FileUtils::readFileStart(const std::string& path, std::vector<uint8_t>& out, std::size_t maxBytes,
+                              std::size_t* fileBytes) {
+    out.clear();
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    struct stat st;
+    bool ok = ::fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode);
+    if (ok) {
+        *fileBytes = static_cast<std::size_t>(st.st_size);
+        out.resize(std::min(maxBytes, *fileBytes));
+        ok = std::fread(out.data(), 1, out.size(), f) == out.size();
     }
     std::fclose(f);
     if (!ok) out.clear();

@@ -20,6 +20,10 @@ public:
     // Sound names: X.mp3, else X.ogg, else X.wav.
     std::string fullPathForSound(const std::string& name) const;
     static bool readFile(const std::string& path, std::vector<uint8_t>& out, std::size_t maxBytes = 64u << 20);
+    // Up to `maxBytes` from the start of the file, and in *fileBytes its
+    // whole size; false when it cannot be opened or read.
+    static bool readFileStart(const std::string& path, std::vector<uint8_t>& out, std::size_t maxBytes,
+                              std::size_t* fileBytes);
     static bool readTextFile(const std::string& path, std::string& out, std::size_t maxBytes = 16u << 20);
 
 private:

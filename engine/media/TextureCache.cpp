@@ -12,6 +12,7 @@ namespace eng {
 
 namespace {
 constexpr std::size_t kMaxPictureBytes = 64u << 20;  // bytes
+constexpr std::size_t kHeaderBytes = 4u << 10;       // bytes read first for the size
 }
 
 TextureCache& TextureCache::instance() {
@@ -34,9 +35,19 @@ Texture* TextureCache::addImage(const std::string& fileName) {
         std::vector<uint8_t> bytes;
         ImageInfo info;
         std::string error;
-        if (!FileUtils::readFile(path, bytes, kMaxPictureBytes)) {
+        // The header is all that is read here (the loader decodes the
+        // picture): the file's first bytes, or all of it when a JPEG's frame
+        // header lies past them.
+        std::size_t fileBytes = 0;
+        bool read = FileUtils::readFileStart(path, bytes, kHeaderBytes, &fileBytes) && fileBytes <= kMaxPictureBytes;
+        bool parsed = read && readImageHeader(bytes.data(), bytes.size(), info, error);
+        if (read && !parsed && fileBytes > bytes.size()) {
+            read = FileUtils::readFile(path, bytes, kMaxPictureBytes);
+            parsed = read && readImageHeader(bytes.data(), bytes.size(), info, error);
+        }
+        if (!read) {
             log("texture %s: cannot read %s", fileName.c_str(), path.c_str());
-        } else if (!readImageHeader(bytes.data(), bytes.size(), info, error)) {
+        } else if (!parsed) {
             log("texture %s: %s", fileName.c_str(), error.c_str());
         } else {
             texture = Texture::createImage(fileName, path, info.width, info.height);

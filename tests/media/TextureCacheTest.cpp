@@ -32,6 +32,13 @@ protected:
 TEST_F(TextureCacheTest, SizesComeFromTheHeader) {
     assets.write("Bear_Body.png", mediatest::makePng(120, 80));
     assets.write("Sky.jpg", mediatest::makeJpeg(64, 32));
+    // A JPEG whose frame header lies past the first bytes read (a 6000-byte
+    // metadata segment ahead of it).
+    std::vector<uint8_t> far = mediatest::makeJpeg(48, 24);
+    std::vector<uint8_t> metadata = {0xFF, 0xE1, 6002 >> 8, 6002 & 0xFF};
+    metadata.resize(4 + 6000, 0);
+    far.insert(far.begin() + 2, metadata.begin(), metadata.end());
+    assets.write("Far.jpg", far);
     mediatest::Capture capture;
     Texture* bear = TextureCache::instance().addImage("Bear_Body.png");
     Texture* sky = TextureCache::instance().addImage("Sky.jpg");
@@ -40,10 +47,14 @@ TEST_F(TextureCacheTest, SizesComeFromTheHeader) {
     EXPECT_EQ(bear->pixelsHigh(), 80);
     EXPECT_EQ(bear->path(), assets.path() + "/Bear_Body.png");
     EXPECT_EQ(sky->pixelsWide(), 64);
+    Texture* farSky = TextureCache::instance().addImage("Far.jpg");
+    EXPECT_EQ(farSky->pixelsWide(), 48);
+    EXPECT_EQ(farSky->pixelsHigh(), 24);
     EXPECT_EQ(TextureCache::instance().addImage("Bear_Body.png"), bear);
     EXPECT_NE(bear->id(), sky->id());
     EXPECT_TRUE(capture.logs.empty());
-    EXPECT_EQ(capture.events, (std::vector<std::string>{"texture Bear_Body.png", "texture Sky.jpg"}));
+    EXPECT_EQ(capture.events,
+              (std::vector<std::string>{"texture Bear_Body.png", "texture Sky.jpg", "texture Far.jpg"}));
 }
 
 TEST_F(TextureCacheTest, BadPicturesGiveThePlaceholderAndOneLogLine) {
