@@ -137,6 +137,7 @@ void GlesTextureStore::upload(const Texture& texture, Entry& entry) {
             --uploads_;  // counted when it came
         }
         PictureLoader::instance().claimed(ahead->first, a.bytes);
+        if (uploadsOffThread()) uploader_->dispose(std::move(a.image.rgba));
         ahead_.erase(ahead);
         return;
     }
@@ -394,6 +395,7 @@ void GlesTextureStore::uploadAhead(double budgetMs) {
             if (it->second.name) deleted_.push_back(it->second.name);
             if (it->second.ticket) abandoned_.push_back(it->second.ticket);
             loader.dropped(it->first, it->second.bytes);
+            if (uploadsOffThread()) uploader_->dispose(std::move(it->second.image.rgba));
             it = ahead_.erase(it);
         }
     }

@@ -78,6 +78,17 @@ void UploadThread::remove(const std::vector<GLuint>& names) {
     wake_.notify_one();
 }
 
+void UploadThread::dispose(std::vector<uint8_t> pixels) {
+    if (pixels.empty()) return;
+    Job job;
+    job.pixels = std::move(pixels);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        jobs_.push_back(std::move(job));
+    }
+    wake_.notify_one();
+}
+
 void UploadThread::drain() {
     std::unique_lock<std::mutex> lock(mutex_);
     done_.wait(lock, [this] { return (jobs_.empty() && !busy_) || state_ == State::Failed; });
@@ -120,6 +131,7 @@ void UploadThread::work() {
 
 void UploadThread::run(Job& job) {
     if (job.ticket == 0) {
+        if (job.names.empty()) return;  // pixels to free, as the job goes
         glDeleteTextures(static_cast<GLsizei>(job.names.size()), job.names.data());
         glFlush();
         return;

@@ -55,12 +55,15 @@ public:
     GLuint wait(uint64_t ticket);
     // Deletes these names there (they are no longer drawn).
     void remove(const std::vector<GLuint>& names);
+    // Frees these pixels there: a decoded picture of megabytes is its own
+    // mapping, and giving it back costs its thread a millisecond or so.
+    void dispose(std::vector<uint8_t> pixels);
     // Returns once every job given so far is done.
     void drain();
 
 private:
     struct Job {
-        uint64_t ticket = 0;  // 0: deleting `names`
+        uint64_t ticket = 0;  // 0: deleting `names` (or only freeing `pixels`)
         int width = 0, height = 0;
         std::vector<uint8_t> pixels;
         std::vector<GLuint> names;
