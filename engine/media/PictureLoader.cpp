@@ -50,12 +50,15 @@ void PictureLoader::deactivate() {
 void PictureLoader::requested(const std::string& fileName, const std::string& path) {
     if (!active()) return;
     learnt_[runningScene_].insert(fileName);
+    bool roomMade = false;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         askedFor_.insert(path);
-        forgetPlannedLocked(path);  // a texture asked for it: no longer a bet
+        roomMade = forgetPlannedLocked(path);  // a texture asked for it: no longer a bet
     }
-    workReady_.notify_all();
+    // Workers are woken only when there is something new for them: a scene
+    // makes a hundred sprites in one go, and each wake-up is a system call.
+    if (roomMade) workReady_.notify_all();
     fetch(path, Need::Needed);
 }
 
@@ -113,6 +116,15 @@ void PictureLoader::dropUnwantedLocked() {
     }
 }
 
+bool PictureLoader::knownSize(const std::string& path, int* width, int* height) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = sizes_.find(path);
+    if (it == sizes_.end()) return false;
+    *width = it->second.first;
+    *height = it->second.second;
+    return true;
+}
+
 void PictureLoader::fetch(const std::string& path, Need need) {
     if (!active() || path.empty()) return;
     {
@@ -122,7 +134,8 @@ void PictureLoader::fetch(const std::string& path, Need need) {
         if (done_.count(path) || inFlight_.count(path) || handedOut_.count(path)) return;
         auto queued = queuedLocked(path);
         if (queued != queue_.end()) {
-            if (need == Need::Needed) queued->need = need;
+            if (queued->need == need || need != Need::Needed) return;  // nothing new to start
+            queued->need = need;
         } else {
             queue_.push_back({path, need});
         }
@@ -130,11 +143,12 @@ void PictureLoader::fetch(const std::string& path, Need need) {
     workReady_.notify_one();
 }
 
-void PictureLoader::forgetPlannedLocked(const std::string& path) {
+bool PictureLoader::forgetPlannedLocked(const std::string& path) {
     auto planned = plannedHeld_.find(path);
-    if (planned == plannedHeld_.end()) return;
+    if (planned == plannedHeld_.end()) return false;
     plannedBytes_ -= planned->second;
     plannedHeld_.erase(planned);
+    return true;
 }
 
 std::deque<PictureLoader::Queued>::iterator PictureLoader::queuedLocked(const std::string& path) {
@@ -180,6 +194,7 @@ void PictureLoader::work() {
         if (Finisher finish = finisher_.load(std::memory_order_acquire); ok && finish) finish(image);
         lock.lock();
         inFlight_.erase(path);
+        if (ok) sizes_[path] = {image.width, image.height};
         std::size_t bytes = image.rgba.size();
         // Dropped while it decoded: the texture, if any, decodes it when it needs it.
         if (wanted_.count(path)) {
@@ -307,6 +322,7 @@ void PictureLoader::clear() {
         plannedBytes_ = 0;
         askedFor_.clear();
         handedOut_.clear();
+        sizes_.clear();
     }
     learnt_.clear();
     runningScene_.clear();

@@ -96,6 +96,11 @@ public:
     // renderer asks wanted() again only when it moves. Any thread.
     uint64_t unwantedGeneration() const { return unwantedGeneration_.load(std::memory_order_acquire); }
 
+    // The pixel size of a picture decoded here before (false if none was):
+    // a scene's sprites need it, and reading it from the file costs a system
+    // call or three each on the main thread.
+    bool knownSize(const std::string& path, int* width, int* height) const;
+
     // Bytes decoded ahead and not claimed yet (waiting here or handed out).
     std::size_t aheadBytes() const;
     // The share of them no texture asked for yet: what the ahead limit bounds.
@@ -120,7 +125,8 @@ private:
     struct Job;
     void work();
     void dropUnwantedLocked();
-    void forgetPlannedLocked(const std::string& path);
+    // True when it was held for a plan (its bytes make room for others).
+    bool forgetPlannedLocked(const std::string& path);
     struct Queued {
         std::string path;
         Need need;
@@ -142,6 +148,7 @@ private:
     std::set<std::string> askedFor_;                          // paths a held texture asked for
     std::set<std::string> handedOut_;                         // given by takeReady, not claimed or dropped yet
     std::set<std::string> wanted_;                            // fetched for the current scene
+    std::map<std::string, std::pair<int, int>> sizes_;        // of every picture decoded
     std::size_t aheadBytes_ = 0, aheadLimit_ = kDefaultAheadLimit;
     std::atomic<uint64_t> unwantedGeneration_{0};
     std::atomic<Finisher> finisher_{nullptr};

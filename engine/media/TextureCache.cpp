@@ -38,9 +38,14 @@ Texture* TextureCache::addImage(const std::string& fileName) {
         // The header is all that is read here (the loader decodes the
         // picture): the file's first bytes, or all of it when a JPEG's frame
         // header lies past them.
+        // A picture the loader decoded before (a plan's) has its size there.
         std::size_t fileBytes = 0;
-        bool read = FileUtils::readFileStart(path, bytes, kHeaderBytes, &fileBytes) && fileBytes <= kMaxPictureBytes;
-        bool parsed = read && readImageHeader(bytes.data(), bytes.size(), info, error);
+        bool read = PictureLoader::instance().knownSize(path, &info.width, &info.height);
+        bool parsed = read;
+        if (!read) {
+            read = FileUtils::readFileStart(path, bytes, kHeaderBytes, &fileBytes) && fileBytes <= kMaxPictureBytes;
+            parsed = read && readImageHeader(bytes.data(), bytes.size(), info, error);
+        }
         if (read && !parsed && fileBytes > bytes.size()) {
             read = FileUtils::readFile(path, bytes, kMaxPictureBytes);
             parsed = read && readImageHeader(bytes.data(), bytes.size(), info, error);

@@ -61,10 +61,16 @@ protected:
 
 TEST_F(PictureLoaderTest, FetchedPictureIsDecodedOnceAndTakenOnce) {
     std::string path = picture("a.png", 10);
+    int width = 0, height = 0;
+    EXPECT_FALSE(loader.knownSize(path, &width, &height));
     loader.fetch(path);
     loader.fetch(path);  // queued or done already: not again
     loader.waitUntilIdle();
     EXPECT_EQ(loader.aheadBytes(), 40u);
+    // Its size is known from now on, for the textures made of it.
+    ASSERT_TRUE(loader.knownSize(path, &width, &height));
+    EXPECT_EQ(width, 10);
+    EXPECT_EQ(height, 1);
     DecodedImage image;
     std::string error;
     ASSERT_TRUE(loader.take(path, image, error));
@@ -84,6 +90,8 @@ TEST_F(PictureLoaderTest, FailureGoesToTheTakerAndNothingIsDecodedWhileInactive)
     std::string error;
     EXPECT_FALSE(loader.take(bad, image, error));
     EXPECT_EQ(error, "not a picture");
+    int width = 0, height = 0;
+    EXPECT_FALSE(loader.knownSize(bad, &width, &height));  // no size from a failure
 
     loader.deactivate();
     loader.fetch(picture("b.png", 5));
