@@ -23,6 +23,7 @@ namespace eng {
 
 namespace {
 constexpr int kOwnMappingBytes = 256 * 1024;
+constexpr int kKeptFreeBytes = 4 * 1024 * 1024;
 }  // namespace
 
 std::unique_ptr<Application> launch(LaunchParts parts) {
@@ -31,6 +32,12 @@ std::unique_ptr<Application> launch(LaunchParts parts) {
     // gets its own mapping, so freeing it gives the memory back at once
     // instead of leaving the heap at its high-water mark.
     mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+    // The driver frees and takes back buffers of up to a few hundred KiB
+    // every frame; with glibc's default of 128 KiB kept free at the top of
+    // the heap, each frame gave them back to the system and faulted them in
+    // again (7 % of the main thread). Up to 4 MiB free stays for the next
+    // frame: the frame no longer pays for what the frames before it freed.
+    mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
 #endif
     Director& director = Director::instance();
     director.reset();
