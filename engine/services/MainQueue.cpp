@@ -33,6 +33,12 @@ void MainQueue::postKept(std::function<void()> work) {
 }
 
 void MainQueue::drain() {
+    {
+        // Most frames have nothing: no list is made for them (a deque
+        // allocates even when empty).
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (work_.empty() && dropped_ == 0) return;
+    }
     std::deque<Item> batch;
     std::size_t dropped = 0;
     {
