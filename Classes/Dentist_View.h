@@ -247,7 +247,6 @@ private:
     void Drop_On_Red_Eye(eng::Sprite* redEye, eng::Vec2 tip);
 
     // --- the pieces every part uses (Dentist_Pieces.cpp) ---
-    static std::string Picture(const char* format, int n);
     // A sprite at window point `at` (parked by default) with the uniform scale mean(k).
     eng::Sprite* Mean_Sprite(const std::string& file, float k, int depth, eng::Vec2 at = parked());
     eng::Vec2 Design_Touch() const;

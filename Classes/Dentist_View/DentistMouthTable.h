@@ -9,6 +9,31 @@ namespace dentist {
 
 constexpr int kTeeth = 9;
 
+// The three layers' pictures of tooth %d, and the broken tooth's.
+constexpr const char* kBrownToothPicture = "Brown_Teeth%d.png";
+constexpr const char* kWhiteToothPicture = "White_Teeth%d.png";
+constexpr const char* kGrayToothPicture = "Grayscale_Teeth%d.png";
+constexpr const char* kBrokenBrownPicture = "Broken_Brown_Teeth%d.png";
+constexpr const char* kBrokenWhitePicture = "Broken_White_Teeth%d.png";
+constexpr const char* kBrokenGrayPicture = "Broken_Gray_Teeth%d.png";
+// Stains, cavities and germs, %d their number; the yellow debris is one picture.
+constexpr const char* kGreenMarkPicture = "Extra_Green_Mark%d.png";
+constexpr const char* kYellowMarkPicture = "Extra_Yellow_Mark%d.png";
+constexpr const char* kYellowDebrisPicture = "Extra_Yellow_Mark4.png";
+constexpr const char* kBlackMarkPicture = "extra_blackmark%d.png";
+constexpr const char* kGermPicture = "Germs_ipad%d.png";
+// The three seated germs wriggle through frames kGermFirstFrame..kGermLastFrame.
+constexpr const char* kGermWriggles[3] = {"greengerms (%d).png", "bluegerms (%d).png", "pinkgerms (%d).png"};
+constexpr int kGermFirstFrame = 2, kGermLastFrame = 20;
+constexpr float kGermFrameTime = 0.05f;  // seconds per frame
+// The tooth markers and the join points, the offer of new teeth and the new teeth.
+constexpr const char* kMarkerPicture = "red_point.png";
+constexpr const char* kBackdropPicture = "Extra_Teeth_Display_Background.png";
+constexpr const char* kChoicePicture = "Extra_Teeth_Display%d.png";
+constexpr const char* kNewToothPicture = "Extra_Teeth%d.png";
+// The water in the mouth, level %d.
+constexpr const char* kWaterPicture = "water_ani%d.png";
+
 // Tooth i = 1..9 is entry i - 1.
 struct ToothPlace {
     eng::Vec2 upper;

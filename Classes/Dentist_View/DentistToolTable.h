@@ -2,13 +2,18 @@
 // touch picks it up, the picture that works in the mouth and how it follows
 // the finger, the working point (the tip), whether the patient cries at it,
 // what its work leaves running, its hint, what is built with it, and the
-// step it takes on the mouth at every move. This header gives the record's
+// step it takes on the mouth at every move. The pictures decoded ahead for the
+// dentist are read from the rows too. This header gives the record's
 // shape and the numbers all tools share; the rows stand in Dentist_Tools.cpp
 // next to the steps they name. Places and offsets are design units.
 //
 // Adding a tool: a Tool number in Dentist_View.h, and in Dentist_Tools.cpp
-// its row and its step.
+// its row and its step (with, if it builds what it treats, that build and the
+// list of its pictures in DentistPictures.cpp).
 #pragma once
+#include <string>
+#include <vector>
+
 #include "core/Geometry.h"
 
 class Dentist_View;
@@ -69,6 +74,7 @@ struct ToolRow {
     const char* workSchedule;   // what its step schedules; it stops when the tool goes back
     const char* hintPicture;    // nullptr: no hint
     void (Dentist_View::*builtWith)();  // what it treats, built right after it; nullptr: nothing
+    std::vector<std::string> (*builtPictures)();  // the pictures builtWith makes, in its order
     void (Dentist_View::*step)();       // its work on the mouth at every move
 };
 

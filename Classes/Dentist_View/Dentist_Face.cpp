@@ -2,10 +2,9 @@
 // blink and the cry; the eyeballs turn towards the finger round a point of
 // their own; the tongue twitches; red eyes clear two seconds after a drop;
 // the hint names the tool in hand once per touch.
-#include <cstdio>
-
 #include "Dentist_View.h"
 #include "Dentist_View/DentistPatientTable.h"
+#include "Dentist_View/DentistPictures.h"
 #include "Dentist_View/DentistToolTable.h"
 #include "Globals.h"
 #include "SceneGeometry.h"
@@ -23,20 +22,17 @@ void Dentist_View::Build_Face_Actions() {
     const int p = Patient_Selection_Global;
     const dentist::FaceRow* face = dentist::faceOf(p);
     if (!face) return;
-    auto eye = [p](int frame) {
-        char name[64];
-        std::snprintf(name, sizeof name, "Character%d_normal_eye%d_ipad.png", p, frame);
-        return std::string(name);
-    };
+    auto eye = [p](int frame) { return dentist::facePicture(dentist::kEyePicture, p, frame); };
     // The lid closes through eye 2 up to the last frame and opens the same way.
     std::vector<std::string> blink;
     for (int f = 2; f <= face->lastBlinkFrame; ++f) blink.push_back(eye(f));
     for (int f = face->lastBlinkFrame - 1; f >= 2; --f) blink.push_back(eye(f));
-    blink.push_back(Picture("Character%d_Eyelash.png", p));
+    blink.push_back(dentist::facePicture(dentist::kEyelashPicture, p));
     Blink = eng::Animate::create(eng::Animation::create(std::move(blink), dentist::kBlinkFrameTime));
-    Cry = eng::RepeatForever::create(eng::Animate::create(eng::Animation::create(
-        {Picture("Character%d_cry_eye1_ipad.png", p), Picture("Character%d_cry_eye2_ipad.png", p)},
-        dentist::kCryFrameTime)));
+    std::vector<std::string> cry;
+    for (int f = 1; f <= dentist::kCryFrames; ++f) cry.push_back(dentist::facePicture(dentist::kCryPicture, p, f));
+    Cry = eng::RepeatForever::create(
+        eng::Animate::create(eng::Animation::create(std::move(cry), dentist::kCryFrameTime)));
 }
 
 void Dentist_View::Eye_Animation_Normal() {
@@ -60,7 +56,7 @@ void Dentist_View::End_Crying() {
     unschedule("Eye_Animation_Normal");
     schedule("Eye_Animation_Normal", [this](float) { Eye_Animation_Normal(); }, dentist::kBlinkEvery);
     Eyelash_Sprite->stopAllActions();
-    Eyelash_Sprite->setTexture(Picture("Character%d_Eyelash.png", Patient_Selection_Global));
+    Eyelash_Sprite->setTexture(dentist::facePicture(dentist::kEyelashPicture, Patient_Selection_Global));
     // A red eye already cleared stays parked.
     for (eng::Sprite* piece : {Eyeball_Left, Eyeball_Right, Eye_Sprite, Red_Eye_Left, Red_Eye_Right}) {
         piece->setVisible(true);

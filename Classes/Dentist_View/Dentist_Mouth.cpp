@@ -6,6 +6,7 @@
 
 #include "Dentist_View.h"
 #include "Dentist_View/DentistMouthTable.h"
+#include "Dentist_View/DentistPictures.h"
 #include "core/Action.h"
 #include "media/Animate.h"
 #include "media/Sprite.h"
@@ -26,8 +27,6 @@ constexpr int kDebrisDepth = 50;
 constexpr float kMarkerFactor = 0.7f;     // mean scale
 constexpr float kJoinPointFactor = 0.6f;  // mean scale
 constexpr eng::Vec2 kMiddle{384, 512};    // design units
-constexpr float kGermFrameTime = 0.05f;   // seconds per frame
-constexpr int kGermFirstFrame = 2, kGermLastFrame = 20;
 
 // The design place of tooth i of a row.
 eng::Vec2 toothPlace(Dentist_View::ToothRow row, int i) {
@@ -41,6 +40,9 @@ void placeMarks(const SceneLayout& layout, eng::Sprite* const* marks, int count,
         if (place.mark >= 1 && place.mark <= count) marks[place.mark]->setPosition(layout.design(place.at));
     }
 }
+
+static_assert(sizeof dentist::kGermWriggles / sizeof dentist::kGermWriggles[0] == DentistMouth::kSeatedGerms,
+              "one wriggle a seated germ");
 
 }  // namespace
 
@@ -64,22 +66,22 @@ void Dentist_View::Build_Teeth() {
     auto layer = [this](eng::Sprite* (&teeth)[kRows][kTeethPerRow + 1], const char* format, ToothRow row,
                         uint8_t opacity) {
         for (int i = 1; i <= kTeethPerRow; ++i) {
-            eng::Sprite* tooth = parkSprite(*this, Picture(format, i), 1, kTeethDepth);
+            eng::Sprite* tooth = parkSprite(*this, dentist::numbered(format, i), 1, kTeethDepth);
             tooth->setPosition(design(toothPlace(row, i)));
             tooth->setFlipY(row == Lower);
             tooth->setOpacity(opacity);
             teeth[row][i] = tooth;
         }
     };
-    layer(Brown_Tooth, "Brown_Teeth%d.png", Upper, 255);
-    layer(Brown_Tooth, "Brown_Teeth%d.png", Lower, 255);
-    layer(White_Tooth, "White_Teeth%d.png", Upper, 0);
-    layer(White_Tooth, "White_Teeth%d.png", Lower, 0);
+    layer(Brown_Tooth, dentist::kBrownToothPicture, Upper, 255);
+    layer(Brown_Tooth, dentist::kBrownToothPicture, Lower, 255);
+    layer(White_Tooth, dentist::kWhiteToothPicture, Upper, 0);
+    layer(White_Tooth, dentist::kWhiteToothPicture, Lower, 0);
     // Nothing else draws while the scene is built, so the whole mouth can be
     // drawn here and laid out step by step below.
     Mouth_Drawn = DentistMouth::draw([] { return eng::Random::instance().next(); });
-    layer(Gray_Tooth, "Grayscale_Teeth%d.png", Upper, 0);
-    layer(Gray_Tooth, "Grayscale_Teeth%d.png", Lower, 0);
+    layer(Gray_Tooth, dentist::kGrayToothPicture, Upper, 0);
+    layer(Gray_Tooth, dentist::kGrayToothPicture, Lower, 0);
     for (ToothRow row : {Upper, Lower}) {
         for (int i = 1; i <= kTeethPerRow; ++i) {
             if (Mouth_Drawn.clean[row][i]) White_Tooth[row][i]->setOpacity(255);
@@ -91,7 +93,7 @@ void Dentist_View::Build_Teeth() {
 
 void Dentist_View::Build_Green_Marks() {
     for (int k = 1; k <= kGreenMarks; ++k) {
-        Green_Mark[k] = Mean_Sprite(Picture("Extra_Green_Mark%d.png", k), dentist::kGreenFactor[k], kGreenDepth);
+        Green_Mark[k] = Mean_Sprite(dentist::numbered(dentist::kGreenMarkPicture, k), dentist::kGreenFactor[k], kGreenDepth);
     }
     if (Mouth_Drawn.hasGreen()) {
         placeMarks(*this, Green_Mark, kGreenMarks, dentist::kGreenLayout[Mouth_Drawn.greenLayout]);
@@ -102,30 +104,30 @@ void Dentist_View::Build_Markers_And_Choices() {
     for (ToothRow row : {Upper, Lower}) {
         for (int i = 1; i <= kTeethPerRow; ++i) {
             Tooth_Marker[row][i] =
-                Mean_Sprite("red_point.png", kMarkerFactor, kMarkerDepth, White_Tooth[row][i]->getPosition());
+                Mean_Sprite(dentist::kMarkerPicture, kMarkerFactor, kMarkerDepth, White_Tooth[row][i]->getPosition());
             Tooth_Marker[row][i]->setVisible(false);
         }
     }
-    Replacement_Backdrop = placeSprite(*this, "Extra_Teeth_Display_Background.png", kMiddle, 1, kBackdropDepth);
+    Replacement_Backdrop = placeSprite(*this, dentist::kBackdropPicture, kMiddle, 1, kBackdropDepth);
     Replacement_Backdrop->setVisible(false);
     for (int k = 1; k <= kChoices; ++k) {
-        Replacement_Choice[k] = parkSprite(*this, Picture("Extra_Teeth_Display%d.png", k), 1, kChoiceDepth);
+        Replacement_Choice[k] = parkSprite(*this, dentist::numbered(dentist::kChoicePicture, k), 1, kChoiceDepth);
         Replacement_Choice[k]->setVisible(false);
     }
 }
 
 void Dentist_View::Build_Yellow_Marks() {
     for (int k = 1; k <= kYellowMarks; ++k) {
-        Yellow_Mark[k] = Mean_Sprite(Picture("Extra_Yellow_Mark%d.png", k), dentist::kYellowFactor, kYellowDepth);
+        Yellow_Mark[k] = Mean_Sprite(dentist::numbered(dentist::kYellowMarkPicture, k), dentist::kYellowFactor, kYellowDepth);
     }
     if (Mouth_Drawn.hasYellow()) {
         placeMarks(*this, Yellow_Mark, kYellowMarks, dentist::kYellowLayout[Mouth_Drawn.yellowLayout]);
     }
-    for (int k = 1; k <= kYellowDebris; ++k) Yellow_Debris[k] = parkSprite(*this, "Extra_Yellow_Mark4.png", 1, kDebrisDepth);
+    for (int k = 1; k <= kYellowDebris; ++k) Yellow_Debris[k] = parkSprite(*this, dentist::kYellowDebrisPicture, 1, kDebrisDepth);
 }
 
 void Dentist_View::Build_Black_Marks() {
-    for (int k = 1; k <= kBlackMarks; ++k) Black_Mark[k] = parkSprite(*this, Picture("extra_blackmark%d.png", k), 1, kBlackDepth);
+    for (int k = 1; k <= kBlackMarks; ++k) Black_Mark[k] = parkSprite(*this, dentist::numbered(dentist::kBlackMarkPicture, k), 1, kBlackDepth);
     if (Mouth_Drawn.hasBlack()) {
         placeMarks(*this, Black_Mark, kBlackMarks, dentist::kBlackLayout[Mouth_Drawn.blackLayout]);
     }
@@ -133,22 +135,20 @@ void Dentist_View::Build_Black_Marks() {
 
 void Dentist_View::Build_Join_And_Broken_Tooth() {
     for (int s = 1; s <= kJoinPoints; ++s) {
-        Join_Point[s] = Mean_Sprite("red_point.png", kJoinPointFactor, kJoinDepth);
+        Join_Point[s] = Mean_Sprite(dentist::kMarkerPicture, kJoinPointFactor, kJoinDepth);
         Join_Point[s]->setVisible(s == 1);
     }
     Broken_Tooth = Mouth_Drawn.brokenTooth;
     const dentist::BrokenTooth& broken = dentist::kBrokenTeethTable[Broken_Tooth - 1];
     const ToothRow row = brokenRow();
-    Brown_Tooth[row][broken.index]->setTexture(Picture("Broken_Brown_Teeth%d.png", broken.index));
-    White_Tooth[row][broken.index]->setTexture(Picture("Broken_White_Teeth%d.png", broken.index));
-    Gray_Tooth[row][broken.index]->setTexture(Picture("Broken_Gray_Teeth%d.png", broken.index));
+    Brown_Tooth[row][broken.index]->setTexture(dentist::numbered(dentist::kBrokenBrownPicture, broken.index));
+    White_Tooth[row][broken.index]->setTexture(dentist::numbered(dentist::kBrokenWhitePicture, broken.index));
+    Gray_Tooth[row][broken.index]->setTexture(dentist::numbered(dentist::kBrokenGrayPicture, broken.index));
     for (int s = 1; s <= kJoinPoints; ++s) Join_Point[s]->setPosition(design(broken.joinPoints[s - 1]));
 }
 
 void Dentist_View::Build_Germs() {
-    for (int g = 1; g <= kGerms; ++g) Germ[g] = parkSprite(*this, Picture("Germs_ipad%d.png", g), 1, kGermDepth);
-    const char* wriggles[DentistMouth::kSeatedGerms] = {"greengerms (%d).png", "bluegerms (%d).png",
-                                                          "pinkgerms (%d).png"};
+    for (int g = 1; g <= kGerms; ++g) Germ[g] = parkSprite(*this, dentist::numbered(dentist::kGermPicture, g), 1, kGermDepth);
     for (int g = 0; g < DentistMouth::kSeatedGerms; ++g) {
         const DentistMouth::GermSeat& seat = Mouth_Drawn.germs[g];
         const eng::Sprite* tooth = White_Tooth[seat.row][seat.index];
@@ -157,9 +157,11 @@ void Dentist_View::Build_Germs() {
         germ->setScaleX(tooth->getScaleX());
         germ->setScaleY(tooth->getScaleY());
         std::vector<std::string> frames;
-        for (int f = kGermFirstFrame; f <= kGermLastFrame; ++f) frames.push_back(Picture(wriggles[g], f));
+        for (int f = dentist::kGermFirstFrame; f <= dentist::kGermLastFrame; ++f) {
+            frames.push_back(dentist::numbered(dentist::kGermWriggles[g], f));
+        }
         germ->runAction(eng::RepeatForever::create(
-            eng::Animate::create(eng::Animation::create(std::move(frames), kGermFrameTime))));
+            eng::Animate::create(eng::Animation::create(std::move(frames), dentist::kGermFrameTime))));
     }
 }
 
@@ -194,7 +196,7 @@ void Dentist_View::Replace_Tooth(ToothRow row, int i, int choice) {
     Brown_Tooth[row][i]->setVisible(false);
     Gray_Tooth[row][i]->removeFromParent();
 
-    eng::Sprite* fresh = eng::Sprite::create(Picture("Extra_Teeth%d.png", choice));
+    eng::Sprite* fresh = eng::Sprite::create(dentist::numbered(dentist::kNewToothPicture, choice));
     fresh->setPosition(at);
     fresh->setFlipY(row == Lower);
     addChild(fresh, depth);
@@ -227,13 +229,13 @@ void Dentist_View::Repair_Broken_Tooth() {
     const int i = brokenIndex();
     if (i == 0) return;
     const ToothRow row = brokenRow();
-    Brown_Tooth[row][i]->setTexture(Picture("Brown_Teeth%d.png", i));
-    White_Tooth[row][i]->setTexture(Picture("White_Teeth%d.png", i));
-    Gray_Tooth[row][i]->setTexture(Picture("Grayscale_Teeth%d.png", i));
+    Brown_Tooth[row][i]->setTexture(dentist::numbered(dentist::kBrownToothPicture, i));
+    White_Tooth[row][i]->setTexture(dentist::numbered(dentist::kWhiteToothPicture, i));
+    Gray_Tooth[row][i]->setTexture(dentist::numbered(dentist::kGrayToothPicture, i));
 }
 
 void Dentist_View::Show_Water_Level() {
     if (Water_Level < 1) Water_Level = 1;
     if (Water_Level > kWaterLevels) Water_Level = kWaterLevels;
-    Water_Sprite->setTexture(Picture("water_ani%d.png", Water_Level));
+    Water_Sprite->setTexture(dentist::numbered(dentist::kWaterPicture, Water_Level));
 }

@@ -5,6 +5,8 @@
 // operations the steps schedule: the water in and out, and the drilled
 // cavity's fade.
 #include "Dentist_View.h"
+#include "Dentist_View/DentistPatientTable.h"
+#include "Dentist_View/DentistPictures.h"
 #include "Dentist_View/DentistToolTable.h"
 #include "Globals.h"
 #include "SceneGeometry.h"
@@ -33,58 +35,58 @@ using V = Dentist_View;
 //   tray: picture, place, slide delay, turn, picture at work, grip, touch area
 //   in use: picture, turn, anchor, carry, loop frames
 //   tip: size, factor, offset from the finger, moves
-//   painful, quiets the drill, work schedule, hint, built with it, step
+//   painful, quiets the drill, work schedule, hint, built with it and its pictures, step
 const ToolRow ToolTable::kRows[kToolCount] = {
     {V::ToothBrush,
      {"Tooth Brush1.png", {85, 130}, 0.5f, 0, nullptr, Grip::TrayPicture, {}},
      {"Tooth Brush2.png", 0, {0, 0}, Carry::Finger, {}},
      {TipSize::Layout, 1, {30, 200}, true},
-     false, true, nullptr, "hint8.png", nullptr, &V::Brush_Step},
+     false, true, nullptr, "hint8.png", nullptr, nullptr, &V::Brush_Step},
     {V::GermsRemover,
      {"Germs Remover.png", {160, 130}, 1.0f, 0, nullptr, Grip::TrayPicture, {}},
      {"Germs Remover.png", -45, {0, 0}, Carry::Finger, {}},
      {TipSize::Layout, 1, {-125, 150}, true},
-     false, true, nullptr, "Hint_Image7.png", nullptr, &V::Germs_Step},
+     false, true, nullptr, "Hint_Image7.png", nullptr, nullptr, &V::Germs_Step},
     {V::GreenMarkBrush,
      {"Green Mark Brush.png", {220, 130}, 1.5f, 0, nullptr, Grip::TrayPicture, {}},
      {"Green Mark Brush1.png", 0, {0, 0}, Carry::Finger, {}},
      {TipSize::Mean, 0.5f, {15, 180}, true},
-     false, false, nullptr, "Hint_Image5.png", &V::Build_Green_Marks, &V::Green_Step},
+     false, false, nullptr, "Hint_Image5.png", &V::Build_Green_Marks, greenMarkPictures, &V::Green_Step},
     {V::ToothCutter,
      {"Tooth_Cutter1.png", {320, 130}, 2.0f, 0, nullptr, Grip::TrayPicture, {}},
      {"Tooth_Cutter2.png", 0, {0.5f, 0}, Carry::Finger, {kCutterOpen, kCutterShut}},
      {TipSize::Cutter, 1, {0, 130}, true},
-     true, false, nullptr, "Hint_Image2.png", &V::Build_Markers_And_Choices, &V::Cutter_Step},
+     true, false, nullptr, "Hint_Image2.png", &V::Build_Markers_And_Choices, cutterPictures, &V::Cutter_Step},
     {V::YellowMarkRemover,
      {"Yellow_Mark_Remover.png", {400, 130}, 2.5f, 0, nullptr, Grip::TrayPicture, {}},
      {"Yellow_Mark_Remover.png", 0, {0.5f, 0}, Carry::FingerTilted, {}},
      {TipSize::Mean, 0.3f, {-148, 120}, true},
-     false, false, nullptr, "Hint_Image3.png", &V::Build_Yellow_Marks, &V::Yellow_Step},
+     false, false, nullptr, "Hint_Image3.png", &V::Build_Yellow_Marks, yellowMarkPictures, &V::Yellow_Step},
     {V::BlackMarkDrill,
      {"Black Mark Drill.png", {500, 130}, 3.0f, 0, nullptr, Grip::TrayPicture, {}},
      {"Black Mark Drill.png", 0, {0.5f, 0}, Carry::FingerTilted, {}},
      {TipSize::Mean, 0.3f, {-148, 120}, true},
-     true, false, nullptr, "Hint_Image6.png", &V::Build_Black_Marks, &V::Drill_Step},
+     true, false, nullptr, "Hint_Image6.png", &V::Build_Black_Marks, blackMarkPictures, &V::Drill_Step},
     {V::ToothJoiner,
      {"Tooth Joiner.png", {600, 130}, 3.5f, 0, nullptr, Grip::TrayPicture, {}},
      {"Tooth Joiner.png", 0, {0.5f, 0}, Carry::FingerTilted, {}},
      {TipSize::Mean, 0.2f, {-148, 145}, true},
-     true, true, nullptr, "Hint_Image8.png", &V::Build_Join_And_Broken_Tooth, &V::Joiner_Step},
+     true, true, nullptr, "Hint_Image8.png", &V::Build_Join_And_Broken_Tooth, joinPictures, &V::Joiner_Step},
     {V::EyeDropBottle,
      {"Blood_Bottle1.png", {700, 130}, 4.0f, 0, "Blood_Bottle2.png", Grip::TrayPicture, {}},
      {"Blood Brush.png", 0, {1, 1}, Carry::Finger, {}},
      {TipSize::Mean, 0.5f, {-80, -80}, true},
-     false, false, nullptr, "hint7.png", nullptr, &V::Eye_Drop_Step},
+     false, false, nullptr, "hint7.png", nullptr, nullptr, &V::Eye_Drop_Step},
     {V::WaterShower,
      {"Water_Shower.png", {-20, 118}, kFixed, 25, nullptr, Grip::TouchArea, {32, 387}},
      {"Water_Shower.png", 0, {0.3f, 0.85f}, Carry::OwnStep, {}},
      {TipSize::Mean, 0.5f, {0, 0}, false},
-     false, true, kGetWater, nullptr, &V::Add_Spray, &V::Shower_Step},
+     false, true, kGetWater, nullptr, &V::Add_Spray, sprayPictures, &V::Shower_Step},
     {V::WaterSaver,
      {"Water_Saver.png", {762, 82}, kFixed, 0, nullptr, Grip::TouchArea, {705, 332}},
      {"Water_Saver.png", 0, {0.3f, 0.95f}, Carry::OwnStep, {}},
      {TipSize::Mean, 0.5f, {0, 0}, false},
-     false, true, kEmptyWater, nullptr, nullptr, &V::Saver_Step},
+     false, true, kEmptyWater, nullptr, nullptr, nullptr, &V::Saver_Step},
 };
 
 }  // namespace dentist
@@ -199,7 +201,7 @@ void Dentist_View::Joiner_Step() {
 }
 
 void Dentist_View::Eye_Drop_Step() {
-    Eyelash_Sprite->setTexture(Picture("Character%d_Eyelash.png", Patient_Selection_Global));
+    Eyelash_Sprite->setTexture(dentist::facePicture(dentist::kEyelashPicture, Patient_Selection_Global));
     const eng::Sprite* tip = Tool_Tip[EyeDropBottle];
     for (eng::Sprite* redEye : {Red_Eye_Left, Red_Eye_Right}) {
         if (boxesMeet(tip, redEye)) Drop_On_Red_Eye(redEye, tip->getPosition());

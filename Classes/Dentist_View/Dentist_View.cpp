@@ -4,7 +4,9 @@
 // what it treats, and the germs.
 #include "Dentist_View.h"
 
+#include "Dentist_View/DentistMouthTable.h"
 #include "Dentist_View/DentistPatientTable.h"
+#include "Dentist_View/DentistPictures.h"
 #include "Dentist_View/DentistToolTable.h"
 #include "Globals.h"
 #include "SceneFactory.h"
@@ -48,9 +50,9 @@ bool Dentist_View::init() {
     Drill_Ready = true;
 
     Department_Room();
-    Hint_Sprite = placeSprite(*this, "Hint_Image2.png", kHintAt, 1, kHintDepth);
+    Hint_Sprite = placeSprite(*this, dentist::kFirstHintPicture, kHintAt, 1, kHintDepth);
     Hint_Sprite->setVisible(false);
-    Body_Sprite = placeSprite(*this, Picture("Main_Character%d.png", Patient_Selection_Global), kMiddle);
+    Body_Sprite = placeSprite(*this, dentist::facePicture(dentist::kBodyPicture, Patient_Selection_Global), kMiddle);
 
     Build_Face();
     SetCharacterPosition();
@@ -76,13 +78,13 @@ bool Dentist_View::init() {
 
 void Dentist_View::Build_Face() {
     const int p = Patient_Selection_Global;
-    Eye_Sprite = parkSprite(*this, Picture("Character%d_normal_eye1_ipad.png", p), 1, kFaceDepth);
-    Red_Eye_Left = parkSprite(*this, Picture("C%d_Eye_Red_Part.png", p), 1, kFaceDepth);
-    Red_Eye_Right = parkSprite(*this, Picture("C%d_Eye_Red_Part.png", p), 1, kFaceDepth);
+    Eye_Sprite = parkSprite(*this, dentist::facePicture(dentist::kEyePicture, p, 1), 1, kFaceDepth);
+    Red_Eye_Left = parkSprite(*this, dentist::facePicture(dentist::kRedEyePicture, p), 1, kFaceDepth);
+    Red_Eye_Right = parkSprite(*this, dentist::facePicture(dentist::kRedEyePicture, p), 1, kFaceDepth);
     Red_Eye_Right->setFlipX(true);
-    Eyeball_Left = parkSprite(*this, Picture("Character%d_eyebal.png", p), 1, kFaceDepth);
-    Eyeball_Right = parkSprite(*this, Picture("Character%d_eyebal.png", p), 1, kFaceDepth);
-    Eyelash_Sprite = parkSprite(*this, Picture("Character%d_Eyelash.png", p), 1, kFaceDepth);
+    Eyeball_Left = parkSprite(*this, dentist::facePicture(dentist::kEyeballPicture, p), 1, kFaceDepth);
+    Eyeball_Right = parkSprite(*this, dentist::facePicture(dentist::kEyeballPicture, p), 1, kFaceDepth);
+    Eyelash_Sprite = parkSprite(*this, dentist::facePicture(dentist::kEyelashPicture, p), 1, kFaceDepth);
 }
 
 void Dentist_View::SetCharacterPosition() {
@@ -97,22 +99,22 @@ void Dentist_View::SetCharacterPosition() {
 }
 
 void Dentist_View::Build_Mouth_Pieces() {
-    Tongue_Sprite = placeSprite(*this, "Character_Tounge.png", dentist::kTongueAt);
-    Eye_Drop_Sprite = parkSprite(*this, "Eye_Drop.png", 1, kDropDepth);
+    Tongue_Sprite = placeSprite(*this, dentist::kTonguePicture, dentist::kTongueAt);
+    Eye_Drop_Sprite = parkSprite(*this, dentist::kEyeDropPicture, 1, kDropDepth);
 
-    Xray_Lens = Mean_Sprite("111111111.png", kXrayFactor, kXrayDepth, design(dentist::kXrayHome));
+    Xray_Lens = Mean_Sprite(dentist::kXrayLensPicture, kXrayFactor, kXrayDepth, design(dentist::kXrayHome));
     // White lens times (1 - what lies beneath): the colours under it invert.
     Xray_Lens->setBlendFunc({eng::blend::ONE_MINUS_DST_COLOR, eng::blend::ZERO});
-    Xray_Frame = Mean_Sprite("xrayimage.png", kXrayFactor, kXrayDepth, design(dentist::kXrayHome));
+    Xray_Frame = Mean_Sprite(dentist::kXrayFramePicture, kXrayFactor, kXrayDepth, design(dentist::kXrayHome));
     Xray_Frame->setAnchorPoint(kXrayFrameAnchor);
 
     Water_Level = 1;
-    Water_Sprite = placeSprite(*this, Picture("water_ani%d.png", Water_Level), kWaterAt);
-    Teeth_Frame_Sprite = placeSprite(*this, "Character_Teeth_Frame.png", kTeethFrameAt);
+    Water_Sprite = placeSprite(*this, dentist::numbered(dentist::kWaterPicture, Water_Level), kWaterAt);
+    Teeth_Frame_Sprite = placeSprite(*this, dentist::kTeethFramePicture, kTeethFrameAt);
 
-    Tongue_Loop_Sprite = placeSprite(*this, "Tounge1.png", kUvulaAt);
+    Tongue_Loop_Sprite = placeSprite(*this, dentist::numbered(dentist::kUvulaPicture, 1), kUvulaAt);
     std::vector<std::string> frames;
-    for (int i = 1; i <= dentist::kUvulaFrames; ++i) frames.push_back(Picture("Tounge%d.png", i));
+    for (int i = 1; i <= dentist::kUvulaFrames; ++i) frames.push_back(dentist::numbered(dentist::kUvulaPicture, i));
     Tongue_Loop = eng::RepeatForever::create(
         eng::Animate::create(eng::Animation::create(std::move(frames), dentist::kUvulaFrameTime)));
     Tongue_Loop_Sprite->runAction(Tongue_Loop.get());
@@ -124,6 +126,6 @@ void Dentist_View::Build_Mouth_Pieces() {
 }
 
 void Dentist_View::Build_Shelf() {
-    Shelf_Sprite = placeSprite(*this, "Hospital_Play_Shelf.png", kShelfFrom);
+    Shelf_Sprite = placeSprite(*this, dentist::kShelfPicture, kShelfFrom);
     Shelf_Sprite->runAction(eng::EaseBounceOut::create(eng::MoveTo::create(kShelfSlideTime, design(kShelfTo))));
 }
