@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <set>
 
-#include "Dentist_View.h"
 #include "Dentist_View/DentistMouthTable.h"
 #include "Dentist_View/DentistPatientTable.h"
 #include "Dentist_View/DentistToolTable.h"
@@ -51,21 +50,21 @@ std::string facePicture(const char* format, int patient, int frame) {
     return facePicture(format, std::to_string(patient).c_str(), frame);
 }
 
-std::vector<std::string> greenMarkPictures() { return run(kGreenMarkPicture, 1, Dentist_View::kGreenMarks); }
+std::vector<std::string> greenMarkPictures() { return run(kGreenMarkPicture, 1, kGreenMarks); }
 
 std::vector<std::string> cutterPictures() {
     std::vector<std::string> names = {kMarkerPicture, kBackdropPicture};
-    addAll(names, run(kChoicePicture, 1, Dentist_View::kChoices));
+    addAll(names, run(kChoicePicture, 1, kChoices));
     return names;
 }
 
 std::vector<std::string> yellowMarkPictures() {
-    std::vector<std::string> names = run(kYellowMarkPicture, 1, Dentist_View::kYellowMarks);
+    std::vector<std::string> names = run(kYellowMarkPicture, 1, kYellowMarks);
     addOnce(names, kYellowDebrisPicture);
     return names;
 }
 
-std::vector<std::string> blackMarkPictures() { return run(kBlackMarkPicture, 1, Dentist_View::kBlackMarks); }
+std::vector<std::string> blackMarkPictures() { return run(kBlackMarkPicture, 1, kBlackMarks); }
 
 std::vector<std::string> joinPictures() {
     // The broken tooth is drawn as the scene is built: any row's pictures may show.
@@ -96,7 +95,7 @@ std::vector<std::string> picturesOnArrival() {
         if (row.tray.grip == Grip::TouchArea) addOnce(names, kAreaPicture);
         if (row.builtPictures) addAll(names, row.builtPictures());
     }
-    addAll(names, run(kGermPicture, 1, Dentist_View::kGerms));
+    addAll(names, run(kGermPicture, 1, kGerms));
     return names;
 }
 
@@ -124,8 +123,8 @@ std::vector<std::string> picturesLater() {
         if (row.hintPicture) addOnce(names, row.hintPicture);
         if (row.tray.pictureAtWork) addOnce(names, row.tray.pictureAtWork);
     }
-    addAll(names, run(kNewToothPicture, 1, Dentist_View::kChoices));
-    addAll(names, run(kWaterPicture, 2, Dentist_View::kWaterLevels));
+    addAll(names, run(kNewToothPicture, 1, kChoices));
+    addAll(names, run(kWaterPicture, 2, kWaterLevels));
     // What the scene opened with is decoded by then.
     const std::vector<std::string> arrival = picturesOnArrival();
     const std::set<std::string> opened(arrival.begin(), arrival.end());

@@ -28,37 +28,39 @@ void Dentist_View::Build_Face_Actions() {
     for (int f = 2; f <= face->lastBlinkFrame; ++f) blink.push_back(eye(f));
     for (int f = face->lastBlinkFrame - 1; f >= 2; --f) blink.push_back(eye(f));
     blink.push_back(dentist::facePicture(dentist::kEyelashPicture, p));
-    Blink = eng::Animate::create(eng::Animation::create(std::move(blink), dentist::kBlinkFrameTime));
+    face_.Blink = eng::Animate::create(eng::Animation::create(std::move(blink), dentist::kBlinkFrameTime));
     std::vector<std::string> cry;
     for (int f = 1; f <= dentist::kCryFrames; ++f) cry.push_back(dentist::facePicture(dentist::kCryPicture, p, f));
-    Cry = eng::RepeatForever::create(
+    face_.Cry = eng::RepeatForever::create(
         eng::Animate::create(eng::Animation::create(std::move(cry), dentist::kCryFrameTime)));
 }
 
 void Dentist_View::Eye_Animation_Normal() {
     // A red eye clearing while the patient cries would otherwise stop the
     // tears and blink over the hidden eyes.
-    if (!Blink || Cry_State == 2) return;
-    Eyelash_Sprite->stopAllActions();
-    Eyelash_Sprite->runAction(Blink.get());
+    if (!face_.Blink || face_.Cry_State == 2) return;
+    face_.Eyelash_Sprite->stopAllActions();
+    face_.Eyelash_Sprite->runAction(face_.Blink.get());
 }
 
 void Dentist_View::Eye_Animation_Cry() {
-    if (!Cry) return;
-    Eyelash_Sprite->runAction(Cry.get());
-    for (eng::Sprite* piece : {Eye_Sprite, Eyeball_Left, Eyeball_Right, Red_Eye_Left, Red_Eye_Right}) {
+    if (!face_.Cry) return;
+    face_.Eyelash_Sprite->runAction(face_.Cry.get());
+    for (eng::Sprite* piece :
+         {face_.Eye_Sprite, face_.Eyeball_Left, face_.Eyeball_Right, face_.Red_Eye_Left, face_.Red_Eye_Right}) {
         piece->setVisible(false);
     }
 }
 
 void Dentist_View::End_Crying() {
-    Cry_State = 1;
+    face_.Cry_State = 1;
     unschedule("Eye_Animation_Normal");
     schedule("Eye_Animation_Normal", [this](float) { Eye_Animation_Normal(); }, dentist::kBlinkEvery);
-    Eyelash_Sprite->stopAllActions();
-    Eyelash_Sprite->setTexture(dentist::facePicture(dentist::kEyelashPicture, Patient_Selection_Global));
+    face_.Eyelash_Sprite->stopAllActions();
+    face_.Eyelash_Sprite->setTexture(dentist::facePicture(dentist::kEyelashPicture, Patient_Selection_Global));
     // A red eye already cleared stays parked.
-    for (eng::Sprite* piece : {Eyeball_Left, Eyeball_Right, Eye_Sprite, Red_Eye_Left, Red_Eye_Right}) {
+    for (eng::Sprite* piece :
+         {face_.Eyeball_Left, face_.Eyeball_Right, face_.Eye_Sprite, face_.Red_Eye_Left, face_.Red_Eye_Right}) {
         piece->setVisible(true);
     }
 }
@@ -70,24 +72,24 @@ float Dentist_View::changingAngleAccordingToCoordinateSystem(eng::Vec2, eng::Vec
 void Dentist_View::EyeMove_Animation_Start(eng::Vec2 point) {
     const dentist::FaceRow* face = dentist::faceOf(Patient_Selection_Global);
     if (!face) return;
-    for (eng::Sprite* eyeball : {Eyeball_Left, Eyeball_Right}) {
+    for (eng::Sprite* eyeball : {face_.Eyeball_Left, face_.Eyeball_Right}) {
         eyeball->setAnchorPoint({face->eyeballAnchor, face->eyeballAnchor});
         eyeball->setRotation(dentist::kEyeballTurn - scene_geometry::lookAngle(eyeball->getPosition(), point));
     }
 }
 
 void Dentist_View::EyeMove_Animation_Stop() {
-    for (eng::Sprite* eyeball : {Eyeball_Left, Eyeball_Right}) {
+    for (eng::Sprite* eyeball : {face_.Eyeball_Left, face_.Eyeball_Right}) {
         eyeball->setAnchorPoint(kCentre);
         eyeball->setRotation(0);
     }
 }
 
-void Dentist_View::tounge_animation() { Tongue_Sprite->runAction(Tongue_Twitch.get()); }
+void Dentist_View::tounge_animation() { face_.Tongue_Sprite->runAction(face_.Tongue_Twitch.get()); }
 
 void Dentist_View::Drop_On_Red_Eye(eng::Sprite* redEye, eng::Vec2 tip) {
-    Eye_Drop_Sprite->stopAllActions();
-    Eye_Drop_Sprite->runAction(eng::Sequence::create({
+    face_.Eye_Drop_Sprite->stopAllActions();
+    face_.Eye_Drop_Sprite->runAction(eng::Sequence::create({
         eng::MoveTo::create(dentist::kInstant, {tip.x, tip.y - dentist::kDropStartBelow * Scale_Y}),
         eng::MoveTo::create(dentist::kDropFallTime, {tip.x, tip.y - dentist::kDropEndBelow * Scale_Y}),
         eng::MoveTo::create(dentist::kInstant, parked()),
@@ -105,17 +107,17 @@ void Dentist_View::Drop_On_Red_Eye(eng::Sprite* redEye, eng::Vec2 tip) {
 }
 
 void Dentist_View::hint() {
-    if (!(Design_Touch().y > dentist::kHintLine) || !Hint_Ready) return;
-    const dentist::ToolRow* row = dentist::rowOf(Selected_Tool);
+    if (!(Design_Touch().y > dentist::kHintLine) || !face_.Hint_Ready) return;
+    const dentist::ToolRow* row = dentist::rowOf(tray_.Selected_Tool);
     if (!row || !row->hintPicture) return;
-    Hint_Sprite->setVisible(true);
-    Hint_Sprite->setTexture(row->hintPicture);
-    Hint_Sprite->runAction(eng::FadeIn::create(dentist::kHintFadeTime));
-    Hint_Ready = false;
+    face_.Hint_Sprite->setVisible(true);
+    face_.Hint_Sprite->setTexture(row->hintPicture);
+    face_.Hint_Sprite->runAction(eng::FadeIn::create(dentist::kHintFadeTime));
+    face_.Hint_Ready = false;
 }
 
 void Dentist_View::Play_My_All_Sounds() {
     // Only the drill reads the flag, and every touch end sets it again.
-    const dentist::ToolRow* row = dentist::rowOf(Selected_Tool);
-    if (row && row->quietsDrill) Drill_Ready = false;
+    const dentist::ToolRow* row = dentist::rowOf(tray_.Selected_Tool);
+    if (row && row->quietsDrill) tray_.Drill_Ready = false;
 }

@@ -10,4 +10,4 @@ eng::Sprite* Dentist_View::Mean_Sprite(const std::string& file, float k, int dep
     return sprite;
 }
 
-eng::Vec2 Dentist_View::Design_Touch() const { return {Touch_Point.x / Scale_X, Touch_Point.y / Scale_Y}; }
+eng::Vec2 Dentist_View::Design_Touch() const { return {touch_.x / Scale_X, touch_.y / Scale_Y}; }

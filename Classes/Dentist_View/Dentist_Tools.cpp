@@ -98,11 +98,11 @@ void Dentist_View::Work_Tool(const dentist::ToolRow& row) {
 }
 
 void Dentist_View::Brush_Step() {
-    const eng::Sprite* tip = Tool_Tip[ToothBrush];
-    for (int i = 1; i <= kTeethPerRow; ++i) {
+    const eng::Sprite* tip = tray_.Tool_Tip[ToothBrush];
+    for (int i = 1; i <= dentist::kTeeth; ++i) {
         // One row a move: the upper tooth wins over the lower one at the same index.
-        eng::Sprite* tooth = boxesMeet(tip, White_Tooth[Upper][i])   ? White_Tooth[Upper][i]
-                             : boxesMeet(tip, White_Tooth[Lower][i]) ? White_Tooth[Lower][i]
+        eng::Sprite* tooth = boxesMeet(tip, teeth_.White_Tooth[Upper][i])   ? teeth_.White_Tooth[Upper][i]
+                             : boxesMeet(tip, teeth_.White_Tooth[Lower][i]) ? teeth_.White_Tooth[Lower][i]
                                                                      : nullptr;
         if (tooth && tooth->getOpacity() < 255) {
             const int brushed = tooth->getOpacity() + dentist::kBrushStep;
@@ -113,48 +113,49 @@ void Dentist_View::Brush_Step() {
 }
 
 void Dentist_View::Germs_Step() {
-    for (int g = 1; g <= kGerms; ++g) {
-        if (!boxesMeet(Tool_Tip[GermsRemover], Germ[g]) || Germ[g]->getOpacity() == 0) continue;
-        Germ[g]->setOpacity(lowered(Germ[g]->getOpacity(), dentist::kGermStep));
-        if (Germ[g]->getOpacity() == 0) Work_Done_By(GermsRemover);
+    for (int g = 1; g <= dentist::kGerms; ++g) {
+        if (!boxesMeet(tray_.Tool_Tip[GermsRemover], teeth_.Germ[g]) || teeth_.Germ[g]->getOpacity() == 0) continue;
+        teeth_.Germ[g]->setOpacity(lowered(teeth_.Germ[g]->getOpacity(), dentist::kGermStep));
+        if (teeth_.Germ[g]->getOpacity() == 0) Work_Done_By(GermsRemover);
     }
 }
 
 void Dentist_View::Green_Step() {
-    for (int k = 1; k <= kGreenMarks; ++k) {
-        if (!boxesMeet(Tool_Tip[GreenMarkBrush], Green_Mark[k]) || Green_Mark[k]->getOpacity() == 0) continue;
-        Green_Mark[k]->setOpacity(lowered(Green_Mark[k]->getOpacity(), dentist::kGreenStep));
-        if (Green_Mark[k]->getOpacity() == 0) Work_Done_By(GreenMarkBrush);
+    for (int k = 1; k <= dentist::kGreenMarks; ++k) {
+        if (!boxesMeet(tray_.Tool_Tip[GreenMarkBrush], teeth_.Green_Mark[k]) || teeth_.Green_Mark[k]->getOpacity() == 0)
+            continue;
+        teeth_.Green_Mark[k]->setOpacity(lowered(teeth_.Green_Mark[k]->getOpacity(), dentist::kGreenStep));
+        if (teeth_.Green_Mark[k]->getOpacity() == 0) Work_Done_By(GreenMarkBrush);
     }
 }
 
 void Dentist_View::Cutter_Step() {
-    Pending_Upper = 0;
-    Pending_Lower = 0;
-    eng::Sprite* cutter = Tool_InUse[ToothCutter];
-    for (int i = 1; i <= kTeethPerRow; ++i) {
-        const bool upper = boxesMeet(Tool_Tip[ToothCutter], Tooth_Marker[Upper][i]);
-        if (upper || boxesMeet(Tool_Tip[ToothCutter], Tooth_Marker[Lower][i])) {
+    teeth_.Pending_Upper = 0;
+    teeth_.Pending_Lower = 0;
+    eng::Sprite* cutter = tray_.Tool_InUse[ToothCutter];
+    for (int i = 1; i <= dentist::kTeeth; ++i) {
+        const bool upper = boxesMeet(tray_.Tool_Tip[ToothCutter], teeth_.Tooth_Marker[Upper][i]);
+        if (upper || boxesMeet(tray_.Tool_Tip[ToothCutter], teeth_.Tooth_Marker[Lower][i])) {
             const ToothRow row = upper ? Upper : Lower;
-            Cutter_Snapped = true;
-            Pending_Upper = row == Upper ? i : 0;
-            Pending_Lower = row == Lower ? i : 0;
-            const eng::Vec2 marker = Tooth_Marker[row][i]->getPosition();
+            teeth_.Cutter_Snapped = true;
+            teeth_.Pending_Upper = row == Upper ? i : 0;
+            teeth_.Pending_Lower = row == Lower ? i : 0;
+            const eng::Vec2 marker = teeth_.Tooth_Marker[row][i]->getPosition();
             cutter->setPosition(marker.x, marker.y - dentist::kCutterBelowMarker * Scale_Y);
             cutter->stopAllActions();
             cutter->setTexture(dentist::kCutterOpen);
-        } else if (Cutter_Snapped) {
+        } else if (teeth_.Cutter_Snapped) {
             cutter->stopAllActions();  // one loop at a time
-            cutter->runAction(Tool_Loop[ToothCutter].get());
-            Cutter_Snapped = false;
+            cutter->runAction(tray_.Tool_Loop[ToothCutter].get());
+            teeth_.Cutter_Snapped = false;
         }
     }
 }
 
 void Dentist_View::Yellow_Step() {
-    for (int k = 1; k <= kYellowMarks; ++k) {
-        eng::Sprite* mark = Yellow_Mark[k];
-        if (!boxesMeet(Tool_Tip[YellowMarkRemover], mark)) continue;
+    for (int k = 1; k <= dentist::kYellowMarks; ++k) {
+        eng::Sprite* mark = teeth_.Yellow_Mark[k];
+        if (!boxesMeet(tray_.Tool_Tip[YellowMarkRemover], mark)) continue;
         if (mark->getOpacity() > dentist::kYellowBreaksAtOrBelow) {
             mark->setOpacity(static_cast<uint8_t>(mark->getOpacity() - dentist::kYellowStep));
         } else {
@@ -164,8 +165,8 @@ void Dentist_View::Yellow_Step() {
 }
 
 void Dentist_View::Break_Yellow_Mark(eng::Sprite* mark) {
-    for (int k = 1; k <= kYellowDebris; ++k) {
-        eng::Sprite* piece = Yellow_Debris[k];
+    for (int k = 1; k <= dentist::kYellowDebris; ++k) {
+        eng::Sprite* piece = teeth_.Yellow_Debris[k];
         piece->stopAllActions();  // a piece still flying from an earlier stain starts again
         piece->setPosition(mark->getPosition());
         const float landX = static_cast<float>(eng::Random::instance().next() % dentist::kDebrisXModulo);
@@ -178,22 +179,22 @@ void Dentist_View::Break_Yellow_Mark(eng::Sprite* mark) {
 }
 
 void Dentist_View::Drill_Step() {
-    for (int j = 1; j <= kBlackMarks; ++j) {
-        if (!boxesMeet(Tool_Tip[BlackMarkDrill], Black_Mark[j]) || !Drill_Ready) continue;
-        Drill_Ready = false;
-        Black_Mark_Index = j;
+    for (int j = 1; j <= dentist::kBlackMarks; ++j) {
+        if (!boxesMeet(tray_.Tool_Tip[BlackMarkDrill], teeth_.Black_Mark[j]) || !tray_.Drill_Ready) continue;
+        tray_.Drill_Ready = false;
+        teeth_.Black_Mark_Index = j;
         unschedule("Remove_Black_Mark");
         schedule("Remove_Black_Mark", [this](float) { Remove_Black_Mark(); }, dentist::kDrillTickTime);
     }
 }
 
 void Dentist_View::Joiner_Step() {
-    const int s = Join_Step;
-    if (s < 1 || s > kJoinPoints || !boxesMeet(Tool_Tip[ToothJoiner], Join_Point[s])) return;
-    Join_Point[s]->setPosition(parked());
-    if (s < kJoinPoints) {
-        Join_Point[s + 1]->setVisible(true);
-        Join_Step = s + 1;
+    const int s = teeth_.Join_Step;
+    if (s < 1 || s > dentist::kJoinPoints || !boxesMeet(tray_.Tool_Tip[ToothJoiner], teeth_.Join_Point[s])) return;
+    teeth_.Join_Point[s]->setPosition(parked());
+    if (s < dentist::kJoinPoints) {
+        teeth_.Join_Point[s + 1]->setVisible(true);
+        teeth_.Join_Step = s + 1;
     } else {
         Repair_Broken_Tooth();
         Work_Done_By(ToothJoiner);
@@ -201,9 +202,9 @@ void Dentist_View::Joiner_Step() {
 }
 
 void Dentist_View::Eye_Drop_Step() {
-    Eyelash_Sprite->setTexture(dentist::facePicture(dentist::kEyelashPicture, Patient_Selection_Global));
-    const eng::Sprite* tip = Tool_Tip[EyeDropBottle];
-    for (eng::Sprite* redEye : {Red_Eye_Left, Red_Eye_Right}) {
+    face_.Eyelash_Sprite->setTexture(dentist::facePicture(dentist::kEyelashPicture, Patient_Selection_Global));
+    const eng::Sprite* tip = tray_.Tool_Tip[EyeDropBottle];
+    for (eng::Sprite* redEye : {face_.Red_Eye_Left, face_.Red_Eye_Right}) {
         if (boxesMeet(tip, redEye)) Drop_On_Red_Eye(redEye, tip->getPosition());
     }
 }
@@ -211,12 +212,12 @@ void Dentist_View::Eye_Drop_Step() {
 void Dentist_View::Shower_Step() {
     const eng::Vec2 at = Design_Touch();
     if (at.x < dentist::kShowerMaxX && at.y < dentist::kShowerMaxY) {
-        Tool_InUse[WaterShower]->setPosition(Touch_Point);
+        tray_.Tool_InUse[WaterShower]->setPosition(touch_);
         if (dentist::kSprayRegion.contains(at)) {
-            Water_Spray->setVisible(true);
-            Water_Spray->setPosition(Touch_Point + design(dentist::kSprayOffset));
+            tray_.Water_Spray->setVisible(true);
+            tray_.Water_Spray->setPosition(touch_ + design(dentist::kSprayOffset));
         } else {
-            Water_Spray->setVisible(false);
+            tray_.Water_Spray->setVisible(false);
         }
     }
     Run_Water(dentist::kGetWater, dentist::kFillRegion.contains(at), &Dentist_View::Get_Water_In_Mouth);
@@ -224,7 +225,7 @@ void Dentist_View::Shower_Step() {
 
 void Dentist_View::Saver_Step() {
     const eng::Vec2 at = Design_Touch();
-    if (at.x > dentist::kSaverMinX && at.y < dentist::kSaverMaxY) Tool_InUse[WaterSaver]->setPosition(Touch_Point);
+    if (at.x > dentist::kSaverMinX && at.y < dentist::kSaverMaxY) tray_.Tool_InUse[WaterSaver]->setPosition(touch_);
     Run_Water(dentist::kEmptyWater, dentist::kEmptyRegion.contains(at), &Dentist_View::Water_Out_From_Mouth);
 }
 
@@ -234,45 +235,45 @@ void Dentist_View::Run_Water(const char* key, bool on, void (Dentist_View::*step
 }
 
 void Dentist_View::Crying_Check() {
-    if (Cry_State != 1 || !(Design_Touch().y > dentist::kCryLine)) return;
+    if (face_.Cry_State != 1 || !(Design_Touch().y > dentist::kCryLine)) return;
     Eye_Animation_Cry();
     unschedule("Eye_Animation_Normal");
-    Cry_State = 2;
+    face_.Cry_State = 2;
 }
 
 void Dentist_View::Get_Water_In_Mouth() {
-    if (Water_Level >= kWaterLevels) {
+    if (teeth_.Water_Level >= dentist::kWaterLevels) {
         unschedule(dentist::kGetWater);
         return;
     }
-    ++Water_Level;
+    ++teeth_.Water_Level;
     Show_Water_Level();
-    if (Water_Level == kWaterLevels) Work_Done_By(WaterShower);
+    if (teeth_.Water_Level == dentist::kWaterLevels) Work_Done_By(WaterShower);
 }
 
 void Dentist_View::Water_Out_From_Mouth() {
     // At level 1 it keeps running, showing the empty mouth, until the touch
     // ends or the saver leaves the mouth.
-    if (Water_Level > 1) {
-        --Water_Level;
-        if (Water_Level == 1) Work_Done_By(WaterSaver);
+    if (teeth_.Water_Level > 1) {
+        --teeth_.Water_Level;
+        if (teeth_.Water_Level == 1) Work_Done_By(WaterSaver);
     }
     Show_Water_Level();
 }
 
 void Dentist_View::Remove_Black_Mark() {
-    if (Black_Mark_Index < 1 || Black_Mark_Index > kBlackMarks) {
+    if (teeth_.Black_Mark_Index < 1 || teeth_.Black_Mark_Index > dentist::kBlackMarks) {
         unschedule("Remove_Black_Mark");
         return;
     }
-    eng::Sprite* cavity = Black_Mark[Black_Mark_Index];
+    eng::Sprite* cavity = teeth_.Black_Mark[teeth_.Black_Mark_Index];
     if (cavity->getOpacity() <= dentist::kGoneAtOrBelow) {
         cavity->setOpacity(0);
         cavity->setPosition(parked());
         Work_Done_By(BlackMarkDrill);
         unschedule("Remove_Black_Mark");
         eng::Audio::current().stopAllEffects();
-        Drill_Ready = true;
+        tray_.Drill_Ready = true;
         return;
     }
     cavity->setOpacity(lowered(cavity->getOpacity(), dentist::kDrillStep));

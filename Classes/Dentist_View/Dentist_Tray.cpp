@@ -35,18 +35,18 @@ void Dentist_View::Add_Tool(const dentist::ToolRow& row) {
                 eng::MoveTo::create(dentist::kTraySlideTime, design(tray.at.x, dentist::kTrayRestY))),
         }));
     }
-    Tool_Icon[t] = icon;
+    tray_.Tool_Icon[t] = icon;
 
     eng::Sprite* inUse = parkSprite(*this, row.inUse.picture, 1, kInUseDepth);
     inUse->setVisible(false);
     inUse->setAnchorPoint(row.inUse.anchor);
     inUse->setRotation(row.inUse.rotation);
     if (row.inUse.loop[0]) {
-        Tool_Loop[t] = eng::RepeatForever::create(eng::Animate::create(
+        tray_.Tool_Loop[t] = eng::RepeatForever::create(eng::Animate::create(
             eng::Animation::create({row.inUse.loop[0], row.inUse.loop[1]}, dentist::kLoopFrameTime)));
-        inUse->runAction(Tool_Loop[t].get());
+        inUse->runAction(tray_.Tool_Loop[t].get());
     }
-    Tool_InUse[t] = inUse;
+    tray_.Tool_InUse[t] = inUse;
 
     eng::Sprite* tip = parkSprite(*this, dentist::kTipPicture, 1, kTipDepth);
     tip->setVisible(false);
@@ -61,13 +61,13 @@ void Dentist_View::Add_Tool(const dentist::ToolRow& row) {
         tip->setScaleY(Scale_Y - mean(0.9f));
         break;
     }
-    Tool_Tip[t] = tip;
+    tray_.Tool_Tip[t] = tip;
 
     if (tray.grip == dentist::Grip::TouchArea) {
         eng::Sprite* area = placeSprite(*this, dentist::kAreaPicture, tray.areaAt, 1, kAreaDepth);
         area->setRotation(dentist::kAreaRotation);
         area->setVisible(false);
-        Tool_Area[t] = area;
+        tray_.Tool_Area[t] = area;
     }
 }
 
@@ -78,12 +78,12 @@ void Dentist_View::Add_Spray() {
     spray->setScale(mean(dentist::kSprayFactor));
     spray->setPosition(parked());
     addChild(spray, kSprayDepth);
-    Water_Spray = spray;
-    Water_Spray_Kept = spray;
+    tray_.Water_Spray = spray;
+    tray_.Water_Spray_Kept = spray;
 }
 
 const eng::Sprite* Dentist_View::Tool_Grip(const dentist::ToolRow& row) const {
-    return row.tray.grip == dentist::Grip::TouchArea ? Tool_Area[row.tool] : Tool_Icon[row.tool];
+    return row.tray.grip == dentist::Grip::TouchArea ? tray_.Tool_Area[row.tool] : tray_.Tool_Icon[row.tool];
 }
 
 int Dentist_View::Tool_Under(eng::Vec2 window, bool& onTray) const {
@@ -108,28 +108,30 @@ const eng::Node* Dentist_View::Work_Spot(int t) const {
     };
     const auto tooth = [&](auto&& wanted) -> const eng::Node* {
         for (ToothRow row : {Upper, Lower})
-            for (int i = 1; i <= kTeethPerRow; ++i)
-                if (wanted(row, i)) return White_Tooth[row][i];
+            for (int i = 1; i <= dentist::kTeeth; ++i)
+                if (wanted(row, i)) return teeth_.White_Tooth[row][i];
         return nullptr;
     };
     switch (t) {
     case ToothBrush:
         return tooth([&](ToothRow row, int i) {
-            return White_Tooth[row][i]->isVisible() && White_Tooth[row][i]->getOpacity() < 255;
+            return teeth_.White_Tooth[row][i]->isVisible() && teeth_.White_Tooth[row][i]->getOpacity() < 255;
         });
-    case GermsRemover: return first(Germ, kGerms);
-    case GreenMarkBrush: return first(Green_Mark, kGreenMarks);
+    case GermsRemover: return first(teeth_.Germ, dentist::kGerms);
+    case GreenMarkBrush: return first(teeth_.Green_Mark, dentist::kGreenMarks);
     case ToothCutter:
         return tooth([&](ToothRow row, int i) {
-            return White_Tooth[row][i]->isVisible() && Gray_Tooth[row][i]->getOpacity() == 255;
+            return teeth_.White_Tooth[row][i]->isVisible() && teeth_.Gray_Tooth[row][i]->getOpacity() == 255;
         });
-    case YellowMarkRemover: return first(Yellow_Mark, kYellowMarks);
-    case BlackMarkDrill: return first(Black_Mark, kBlackMarks);
+    case YellowMarkRemover: return first(teeth_.Yellow_Mark, dentist::kYellowMarks);
+    case BlackMarkDrill: return first(teeth_.Black_Mark, dentist::kBlackMarks);
     case ToothJoiner:
-        return Join_Step >= 1 && Join_Step <= kJoinPoints && inReach(Join_Point[Join_Step]) ? Join_Point[Join_Step]
-                                                                                           : nullptr;
+        return teeth_.Join_Step >= 1 && teeth_.Join_Step <= dentist::kJoinPoints &&
+                       inReach(teeth_.Join_Point[teeth_.Join_Step])
+                   ? teeth_.Join_Point[teeth_.Join_Step]
+                   : nullptr;
     case EyeDropBottle:
-        for (const eng::Sprite* eye : {Red_Eye_Left, Red_Eye_Right})
+        for (const eng::Sprite* eye : {face_.Red_Eye_Left, face_.Red_Eye_Right})
             if (inReach(eye)) return eye;
         return nullptr;
     default: return nullptr;
@@ -142,13 +144,13 @@ std::vector<eng::Layer::PlayTarget> Dentist_View::playTargets() const {
     const eng::Vec2 kShowerFinger{300, 420};
     const eng::Vec2 kSaverFinger{450, 500};
     std::vector<PlayTarget> targets;
-    if (!Teeth_Frame_Sprite) return targets;
+    if (!teeth_.Teeth_Frame_Sprite) return targets;
     for (const dentist::ToolRow& row : dentist::kTools) {
         const eng::Sprite* grip = Tool_Grip(row);
         if (!grip) continue;
         // The tool's next piece of work, or the middle of the mouth.
         const eng::Node* spot = Work_Spot(row.tool);
-        const eng::Vec2 at = convertToWorldSpace((spot ? spot : Teeth_Frame_Sprite)->getPosition());
+        const eng::Vec2 at = convertToWorldSpace((spot ? spot : teeth_.Teeth_Frame_Sprite)->getPosition());
         const eng::Vec2 tip = design(row.tip.offset);
         eng::Vec2 finger{at.x - tip.x, at.y - tip.y};
         if (row.tool == WaterShower) finger = convertToWorldSpace(design(kShowerFinger));
@@ -161,29 +163,29 @@ std::vector<eng::Layer::PlayTarget> Dentist_View::playTargets() const {
 
 void Dentist_View::Carry_Tool(const dentist::ToolRow& row) {
     const int t = row.tool;
-    Tool_Icon[t]->setVisible(false);
-    Tool_InUse[t]->setVisible(true);
-    if (row.inUse.carry != dentist::Carry::OwnStep) Tool_InUse[t]->setPosition(Touch_Point);
-    if (row.inUse.carry == dentist::Carry::FingerTilted) Tool_InUse[t]->setRotation(dentist::kTiltedTool);
-    if (row.tray.pictureAtWork) Tool_Icon[t]->setTexture(row.tray.pictureAtWork);
+    tray_.Tool_Icon[t]->setVisible(false);
+    tray_.Tool_InUse[t]->setVisible(true);
+    if (row.inUse.carry != dentist::Carry::OwnStep) tray_.Tool_InUse[t]->setPosition(touch_);
+    if (row.inUse.carry == dentist::Carry::FingerTilted) tray_.Tool_InUse[t]->setRotation(dentist::kTiltedTool);
+    if (row.tray.pictureAtWork) tray_.Tool_Icon[t]->setTexture(row.tray.pictureAtWork);
 }
 
 void Dentist_View::Put_Tool_Back(int t) {
     const dentist::ToolRow* row = dentist::rowOf(t);
     if (!row) return;
-    Tool_Icon[t]->setVisible(true);
-    Tool_InUse[t]->setVisible(false);
-    Tool_InUse[t]->setPosition(parked());
+    tray_.Tool_Icon[t]->setVisible(true);
+    tray_.Tool_InUse[t]->setVisible(false);
+    tray_.Tool_InUse[t]->setPosition(parked());
     // Only the shower's step shows the spray; it goes with any tool put back.
-    Water_Spray->setPosition(parked());
+    tray_.Water_Spray->setPosition(parked());
     Stop_Work(*row);
 }
 
 void Dentist_View::Stop_Work(const dentist::ToolRow& row) {
-    if (row.tray.pictureAtWork) Tool_Icon[row.tool]->setTexture(row.tray.picture);
+    if (row.tray.pictureAtWork) tray_.Tool_Icon[row.tool]->setTexture(row.tray.picture);
     if (row.workSchedule) unschedule(row.workSchedule);
 }
 
 void Dentist_View::Move_Tip(const dentist::ToolRow& row) {
-    Tool_Tip[row.tool]->setPosition(Touch_Point + design(row.tip.offset));
+    tray_.Tool_Tip[row.tool]->setPosition(touch_ + design(row.tip.offset));
 }

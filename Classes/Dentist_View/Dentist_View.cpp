@@ -43,16 +43,17 @@ bool Dentist_View::init() {
     if (!Department_Begin()) return false;
     demoClass::ShowFullScreenAd();
 
-    Cutter_Snapped = true;
-    Join_Step = 1;
-    Cry_State = 1;
-    Hint_Ready = true;
-    Drill_Ready = true;
+    teeth_.Cutter_Snapped = true;
+    teeth_.Join_Step = 1;
+    face_.Cry_State = 1;
+    face_.Hint_Ready = true;
+    tray_.Drill_Ready = true;
 
     Department_Room();
-    Hint_Sprite = placeSprite(*this, dentist::kFirstHintPicture, kHintAt, 1, kHintDepth);
-    Hint_Sprite->setVisible(false);
-    Body_Sprite = placeSprite(*this, dentist::facePicture(dentist::kBodyPicture, Patient_Selection_Global), kMiddle);
+    face_.Hint_Sprite = placeSprite(*this, dentist::kFirstHintPicture, kHintAt, 1, kHintDepth);
+    face_.Hint_Sprite->setVisible(false);
+    face_.Body_Sprite =
+        placeSprite(*this, dentist::facePicture(dentist::kBodyPicture, Patient_Selection_Global), kMiddle);
 
     Build_Face();
     SetCharacterPosition();
@@ -78,54 +79,54 @@ bool Dentist_View::init() {
 
 void Dentist_View::Build_Face() {
     const int p = Patient_Selection_Global;
-    Eye_Sprite = parkSprite(*this, dentist::facePicture(dentist::kEyePicture, p, 1), 1, kFaceDepth);
-    Red_Eye_Left = parkSprite(*this, dentist::facePicture(dentist::kRedEyePicture, p), 1, kFaceDepth);
-    Red_Eye_Right = parkSprite(*this, dentist::facePicture(dentist::kRedEyePicture, p), 1, kFaceDepth);
-    Red_Eye_Right->setFlipX(true);
-    Eyeball_Left = parkSprite(*this, dentist::facePicture(dentist::kEyeballPicture, p), 1, kFaceDepth);
-    Eyeball_Right = parkSprite(*this, dentist::facePicture(dentist::kEyeballPicture, p), 1, kFaceDepth);
-    Eyelash_Sprite = parkSprite(*this, dentist::facePicture(dentist::kEyelashPicture, p), 1, kFaceDepth);
+    face_.Eye_Sprite = parkSprite(*this, dentist::facePicture(dentist::kEyePicture, p, 1), 1, kFaceDepth);
+    face_.Red_Eye_Left = parkSprite(*this, dentist::facePicture(dentist::kRedEyePicture, p), 1, kFaceDepth);
+    face_.Red_Eye_Right = parkSprite(*this, dentist::facePicture(dentist::kRedEyePicture, p), 1, kFaceDepth);
+    face_.Red_Eye_Right->setFlipX(true);
+    face_.Eyeball_Left = parkSprite(*this, dentist::facePicture(dentist::kEyeballPicture, p), 1, kFaceDepth);
+    face_.Eyeball_Right = parkSprite(*this, dentist::facePicture(dentist::kEyeballPicture, p), 1, kFaceDepth);
+    face_.Eyelash_Sprite = parkSprite(*this, dentist::facePicture(dentist::kEyelashPicture, p), 1, kFaceDepth);
 }
 
 void Dentist_View::SetCharacterPosition() {
     const dentist::FaceRow* face = dentist::faceOf(Patient_Selection_Global);
     if (!face) return;
-    Eye_Sprite->setPosition(design(face->eye));
-    Eyelash_Sprite->setPosition(design(face->eyelash));
-    Red_Eye_Left->setPosition(design(face->redEyeLeft));
-    Red_Eye_Right->setPosition(design(face->redEyeRight));
-    Eyeball_Left->setPosition(design(face->eyeballLeft));
-    Eyeball_Right->setPosition(design(face->eyeballRight));
+    face_.Eye_Sprite->setPosition(design(face->eye));
+    face_.Eyelash_Sprite->setPosition(design(face->eyelash));
+    face_.Red_Eye_Left->setPosition(design(face->redEyeLeft));
+    face_.Red_Eye_Right->setPosition(design(face->redEyeRight));
+    face_.Eyeball_Left->setPosition(design(face->eyeballLeft));
+    face_.Eyeball_Right->setPosition(design(face->eyeballRight));
 }
 
 void Dentist_View::Build_Mouth_Pieces() {
-    Tongue_Sprite = placeSprite(*this, dentist::kTonguePicture, dentist::kTongueAt);
-    Eye_Drop_Sprite = parkSprite(*this, dentist::kEyeDropPicture, 1, kDropDepth);
+    face_.Tongue_Sprite = placeSprite(*this, dentist::kTonguePicture, dentist::kTongueAt);
+    face_.Eye_Drop_Sprite = parkSprite(*this, dentist::kEyeDropPicture, 1, kDropDepth);
 
-    Xray_Lens = Mean_Sprite(dentist::kXrayLensPicture, kXrayFactor, kXrayDepth, design(dentist::kXrayHome));
+    tray_.Xray_Lens = Mean_Sprite(dentist::kXrayLensPicture, kXrayFactor, kXrayDepth, design(dentist::kXrayHome));
     // White lens times (1 - what lies beneath): the colours under it invert.
-    Xray_Lens->setBlendFunc({eng::blend::ONE_MINUS_DST_COLOR, eng::blend::ZERO});
-    Xray_Frame = Mean_Sprite(dentist::kXrayFramePicture, kXrayFactor, kXrayDepth, design(dentist::kXrayHome));
-    Xray_Frame->setAnchorPoint(kXrayFrameAnchor);
+    tray_.Xray_Lens->setBlendFunc({eng::blend::ONE_MINUS_DST_COLOR, eng::blend::ZERO});
+    tray_.Xray_Frame = Mean_Sprite(dentist::kXrayFramePicture, kXrayFactor, kXrayDepth, design(dentist::kXrayHome));
+    tray_.Xray_Frame->setAnchorPoint(kXrayFrameAnchor);
 
-    Water_Level = 1;
-    Water_Sprite = placeSprite(*this, dentist::numbered(dentist::kWaterPicture, Water_Level), kWaterAt);
-    Teeth_Frame_Sprite = placeSprite(*this, dentist::kTeethFramePicture, kTeethFrameAt);
+    teeth_.Water_Level = 1;
+    teeth_.Water_Sprite = placeSprite(*this, dentist::numbered(dentist::kWaterPicture, teeth_.Water_Level), kWaterAt);
+    teeth_.Teeth_Frame_Sprite = placeSprite(*this, dentist::kTeethFramePicture, kTeethFrameAt);
 
-    Tongue_Loop_Sprite = placeSprite(*this, dentist::numbered(dentist::kUvulaPicture, 1), kUvulaAt);
+    face_.Tongue_Loop_Sprite = placeSprite(*this, dentist::numbered(dentist::kUvulaPicture, 1), kUvulaAt);
     std::vector<std::string> frames;
     for (int i = 1; i <= dentist::kUvulaFrames; ++i) frames.push_back(dentist::numbered(dentist::kUvulaPicture, i));
-    Tongue_Loop = eng::RepeatForever::create(
+    face_.Tongue_Loop = eng::RepeatForever::create(
         eng::Animate::create(eng::Animation::create(std::move(frames), dentist::kUvulaFrameTime)));
-    Tongue_Loop_Sprite->runAction(Tongue_Loop.get());
+    face_.Tongue_Loop_Sprite->runAction(face_.Tongue_Loop.get());
 
-    Tongue_Twitch = eng::Sequence::create({
+    face_.Tongue_Twitch = eng::Sequence::create({
         eng::MoveTo::create(dentist::kTongueTwitchTime, design(dentist::kTongueDown)),
         eng::MoveTo::create(dentist::kTongueTwitchTime, design(dentist::kTongueAt)),
     });
 }
 
 void Dentist_View::Build_Shelf() {
-    Shelf_Sprite = placeSprite(*this, dentist::kShelfPicture, kShelfFrom);
-    Shelf_Sprite->runAction(eng::EaseBounceOut::create(eng::MoveTo::create(kShelfSlideTime, design(kShelfTo))));
+    tray_.Shelf_Sprite = placeSprite(*this, dentist::kShelfPicture, kShelfFrom);
+    tray_.Shelf_Sprite->runAction(eng::EaseBounceOut::create(eng::MoveTo::create(kShelfSlideTime, design(kShelfTo))));
 }

@@ -34,7 +34,7 @@ TEST(DentistPictures, TheStorysListHoldsEveryPictureTheDentistOpensWith) {
         Department_Selection_Global = 3;
         const Dentist_View* view = openDentist(session, patient, seed);
         ASSERT_NE(view, nullptr);
-        brokenSeen.insert(view->brokenIndex());
+        brokenSeen.insert(view->Teeth().brokenIndex());
         const std::vector<std::string> ahead = ScenePictures::ahead("Story_View");
         const std::vector<std::string> later = ScenePictures::ahead("Dentist_View");
         const std::vector<std::string> asked = traceOf(session, "texture", from);
