@@ -139,6 +139,9 @@ private:
     // Starts `step` again every water step (from now) when `on`, else stops it.
     void Run_Water(const char* key, bool on, void (Dentist_View::*step)());
     void Break_Yellow_Mark(eng::Sprite* mark);
+    // The pieces 1..count that tool t's tip meets fade by `step` (of 255); one
+    // that reaches 0 is a piece of work done.
+    void Wipe_Off(int t, eng::Sprite* const* pieces, int count, int step);
 
     // --- the tray (Dentist_Tray.cpp) ---
     void Add_Tool(const dentist::ToolRow& row);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Dentist_View.h"
+#include "Dentist_View/DentistDepths.h"
 #include "Dentist_View/DentistMouthTable.h"
 #include "Dentist_View/DentistPictures.h"
 #include "core/Action.h"
@@ -14,16 +15,8 @@
 
 namespace {
 
-constexpr int kTeethDepth = 10;
-constexpr int kGreenDepth = 11;
-constexpr int kBlackDepth = 12;
-constexpr int kJoinDepth = 12;
-constexpr int kYellowDepth = 13;
-constexpr int kGermDepth = 13;
-constexpr int kBackdropDepth = 28;
-constexpr int kChoiceDepth = 30;
-constexpr int kMarkerDepth = 50;
-constexpr int kDebrisDepth = 50;
+namespace depth = dentist::depth;
+
 constexpr float kMarkerFactor = 0.7f;     // mean scale
 constexpr float kJoinPointFactor = 0.6f;  // mean scale
 constexpr eng::Vec2 kMiddle{384, 512};    // design units
@@ -50,7 +43,7 @@ void Dentist_View::Build_Teeth() {
     auto layer = [this](eng::Sprite* (&teeth)[dentist::kToothRows][dentist::kTeeth + 1], const char* format,
                         ToothRow row, uint8_t opacity) {
         for (int i = 1; i <= dentist::kTeeth; ++i) {
-            eng::Sprite* tooth = parkSprite(*this, dentist::numbered(format, i), 1, kTeethDepth);
+            eng::Sprite* tooth = parkSprite(*this, dentist::numbered(format, i), 1, depth::kTeeth);
             tooth->setPosition(design(toothPlace(row, i)));
             tooth->setFlipY(row == Lower);
             tooth->setOpacity(opacity);
@@ -78,7 +71,7 @@ void Dentist_View::Build_Teeth() {
 void Dentist_View::Build_Green_Marks() {
     for (int k = 1; k <= dentist::kGreenMarks; ++k) {
         teeth_.Green_Mark[k] =
-            Mean_Sprite(dentist::numbered(dentist::kGreenMarkPicture, k), dentist::kGreenFactor[k], kGreenDepth);
+            Mean_Sprite(dentist::numbered(dentist::kGreenMarkPicture, k), dentist::kGreenFactor[k], depth::kGreenMark);
     }
     if (teeth_.Mouth_Drawn.hasGreen()) {
         placeMarks(*this, teeth_.Green_Mark, dentist::kGreenMarks,
@@ -89,16 +82,16 @@ void Dentist_View::Build_Green_Marks() {
 void Dentist_View::Build_Markers_And_Choices() {
     for (ToothRow row : {Upper, Lower}) {
         for (int i = 1; i <= dentist::kTeeth; ++i) {
-            teeth_.Tooth_Marker[row][i] = Mean_Sprite(dentist::kMarkerPicture, kMarkerFactor, kMarkerDepth,
+            teeth_.Tooth_Marker[row][i] = Mean_Sprite(dentist::kMarkerPicture, kMarkerFactor, depth::kMarker,
                                                       teeth_.White_Tooth[row][i]->getPosition());
             teeth_.Tooth_Marker[row][i]->setVisible(false);
         }
     }
-    teeth_.Replacement_Backdrop = placeSprite(*this, dentist::kBackdropPicture, kMiddle, 1, kBackdropDepth);
+    teeth_.Replacement_Backdrop = placeSprite(*this, dentist::kBackdropPicture, kMiddle, 1, depth::kBackdrop);
     teeth_.Replacement_Backdrop->setVisible(false);
     for (int k = 1; k <= dentist::kChoices; ++k) {
         teeth_.Replacement_Choice[k] =
-            parkSprite(*this, dentist::numbered(dentist::kChoicePicture, k), 1, kChoiceDepth);
+            parkSprite(*this, dentist::numbered(dentist::kChoicePicture, k), 1, depth::kChoice);
         teeth_.Replacement_Choice[k]->setVisible(false);
     }
 }
@@ -106,19 +99,22 @@ void Dentist_View::Build_Markers_And_Choices() {
 void Dentist_View::Build_Yellow_Marks() {
     for (int k = 1; k <= dentist::kYellowMarks; ++k) {
         teeth_.Yellow_Mark[k] =
-            Mean_Sprite(dentist::numbered(dentist::kYellowMarkPicture, k), dentist::kYellowFactor, kYellowDepth);
+            Mean_Sprite(dentist::numbered(dentist::kYellowMarkPicture, k), dentist::kYellowFactor, depth::kYellowMark);
     }
     if (teeth_.Mouth_Drawn.hasYellow()) {
         placeMarks(*this, teeth_.Yellow_Mark, dentist::kYellowMarks,
                    dentist::kYellowLayout[teeth_.Mouth_Drawn.yellowLayout]);
     }
-    for (int k = 1; k <= dentist::kYellowDebris; ++k)
-        teeth_.Yellow_Debris[k] = parkSprite(*this, dentist::kYellowDebrisPicture, 1, kDebrisDepth);
+    for (int k = 1; k <= dentist::kYellowDebris; ++k) {
+        teeth_.Yellow_Debris[k] = parkSprite(*this, dentist::kYellowDebrisPicture, 1, depth::kDebris);
+    }
 }
 
 void Dentist_View::Build_Black_Marks() {
-    for (int k = 1; k <= dentist::kBlackMarks; ++k)
-        teeth_.Black_Mark[k] = parkSprite(*this, dentist::numbered(dentist::kBlackMarkPicture, k), 1, kBlackDepth);
+    for (int k = 1; k <= dentist::kBlackMarks; ++k) {
+        teeth_.Black_Mark[k] =
+            parkSprite(*this, dentist::numbered(dentist::kBlackMarkPicture, k), 1, depth::kBlackMark);
+    }
     if (teeth_.Mouth_Drawn.hasBlack()) {
         placeMarks(*this, teeth_.Black_Mark, dentist::kBlackMarks,
                    dentist::kBlackLayout[teeth_.Mouth_Drawn.blackLayout]);
@@ -127,7 +123,7 @@ void Dentist_View::Build_Black_Marks() {
 
 void Dentist_View::Build_Join_And_Broken_Tooth() {
     for (int s = 1; s <= dentist::kJoinPoints; ++s) {
-        teeth_.Join_Point[s] = Mean_Sprite(dentist::kMarkerPicture, kJoinPointFactor, kJoinDepth);
+        teeth_.Join_Point[s] = Mean_Sprite(dentist::kMarkerPicture, kJoinPointFactor, depth::kJoinPoint);
         teeth_.Join_Point[s]->setVisible(s == 1);
     }
     teeth_.Broken_Tooth = teeth_.Mouth_Drawn.brokenTooth;
@@ -141,7 +137,7 @@ void Dentist_View::Build_Join_And_Broken_Tooth() {
 
 void Dentist_View::Build_Germs() {
     for (int g = 1; g <= dentist::kGerms; ++g)
-        teeth_.Germ[g] = parkSprite(*this, dentist::numbered(dentist::kGermPicture, g), 1, kGermDepth);
+        teeth_.Germ[g] = parkSprite(*this, dentist::numbered(dentist::kGermPicture, g), 1, depth::kGerm);
     for (int g = 0; g < DentistMouth::kSeatedGerms; ++g) {
         const DentistMouth::GermSeat& seat = teeth_.Mouth_Drawn.germs[g];
         const eng::Sprite* tooth = teeth_.White_Tooth[seat.row][seat.index];

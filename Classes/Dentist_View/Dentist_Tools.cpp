@@ -103,7 +103,7 @@ void Dentist_View::Brush_Step() {
         // One row a move: the upper tooth wins over the lower one at the same index.
         eng::Sprite* tooth = boxesMeet(tip, teeth_.White_Tooth[Upper][i])   ? teeth_.White_Tooth[Upper][i]
                              : boxesMeet(tip, teeth_.White_Tooth[Lower][i]) ? teeth_.White_Tooth[Lower][i]
-                                                                     : nullptr;
+                                                                            : nullptr;
         if (tooth && tooth->getOpacity() < 255) {
             const int brushed = tooth->getOpacity() + dentist::kBrushStep;
             tooth->setOpacity(static_cast<uint8_t>(brushed > 255 ? 255 : brushed));
@@ -112,20 +112,18 @@ void Dentist_View::Brush_Step() {
     }
 }
 
-void Dentist_View::Germs_Step() {
-    for (int g = 1; g <= dentist::kGerms; ++g) {
-        if (!boxesMeet(tray_.Tool_Tip[GermsRemover], teeth_.Germ[g]) || teeth_.Germ[g]->getOpacity() == 0) continue;
-        teeth_.Germ[g]->setOpacity(lowered(teeth_.Germ[g]->getOpacity(), dentist::kGermStep));
-        if (teeth_.Germ[g]->getOpacity() == 0) Work_Done_By(GermsRemover);
-    }
-}
+void Dentist_View::Germs_Step() { Wipe_Off(GermsRemover, teeth_.Germ, dentist::kGerms, dentist::kGermStep); }
 
 void Dentist_View::Green_Step() {
-    for (int k = 1; k <= dentist::kGreenMarks; ++k) {
-        if (!boxesMeet(tray_.Tool_Tip[GreenMarkBrush], teeth_.Green_Mark[k]) || teeth_.Green_Mark[k]->getOpacity() == 0)
-            continue;
-        teeth_.Green_Mark[k]->setOpacity(lowered(teeth_.Green_Mark[k]->getOpacity(), dentist::kGreenStep));
-        if (teeth_.Green_Mark[k]->getOpacity() == 0) Work_Done_By(GreenMarkBrush);
+    Wipe_Off(GreenMarkBrush, teeth_.Green_Mark, dentist::kGreenMarks, dentist::kGreenStep);
+}
+
+void Dentist_View::Wipe_Off(int t, eng::Sprite* const* pieces, int count, int step) {
+    for (int k = 1; k <= count; ++k) {
+        eng::Sprite* piece = pieces[k];
+        if (!boxesMeet(tray_.Tool_Tip[t], piece) || piece->getOpacity() == 0) continue;
+        piece->setOpacity(lowered(piece->getOpacity(), step));
+        if (piece->getOpacity() == 0) Work_Done_By(t);
     }
 }
 

@@ -4,6 +4,7 @@
 // area (the shower, the saver) has that hidden area too. Everything here is
 // read from the tool's row; the shower carries the spray.
 #include "Dentist_View.h"
+#include "Dentist_View/DentistDepths.h"
 #include "Dentist_View/DentistToolTable.h"
 #include "SceneGeometry.h"
 #include "core/Action.h"
@@ -11,22 +12,14 @@
 #include "media/ParticleSystem.h"
 #include "media/Sprite.h"
 
-namespace {
-
-constexpr int kTrayDepth = 15;
-constexpr int kInUseDepth = 25;
-constexpr int kTipDepth = 50;
-constexpr int kAreaDepth = 50;
-constexpr int kSprayDepth = 25;
-
-}  // namespace
+namespace depth = dentist::depth;
 
 void Dentist_View::Add_Tool(const dentist::ToolRow& row) {
     const int t = row.tool;
     const dentist::TrayPart& tray = row.tray;
     const bool slides = tray.slideDelay >= 0;
     eng::Sprite* icon = placeSprite(*this, tray.picture, slides ? eng::Vec2{tray.at.x, dentist::kTrayStartY} : tray.at,
-                                    1, kTrayDepth);
+                                    1, depth::kTray);
     icon->setRotation(tray.rotation);
     if (slides) {
         icon->runAction(eng::Sequence::create({
@@ -37,7 +30,7 @@ void Dentist_View::Add_Tool(const dentist::ToolRow& row) {
     }
     tray_.Tool_Icon[t] = icon;
 
-    eng::Sprite* inUse = parkSprite(*this, row.inUse.picture, 1, kInUseDepth);
+    eng::Sprite* inUse = parkSprite(*this, row.inUse.picture, 1, depth::kInUse);
     inUse->setVisible(false);
     inUse->setAnchorPoint(row.inUse.anchor);
     inUse->setRotation(row.inUse.rotation);
@@ -48,7 +41,7 @@ void Dentist_View::Add_Tool(const dentist::ToolRow& row) {
     }
     tray_.Tool_InUse[t] = inUse;
 
-    eng::Sprite* tip = parkSprite(*this, dentist::kTipPicture, 1, kTipDepth);
+    eng::Sprite* tip = parkSprite(*this, dentist::kTipPicture, 1, depth::kTip);
     tip->setVisible(false);
     switch (row.tip.size) {
     case dentist::TipSize::Layout:
@@ -64,7 +57,7 @@ void Dentist_View::Add_Tool(const dentist::ToolRow& row) {
     tray_.Tool_Tip[t] = tip;
 
     if (tray.grip == dentist::Grip::TouchArea) {
-        eng::Sprite* area = placeSprite(*this, dentist::kAreaPicture, tray.areaAt, 1, kAreaDepth);
+        eng::Sprite* area = placeSprite(*this, dentist::kAreaPicture, tray.areaAt, 1, depth::kArea);
         area->setRotation(dentist::kAreaRotation);
         area->setVisible(false);
         tray_.Tool_Area[t] = area;
@@ -77,7 +70,7 @@ void Dentist_View::Add_Spray() {
     spray->settings().life = dentist::kSprayLife;
     spray->setScale(mean(dentist::kSprayFactor));
     spray->setPosition(parked());
-    addChild(spray, kSprayDepth);
+    addChild(spray, depth::kSpray);
     tray_.Water_Spray = spray;
     tray_.Water_Spray_Kept = spray;
 }

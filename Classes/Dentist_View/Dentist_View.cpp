@@ -3,6 +3,7 @@
 // shelf and the home button, the teeth, then each tool of the tool table with
 // what it treats, and the germs.
 #include "Dentist_View.h"
+#include "Dentist_View/DentistDepths.h"
 
 #include "Dentist_View/DentistMouthTable.h"
 #include "Dentist_View/DentistPatientTable.h"
@@ -17,6 +18,8 @@
 
 namespace {
 
+namespace depth = dentist::depth;
+
 constexpr eng::Vec2 kMiddle{384, 512};        // design units
 constexpr eng::Vec2 kHintAt{672, 440};        // design units
 constexpr float kXrayFactor = 0.8f;           // mean scale
@@ -27,11 +30,6 @@ constexpr eng::Vec2 kUvulaAt{383, 493};       // design units
 constexpr eng::Vec2 kShelfFrom{384, -90};     // design units
 constexpr eng::Vec2 kShelfTo{384, 90};        // design units
 constexpr float kShelfSlideTime = 1.0f;       // seconds
-
-constexpr int kFaceDepth = 3;
-constexpr int kHintDepth = 15;
-constexpr int kXrayDepth = 23;
-constexpr int kDropDepth = 25;
 
 }  // namespace
 
@@ -50,7 +48,7 @@ bool Dentist_View::init() {
     tray_.Drill_Ready = true;
 
     Department_Room();
-    face_.Hint_Sprite = placeSprite(*this, dentist::kFirstHintPicture, kHintAt, 1, kHintDepth);
+    face_.Hint_Sprite = placeSprite(*this, dentist::kFirstHintPicture, kHintAt, 1, depth::kHint);
     face_.Hint_Sprite->setVisible(false);
     face_.Body_Sprite =
         placeSprite(*this, dentist::facePicture(dentist::kBodyPicture, Patient_Selection_Global), kMiddle);
@@ -79,13 +77,13 @@ bool Dentist_View::init() {
 
 void Dentist_View::Build_Face() {
     const int p = Patient_Selection_Global;
-    face_.Eye_Sprite = parkSprite(*this, dentist::facePicture(dentist::kEyePicture, p, 1), 1, kFaceDepth);
-    face_.Red_Eye_Left = parkSprite(*this, dentist::facePicture(dentist::kRedEyePicture, p), 1, kFaceDepth);
-    face_.Red_Eye_Right = parkSprite(*this, dentist::facePicture(dentist::kRedEyePicture, p), 1, kFaceDepth);
+    face_.Eye_Sprite = parkSprite(*this, dentist::facePicture(dentist::kEyePicture, p, 1), 1, depth::kFace);
+    face_.Red_Eye_Left = parkSprite(*this, dentist::facePicture(dentist::kRedEyePicture, p), 1, depth::kFace);
+    face_.Red_Eye_Right = parkSprite(*this, dentist::facePicture(dentist::kRedEyePicture, p), 1, depth::kFace);
     face_.Red_Eye_Right->setFlipX(true);
-    face_.Eyeball_Left = parkSprite(*this, dentist::facePicture(dentist::kEyeballPicture, p), 1, kFaceDepth);
-    face_.Eyeball_Right = parkSprite(*this, dentist::facePicture(dentist::kEyeballPicture, p), 1, kFaceDepth);
-    face_.Eyelash_Sprite = parkSprite(*this, dentist::facePicture(dentist::kEyelashPicture, p), 1, kFaceDepth);
+    face_.Eyeball_Left = parkSprite(*this, dentist::facePicture(dentist::kEyeballPicture, p), 1, depth::kFace);
+    face_.Eyeball_Right = parkSprite(*this, dentist::facePicture(dentist::kEyeballPicture, p), 1, depth::kFace);
+    face_.Eyelash_Sprite = parkSprite(*this, dentist::facePicture(dentist::kEyelashPicture, p), 1, depth::kFace);
 }
 
 void Dentist_View::SetCharacterPosition() {
@@ -101,12 +99,12 @@ void Dentist_View::SetCharacterPosition() {
 
 void Dentist_View::Build_Mouth_Pieces() {
     face_.Tongue_Sprite = placeSprite(*this, dentist::kTonguePicture, dentist::kTongueAt);
-    face_.Eye_Drop_Sprite = parkSprite(*this, dentist::kEyeDropPicture, 1, kDropDepth);
+    face_.Eye_Drop_Sprite = parkSprite(*this, dentist::kEyeDropPicture, 1, depth::kEyeDrop);
 
-    tray_.Xray_Lens = Mean_Sprite(dentist::kXrayLensPicture, kXrayFactor, kXrayDepth, design(dentist::kXrayHome));
+    tray_.Xray_Lens = Mean_Sprite(dentist::kXrayLensPicture, kXrayFactor, depth::kXray, design(dentist::kXrayHome));
     // White lens times (1 - what lies beneath): the colours under it invert.
     tray_.Xray_Lens->setBlendFunc({eng::blend::ONE_MINUS_DST_COLOR, eng::blend::ZERO});
-    tray_.Xray_Frame = Mean_Sprite(dentist::kXrayFramePicture, kXrayFactor, kXrayDepth, design(dentist::kXrayHome));
+    tray_.Xray_Frame = Mean_Sprite(dentist::kXrayFramePicture, kXrayFactor, depth::kXray, design(dentist::kXrayHome));
     tray_.Xray_Frame->setAnchorPoint(kXrayFrameAnchor);
 
     teeth_.Water_Level = 1;
