@@ -24,6 +24,62 @@ uint8_t lowered(uint8_t opacity, int step) {
     return opacity <= dentist::kGoneAtOrBelow ? 0 : static_cast<uint8_t>(opacity > step ? opacity - step : 0);
 }
 
+// The work spots: what each tool would work on next, the first still there.
+using Row = DentistTeeth::ToothRow;
+
+// A piece an automated player can reach: shown, not faded out, not parked.
+bool inReach(const eng::Node* n) {
+    return n && n->isVisible() && n->getOpacity() > 0 && n->getPositionX() < SceneLayout::kParkedX;
+}
+
+const eng::Node* firstInReach(eng::Sprite* const* pieces, int count) {
+    for (int k = 1; k <= count; ++k) {
+        if (inReach(pieces[k])) return pieces[k];
+    }
+    return nullptr;
+}
+
+// The white picture of the first tooth, upper row first, that `wanted` picks.
+const eng::Node* firstTooth(const DentistTeeth& teeth, bool (*wanted)(const DentistTeeth&, Row, int)) {
+    for (Row row : {DentistTeeth::Upper, DentistTeeth::Lower}) {
+        for (int i = 1; i <= dentist::kTeeth; ++i) {
+            if (wanted(teeth, row, i)) return teeth.White_Tooth[row][i];
+        }
+    }
+    return nullptr;
+}
+
+const eng::Node* dirtyTooth(const Dentist_View& v) {
+    return firstTooth(v.Teeth(), [](const DentistTeeth& t, Row row, int i) {
+        return t.White_Tooth[row][i]->isVisible() && t.White_Tooth[row][i]->getOpacity() < 255;
+    });
+}
+
+const eng::Node* decayedTooth(const Dentist_View& v) {
+    return firstTooth(v.Teeth(), [](const DentistTeeth& t, Row row, int i) {
+        return t.White_Tooth[row][i]->isVisible() && t.Gray_Tooth[row][i]->getOpacity() == 255;
+    });
+}
+
+const eng::Node* germ(const Dentist_View& v) { return firstInReach(v.Teeth().Germ, dentist::kGerms); }
+const eng::Node* greenMark(const Dentist_View& v) { return firstInReach(v.Teeth().Green_Mark, dentist::kGreenMarks); }
+const eng::Node* yellowMark(const Dentist_View& v) {
+    return firstInReach(v.Teeth().Yellow_Mark, dentist::kYellowMarks);
+}
+const eng::Node* blackMark(const Dentist_View& v) { return firstInReach(v.Teeth().Black_Mark, dentist::kBlackMarks); }
+
+const eng::Node* joinPoint(const Dentist_View& v) {
+    const int s = v.Teeth().Join_Step;
+    return s >= 1 && s <= dentist::kJoinPoints && inReach(v.Teeth().Join_Point[s]) ? v.Teeth().Join_Point[s] : nullptr;
+}
+
+const eng::Node* redEye(const Dentist_View& v) {
+    for (const eng::Sprite* eye : {v.Face().Red_Eye_Left, v.Face().Red_Eye_Right}) {
+        if (inReach(eye)) return eye;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 namespace dentist {
@@ -36,57 +92,74 @@ using V = Dentist_View;
 //   in use: picture, turn, anchor, carry, loop frames
 //   tip: size, factor, offset from the finger, moves
 //   painful, quiets the drill, work schedule, hint, built with it and its pictures, step
+//   automated play: hold, fixed finger, work spot
+// The holds are long enough for one piece of work: 51 brush moves whiten a
+// tooth, 128 wipes take a germ, 54 scrapes break a stain, 26 water levels at
+// 0.2 s fill or empty the mouth; the cut opens the choices, the drill goes on
+// after the lift, the joiner takes one point at a time, the eye clears 2 s
+// after the drop. The shower sprays and fills the mouth from its finger, the
+// saver empties it from its own.
 const ToolRow ToolTable::kRows[kToolCount] = {
     {V::ToothBrush,
      {"Tooth Brush1.png", {85, 130}, 0.5f, 0, nullptr, Grip::TrayPicture, {}},
      {"Tooth Brush2.png", 0, {0, 0}, Carry::Finger, {}},
      {TipSize::Layout, 1, {30, 200}, true},
-     false, true, nullptr, "hint8.png", nullptr, nullptr, &V::Brush_Step},
+     false, true, nullptr, "hint8.png", nullptr, nullptr, &V::Brush_Step,
+     {5.5f, false, {}, dirtyTooth}},
     {V::GermsRemover,
      {"Germs Remover.png", {160, 130}, 1.0f, 0, nullptr, Grip::TrayPicture, {}},
      {"Germs Remover.png", -45, {0, 0}, Carry::Finger, {}},
      {TipSize::Layout, 1, {-125, 150}, true},
-     false, true, nullptr, "Hint_Image7.png", nullptr, nullptr, &V::Germs_Step},
+     false, true, nullptr, "Hint_Image7.png", nullptr, nullptr, &V::Germs_Step,
+     {13.0f, false, {}, germ}},
     {V::GreenMarkBrush,
      {"Green Mark Brush.png", {220, 130}, 1.5f, 0, nullptr, Grip::TrayPicture, {}},
      {"Green Mark Brush1.png", 0, {0, 0}, Carry::Finger, {}},
      {TipSize::Mean, 0.5f, {15, 180}, true},
-     false, false, nullptr, "Hint_Image5.png", &V::Build_Green_Marks, greenMarkPictures, &V::Green_Step},
+     false, false, nullptr, "Hint_Image5.png", &V::Build_Green_Marks, greenMarkPictures, &V::Green_Step,
+     {5.5f, false, {}, greenMark}},
     {V::ToothCutter,
      {"Tooth_Cutter1.png", {320, 130}, 2.0f, 0, nullptr, Grip::TrayPicture, {}},
      {"Tooth_Cutter2.png", 0, {0.5f, 0}, Carry::Finger, {kCutterOpen, kCutterShut}},
      {TipSize::Cutter, 1, {0, 130}, true},
-     true, false, nullptr, "Hint_Image2.png", &V::Build_Markers_And_Choices, cutterPictures, &V::Cutter_Step},
+     true, false, nullptr, "Hint_Image2.png", &V::Build_Markers_And_Choices, cutterPictures, &V::Cutter_Step,
+     {0.5f, false, {}, decayedTooth}},
     {V::YellowMarkRemover,
      {"Yellow_Mark_Remover.png", {400, 130}, 2.5f, 0, nullptr, Grip::TrayPicture, {}},
      {"Yellow_Mark_Remover.png", 0, {0.5f, 0}, Carry::FingerTilted, {}},
      {TipSize::Mean, 0.3f, {-148, 120}, true},
-     false, false, nullptr, "Hint_Image3.png", &V::Build_Yellow_Marks, yellowMarkPictures, &V::Yellow_Step},
+     false, false, nullptr, "Hint_Image3.png", &V::Build_Yellow_Marks, yellowMarkPictures, &V::Yellow_Step,
+     {5.8f, false, {}, yellowMark}},
     {V::BlackMarkDrill,
      {"Black Mark Drill.png", {500, 130}, 3.0f, 0, nullptr, Grip::TrayPicture, {}},
      {"Black Mark Drill.png", 0, {0.5f, 0}, Carry::FingerTilted, {}},
      {TipSize::Mean, 0.3f, {-148, 120}, true},
-     true, false, nullptr, "Hint_Image6.png", &V::Build_Black_Marks, blackMarkPictures, &V::Drill_Step},
+     true, false, nullptr, "Hint_Image6.png", &V::Build_Black_Marks, blackMarkPictures, &V::Drill_Step,
+     {1.0f, false, {}, blackMark}},
     {V::ToothJoiner,
      {"Tooth Joiner.png", {600, 130}, 3.5f, 0, nullptr, Grip::TrayPicture, {}},
      {"Tooth Joiner.png", 0, {0.5f, 0}, Carry::FingerTilted, {}},
      {TipSize::Mean, 0.2f, {-148, 145}, true},
-     true, true, nullptr, "Hint_Image8.png", &V::Build_Join_And_Broken_Tooth, joinPictures, &V::Joiner_Step},
+     true, true, nullptr, "Hint_Image8.png", &V::Build_Join_And_Broken_Tooth, joinPictures, &V::Joiner_Step,
+     {0.5f, false, {}, joinPoint}},
     {V::EyeDropBottle,
      {"Blood_Bottle1.png", {700, 130}, 4.0f, 0, "Blood_Bottle2.png", Grip::TrayPicture, {}},
      {"Blood Brush.png", 0, {1, 1}, Carry::Finger, {}},
      {TipSize::Mean, 0.5f, {-80, -80}, true},
-     false, false, nullptr, "hint7.png", nullptr, nullptr, &V::Eye_Drop_Step},
+     false, false, nullptr, "hint7.png", nullptr, nullptr, &V::Eye_Drop_Step,
+     {0.5f, false, {}, redEye}},
     {V::WaterShower,
      {"Water_Shower.png", {-20, 118}, kFixed, 25, nullptr, Grip::TouchArea, {32, 387}},
      {"Water_Shower.png", 0, {0.3f, 0.85f}, Carry::OwnStep, {}},
      {TipSize::Mean, 0.5f, {0, 0}, false},
-     false, true, kGetWater, nullptr, &V::Add_Spray, sprayPictures, &V::Shower_Step},
+     false, true, kGetWater, nullptr, &V::Add_Spray, sprayPictures, &V::Shower_Step,
+     {5.5f, true, {300, 420}, nullptr}},
     {V::WaterSaver,
      {"Water_Saver.png", {762, 82}, kFixed, 0, nullptr, Grip::TouchArea, {705, 332}},
      {"Water_Saver.png", 0, {0.3f, 0.95f}, Carry::OwnStep, {}},
      {TipSize::Mean, 0.5f, {0, 0}, false},
-     false, true, kEmptyWater, nullptr, nullptr, nullptr, &V::Saver_Step},
+     false, true, kEmptyWater, nullptr, nullptr, nullptr, &V::Saver_Step,
+     {5.5f, true, {450, 500}, nullptr}},
 };
 
 }  // namespace dentist

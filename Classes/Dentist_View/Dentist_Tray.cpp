@@ -91,51 +91,11 @@ int Dentist_View::Tool_Under(eng::Vec2 window, bool& onTray) const {
 }
 
 const eng::Node* Dentist_View::Work_Spot(int t) const {
-    const auto inReach = [](const eng::Node* n) {
-        return n && n->isVisible() && n->getOpacity() > 0 && n->getPositionX() < SceneLayout::kParkedX;
-    };
-    const auto first = [&](eng::Sprite* const* pieces, int count) -> const eng::Node* {
-        for (int k = 1; k <= count; ++k)
-            if (inReach(pieces[k])) return pieces[k];
-        return nullptr;
-    };
-    const auto tooth = [&](auto&& wanted) -> const eng::Node* {
-        for (ToothRow row : {Upper, Lower})
-            for (int i = 1; i <= dentist::kTeeth; ++i)
-                if (wanted(row, i)) return teeth_.White_Tooth[row][i];
-        return nullptr;
-    };
-    switch (t) {
-    case ToothBrush:
-        return tooth([&](ToothRow row, int i) {
-            return teeth_.White_Tooth[row][i]->isVisible() && teeth_.White_Tooth[row][i]->getOpacity() < 255;
-        });
-    case GermsRemover: return first(teeth_.Germ, dentist::kGerms);
-    case GreenMarkBrush: return first(teeth_.Green_Mark, dentist::kGreenMarks);
-    case ToothCutter:
-        return tooth([&](ToothRow row, int i) {
-            return teeth_.White_Tooth[row][i]->isVisible() && teeth_.Gray_Tooth[row][i]->getOpacity() == 255;
-        });
-    case YellowMarkRemover: return first(teeth_.Yellow_Mark, dentist::kYellowMarks);
-    case BlackMarkDrill: return first(teeth_.Black_Mark, dentist::kBlackMarks);
-    case ToothJoiner:
-        return teeth_.Join_Step >= 1 && teeth_.Join_Step <= dentist::kJoinPoints &&
-                       inReach(teeth_.Join_Point[teeth_.Join_Step])
-                   ? teeth_.Join_Point[teeth_.Join_Step]
-                   : nullptr;
-    case EyeDropBottle:
-        for (const eng::Sprite* eye : {face_.Red_Eye_Left, face_.Red_Eye_Right})
-            if (inReach(eye)) return eye;
-        return nullptr;
-    default: return nullptr;
-    }
+    const dentist::ToolRow* row = dentist::rowOf(t);
+    return row && row->play.workSpot ? row->play.workSpot(*this) : nullptr;
 }
 
 std::vector<eng::Layer::PlayTarget> Dentist_View::playTargets() const {
-    // The water tools work where the finger is: the shower sprays and fills
-    // the mouth from here, the saver empties it from here (design units).
-    const eng::Vec2 kShowerFinger{300, 420};
-    const eng::Vec2 kSaverFinger{450, 500};
     std::vector<PlayTarget> targets;
     if (!teeth_.Teeth_Frame_Sprite) return targets;
     for (const dentist::ToolRow& row : dentist::kTools) {
@@ -146,10 +106,9 @@ std::vector<eng::Layer::PlayTarget> Dentist_View::playTargets() const {
         const eng::Vec2 at = convertToWorldSpace((spot ? spot : teeth_.Teeth_Frame_Sprite)->getPosition());
         const eng::Vec2 tip = design(row.tip.offset);
         eng::Vec2 finger{at.x - tip.x, at.y - tip.y};
-        if (row.tool == WaterShower) finger = convertToWorldSpace(design(kShowerFinger));
-        if (row.tool == WaterSaver) finger = convertToWorldSpace(design(kSaverFinger));
+        if (row.play.fixedFinger) finger = convertToWorldSpace(design(row.play.finger));
         targets.push_back({row.tray.picture, convertToWorldSpace(grip->getPosition()), finger,
-                           dentist::kPlayHold[row.tool - 1]});
+                           row.play.hold});
     }
     return targets;
 }
