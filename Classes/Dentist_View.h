@@ -118,7 +118,6 @@ private:
     void Work_Done_By(int t) { tray_.Work_Done_By(t); }
 
     // --- building (Dentist_View.cpp) ---
-    void Build_Face();
     void Build_Mouth_Pieces();
     void Build_Shelf();
 
@@ -174,7 +173,6 @@ private:
     void Show_Water_Level();
 
     // --- the face (Dentist_Face.cpp) ---
-    void Build_Face_Actions();
     void End_Crying();
     // A drop falls from the dropper's tip (window point) and the red eye clears.
     void Drop_On_Red_Eye(eng::Sprite* redEye, eng::Vec2 tip);

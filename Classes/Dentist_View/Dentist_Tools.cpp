@@ -74,7 +74,7 @@ const eng::Node* joinPoint(const Dentist_View& v) {
 }
 
 const eng::Node* redEye(const Dentist_View& v) {
-    for (const eng::Sprite* eye : {v.Face().Red_Eye_Left, v.Face().Red_Eye_Right}) {
+    for (const eng::Sprite* eye : {v.Face().Red_Eye_Left(), v.Face().Red_Eye_Right()}) {
         if (inReach(eye)) return eye;
     }
     return nullptr;
@@ -273,9 +273,9 @@ void Dentist_View::Joiner_Step() {
 }
 
 void Dentist_View::Eye_Drop_Step() {
-    face_.Eyelash_Sprite->setTexture(dentist::facePicture(dentist::kEyelashPicture, Patient_Selection_Global));
+    face_.showOpenEye();
     const eng::Sprite* tip = tray_.Tool_Tip[EyeDropBottle];
-    for (eng::Sprite* redEye : {face_.Red_Eye_Left, face_.Red_Eye_Right}) {
+    for (eng::Sprite* redEye : {face_.Red_Eye_Left(), face_.Red_Eye_Right()}) {
         if (boxesMeet(tip, redEye)) Drop_On_Red_Eye(redEye, tip->getPosition());
     }
 }
@@ -306,10 +306,10 @@ void Dentist_View::Run_Water(const char* key, bool on, void (Dentist_View::*step
 }
 
 void Dentist_View::Crying_Check() {
-    if (face_.Cry_State != 1 || !(Design_Touch().y > dentist::kCryLine)) return;
+    if (face_.Cry_State() != 1 || !(Design_Touch().y > dentist::kCryLine)) return;
     Eye_Animation_Cry();
     unschedule("Eye_Animation_Normal");
-    face_.Cry_State = 2;
+    face_.markCrying();
 }
 
 void Dentist_View::Get_Water_In_Mouth() {

@@ -71,8 +71,7 @@ void Dentist_View::xtTouchesEnded(const eng::TouchSet& touches, eng::Event*) {
     End_Crying();
 
     tray_.Xray_Held = false;
-    face_.Hint_Ready = true;
-    face_.Hint_Sprite->setVisible(false);
+    face_.hideHint();
     eng::Audio::current().stopAllEffects();
     tray_.Drill_Ready = true;
     EyeMove_Animation_Stop();

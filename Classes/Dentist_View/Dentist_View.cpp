@@ -20,13 +20,10 @@ namespace {
 
 namespace depth = dentist::depth;
 
-constexpr eng::Vec2 kMiddle{384, 512};        // design units
-constexpr eng::Vec2 kHintAt{672, 440};        // design units
 constexpr float kXrayFactor = 0.8f;           // mean scale
 constexpr eng::Vec2 kXrayFrameAnchor{0.6f, 0.157f};  // the lens sits in the frame's window there
 constexpr eng::Vec2 kWaterAt{382, 424};       // design units
 constexpr eng::Vec2 kTeethFrameAt{383, 458};  // design units
-constexpr eng::Vec2 kUvulaAt{383, 493};       // design units
 constexpr eng::Vec2 kShelfFrom{384, -90};     // design units
 constexpr eng::Vec2 kShelfTo{384, 90};        // design units
 constexpr float kShelfSlideTime = 1.0f;       // seconds
@@ -43,19 +40,12 @@ bool Dentist_View::init() {
 
     teeth_.Cutter_Snapped = true;
     teeth_.Join_Step = 1;
-    face_.Cry_State = 1;
-    face_.Hint_Ready = true;
     tray_.Drill_Ready = true;
 
     Department_Room();
-    face_.Hint_Sprite = placeSprite(*this, dentist::kFirstHintPicture, kHintAt, 1, depth::kHint);
-    face_.Hint_Sprite->setVisible(false);
-    face_.Body_Sprite =
-        placeSprite(*this, dentist::facePicture(dentist::kBodyPicture, Patient_Selection_Global), kMiddle);
-
-    Build_Face();
+    face_.build(*this, *this, Patient_Selection_Global);
     SetCharacterPosition();
-    Build_Face_Actions();
+    face_.makeBlinkAndCry();
     Build_Mouth_Pieces();
     Build_Shelf();
     Department_Home_Button();
@@ -75,31 +65,11 @@ bool Dentist_View::init() {
     return true;
 }
 
-void Dentist_View::Build_Face() {
-    const int p = Patient_Selection_Global;
-    face_.Eye_Sprite = parkSprite(*this, dentist::facePicture(dentist::kEyePicture, p, 1), 1, depth::kFace);
-    face_.Red_Eye_Left = parkSprite(*this, dentist::facePicture(dentist::kRedEyePicture, p), 1, depth::kFace);
-    face_.Red_Eye_Right = parkSprite(*this, dentist::facePicture(dentist::kRedEyePicture, p), 1, depth::kFace);
-    face_.Red_Eye_Right->setFlipX(true);
-    face_.Eyeball_Left = parkSprite(*this, dentist::facePicture(dentist::kEyeballPicture, p), 1, depth::kFace);
-    face_.Eyeball_Right = parkSprite(*this, dentist::facePicture(dentist::kEyeballPicture, p), 1, depth::kFace);
-    face_.Eyelash_Sprite = parkSprite(*this, dentist::facePicture(dentist::kEyelashPicture, p), 1, depth::kFace);
-}
-
-void Dentist_View::SetCharacterPosition() {
-    const dentist::FaceRow* face = dentist::faceOf(Patient_Selection_Global);
-    if (!face) return;
-    face_.Eye_Sprite->setPosition(design(face->eye));
-    face_.Eyelash_Sprite->setPosition(design(face->eyelash));
-    face_.Red_Eye_Left->setPosition(design(face->redEyeLeft));
-    face_.Red_Eye_Right->setPosition(design(face->redEyeRight));
-    face_.Eyeball_Left->setPosition(design(face->eyeballLeft));
-    face_.Eyeball_Right->setPosition(design(face->eyeballRight));
-}
+void Dentist_View::SetCharacterPosition() { face_.placeEyes(); }
 
 void Dentist_View::Build_Mouth_Pieces() {
-    face_.Tongue_Sprite = placeSprite(*this, dentist::kTonguePicture, dentist::kTongueAt);
-    face_.Eye_Drop_Sprite = parkSprite(*this, dentist::kEyeDropPicture, 1, depth::kEyeDrop);
+    face_.addTongue(*this);
+    face_.addEyeDrop(*this);
 
     tray_.Xray_Lens = Mean_Sprite(dentist::kXrayLensPicture, kXrayFactor, depth::kXray, design(dentist::kXrayHome));
     // White lens times (1 - what lies beneath): the colours under it invert.
@@ -111,17 +81,7 @@ void Dentist_View::Build_Mouth_Pieces() {
     teeth_.Water_Sprite = placeSprite(*this, dentist::numbered(dentist::kWaterPicture, teeth_.Water_Level), kWaterAt);
     teeth_.Teeth_Frame_Sprite = placeSprite(*this, dentist::kTeethFramePicture, kTeethFrameAt);
 
-    face_.Tongue_Loop_Sprite = placeSprite(*this, dentist::numbered(dentist::kUvulaPicture, 1), kUvulaAt);
-    std::vector<std::string> frames;
-    for (int i = 1; i <= dentist::kUvulaFrames; ++i) frames.push_back(dentist::numbered(dentist::kUvulaPicture, i));
-    face_.Tongue_Loop = eng::RepeatForever::create(
-        eng::Animate::create(eng::Animation::create(std::move(frames), dentist::kUvulaFrameTime)));
-    face_.Tongue_Loop_Sprite->runAction(face_.Tongue_Loop.get());
-
-    face_.Tongue_Twitch = eng::Sequence::create({
-        eng::MoveTo::create(dentist::kTongueTwitchTime, design(dentist::kTongueDown)),
-        eng::MoveTo::create(dentist::kTongueTwitchTime, design(dentist::kTongueAt)),
-    });
+    face_.addUvula(*this);
 }
 
 void Dentist_View::Build_Shelf() {

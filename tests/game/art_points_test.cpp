@@ -251,20 +251,21 @@ protected:
 // The pupils stay on their eye whites looking every way, and the close-up
 // beneath has nothing but eye white there (no nose, no patch under a pupil).
 TEST_P(DentistPoints, ThePupilsStayOnClearEyeWhites) {
-    const eng::Vec2 eyesAt = view_->Face().Eye_Sprite->getPosition();
+    const eng::Vec2 eyesAt = view_->Face().Eye_Sprite()->getPosition();
     std::vector<eng::Vec2> looks = lookingPoints(eyesAt);
     looks.insert(looks.begin(), eyesAt);  // first at rest
     bool rest = true;
     for (eng::Vec2 look : looks) {
         if (rest) view_->EyeMove_Animation_Stop();
         else view_->EyeMove_Animation_Start(look);
-        for (eng::Sprite* eye : {view_->Face().Eyeball_Left, view_->Face().Eyeball_Right}) {
-            const char* side = eye == view_->Face().Eyeball_Left ? "left" : "right";
+        for (eng::Sprite* eye : {view_->Face().Eyeball_Left(), view_->Face().Eyeball_Right()}) {
+            const char* side = eye == view_->Face().Eyeball_Left() ? "left" : "right";
             const eng::Vec2 pupil = middleOf(eye);
-            EXPECT_TRUE(under(view_->Face().Eye_Sprite, pupil).white()) << animal() << ", " << side << " at " << look.x;
-            EXPECT_TRUE(under(view_->Face().Body_Sprite, pupil).white())
+            EXPECT_TRUE(under(view_->Face().Eye_Sprite(), pupil).white())
                 << animal() << ", " << side << " at " << look.x;
-            EXPECT_EQ(missed(view_->Face().Eye_Sprite, drawnPoints(eye), [](Pixel p) { return p.opaque(); }), 0)
+            EXPECT_TRUE(under(view_->Face().Body_Sprite(), pupil).white())
+                << animal() << ", " << side << " at " << look.x;
+            EXPECT_EQ(missed(view_->Face().Eye_Sprite(), drawnPoints(eye), [](Pixel p) { return p.opaque(); }), 0)
                 << animal() << ", " << side << " pupil looking at " << look.x << "," << look.y;
         }
         rest = false;
@@ -274,15 +275,15 @@ TEST_P(DentistPoints, ThePupilsStayOnClearEyeWhites) {
 // Nothing dark of the close-up hides under the eye whites: well inside them
 // the face beneath is eye white or light fur, not the nose.
 TEST_P(DentistPoints, NothingDarkHidesUnderTheEyeWhites) {
-    const eng::DecodedImage& eyes = picture(view_->Face().Eye_Sprite->fileName());
+    const eng::DecodedImage& eyes = picture(view_->Face().Eye_Sprite()->fileName());
     const int inset = 10;  // pixels from the eye white's edge
     auto whiteAt = [&](int x, int y) {
         if (x < 0 || y < 0 || x >= eyes.width || y >= eyes.height) return false;
         const uint8_t* p = &eyes.rgba[(static_cast<size_t>(y) * eyes.width + x) * 4];
         return p[3] >= 200 && p[0] >= 215 && p[1] >= 215 && p[2] >= 215;
     };
-    const eng::Size size = view_->Face().Eye_Sprite->getContentSize();
-    const eng::AffineTransform toWorld = view_->Face().Eye_Sprite->nodeToWorldTransform();
+    const eng::Size size = view_->Face().Eye_Sprite()->getContentSize();
+    const eng::AffineTransform toWorld = view_->Face().Eye_Sprite()->nodeToWorldTransform();
     int hidden = 0, looked = 0;
     for (int y = 0; y < eyes.height; y += 2) {
         for (int x = 0; x < eyes.width; x += 2) {
@@ -292,7 +293,7 @@ TEST_P(DentistPoints, NothingDarkHidesUnderTheEyeWhites) {
             ++looked;
             const eng::Vec2 p = toWorld.apply(
                 eng::Vec2((x + 0.5f) / eyes.width * size.width, (1 - (y + 0.5f) / eyes.height) * size.height));
-            hidden += under(view_->Face().Body_Sprite, p).dark() ? 1 : 0;
+            hidden += under(view_->Face().Body_Sprite(), p).dark() ? 1 : 0;
         }
     }
     EXPECT_GT(looked, 0) << animal();
@@ -301,11 +302,11 @@ TEST_P(DentistPoints, NothingDarkHidesUnderTheEyeWhites) {
 
 // The red eyes' veins lie on the eye whites, not beside them.
 TEST_P(DentistPoints, TheRedEyesLieOnTheEyeWhites) {
-    for (eng::Sprite* red : {view_->Face().Red_Eye_Left, view_->Face().Red_Eye_Right}) {
+    for (eng::Sprite* red : {view_->Face().Red_Eye_Left(), view_->Face().Red_Eye_Right()}) {
         const std::vector<eng::Vec2> points = drawnPoints(red);
         EXPECT_FALSE(points.empty());
-        EXPECT_EQ(missed(view_->Face().Eye_Sprite, points, [](Pixel p) { return p.opaque(); }), 0)
-            << animal() << ", " << (red == view_->Face().Red_Eye_Left ? "left" : "right");
+        EXPECT_EQ(missed(view_->Face().Eye_Sprite(), points, [](Pixel p) { return p.opaque(); }), 0)
+            << animal() << ", " << (red == view_->Face().Red_Eye_Left() ? "left" : "right");
     }
 }
 
@@ -315,7 +316,7 @@ TEST_P(DentistPoints, TheHeadEndsBelowTheScreenTop) {
     const eng::Size win = eng::Director::instance().getWinSize();
     int cut = 0;
     for (float x = 0.5f; x < win.width; x += 1)
-        cut += under(view_->Face().Body_Sprite, {x, win.height - 0.5f}).covered() ? 1 : 0;
+        cut += under(view_->Face().Body_Sprite(), {x, win.height - 0.5f}).covered() ? 1 : 0;
     EXPECT_EQ(cut, 0) << animal() << ": points of the top edge on the close-up";
 }
 
@@ -330,10 +331,10 @@ using HintCard = DentistPoints;
 TEST_P(HintCard, StandsClearOfThePatient) {
     for (const char* hint : {"hint8.png", "Hint_Image7.png", "Hint_Image5.png", "Hint_Image2.png", "Hint_Image3.png",
                              "Hint_Image6.png", "Hint_Image8.png", "hint7.png"}) {
-        view_->Face().Hint_Sprite->setTexture(hint);
-        const std::vector<eng::Vec2> points = drawnPoints(view_->Face().Hint_Sprite);
+        view_->Face().Hint_Sprite()->setTexture(hint);
+        const std::vector<eng::Vec2> points = drawnPoints(view_->Face().Hint_Sprite());
         EXPECT_FALSE(points.empty()) << hint;
-        EXPECT_EQ(missed(view_->Face().Body_Sprite, points, [](Pixel p) { return p.a == 0; }), 0)
+        EXPECT_EQ(missed(view_->Face().Body_Sprite(), points, [](Pixel p) { return p.a == 0; }), 0)
             << animal() << ": " << hint << " over the close-up";
     }
 }

@@ -21,17 +21,17 @@ TEST(DentistScene, TheFaceSitsWhereEachPatientsTableSays) {
         V* v = dentist_test::openDentist(session, p, 1, false);
         const dentist::FaceRow& face = *dentist::faceOf(p);
         const std::pair<const eng::Sprite*, eng::Vec2> places[] = {
-            {v->Face().Eye_Sprite, face.eye},           {v->Face().Eyelash_Sprite, face.eyelash},
-            {v->Face().Red_Eye_Left, face.redEyeLeft},  {v->Face().Red_Eye_Right, face.redEyeRight},
-            {v->Face().Eyeball_Left, face.eyeballLeft}, {v->Face().Eyeball_Right, face.eyeballRight},
+            {v->Face().Eye_Sprite(), face.eye},           {v->Face().Eyelash_Sprite(), face.eyelash},
+            {v->Face().Red_Eye_Left(), face.redEyeLeft},  {v->Face().Red_Eye_Right(), face.redEyeRight},
+            {v->Face().Eyeball_Left(), face.eyeballLeft}, {v->Face().Eyeball_Right(), face.eyeballRight},
         };
         for (const auto& [sprite, at] : places) {
             EXPECT_NEAR(designOf(sprite).x, at.x, 0.1);
             EXPECT_NEAR(designOf(sprite).y, at.y, 0.1);
             EXPECT_EQ(sprite->getZOrder(), 3);
         }
-        EXPECT_TRUE(v->Face().Red_Eye_Right->isFlipX());
-        EXPECT_EQ(v->Face().Body_Sprite->fileName(), "Main_Character" + std::to_string(p) + ".png");
+        EXPECT_TRUE(v->Face().Red_Eye_Right()->isFlipX());
+        EXPECT_EQ(v->Face().Body_Sprite()->fileName(), "Main_Character" + std::to_string(p) + ".png");
     }
     // Patient 6's eye and eyelash differ; the table is read, not assumed.
     EXPECT_NE(dentist::faceOf(6)->eye.y, dentist::faceOf(6)->eyelash.y);
@@ -50,8 +50,8 @@ TEST(DentistScene, DepthsTrayAndViewer) {
     };
     const Depth depths[] = {
         {v->Background_Sprite, 0},
-        {v->Face().Body_Sprite, 0},
-        {v->Face().Tongue_Sprite, 0},
+        {v->Face().Body_Sprite(), 0},
+        {v->Face().Tongue_Sprite(), 0},
         {v->Teeth().Water_Sprite, 0},
         {v->Tray().Shelf_Sprite, 0},
         {v->Teeth().White_Tooth[1][9], 10},
@@ -61,11 +61,11 @@ TEST(DentistScene, DepthsTrayAndViewer) {
         {v->Teeth().Yellow_Mark[1], 13},
         {v->Teeth().Germ[1], 13},
         {v->Tray().Tool_Icon[1], 15},
-        {v->Face().Hint_Sprite, 15},
+        {v->Face().Hint_Sprite(), 15},
         {v->Tray().Xray_Lens, 23},
         {v->Tray().Xray_Frame, 23},
         {v->Tray().Tool_InUse[4], 25},
-        {v->Face().Eye_Drop_Sprite, 25},
+        {v->Face().Eye_Drop_Sprite(), 25},
         {v->Tray().Water_Spray, 25},
         {v->Teeth().Replacement_Backdrop, 28},
         {v->Teeth().Replacement_Choice[8], 30},

@@ -269,20 +269,20 @@ TEST_F(DentistTools, ANewToolPutsTheOneOutBack) {
 TEST_F(DentistTools, TheEyeDropClearsARedEyeTwoSecondsLater) {
     V* v = open(3, 4);
     pick(s(), V::EyeDropBottle);
-    workAt(s(), V::EyeDropBottle, designOf(v->Face().Red_Eye_Left), 1);
+    workAt(s(), V::EyeDropBottle, designOf(v->Face().Red_Eye_Left()), 1);
     EXPECT_EQ(v->Tray().Tool_Icon[V::EyeDropBottle]->fileName(), "Blood_Bottle2.png");
-    EXPECT_GT(v->Face().Eye_Drop_Sprite->numberOfRunningActions(), 0u);
+    EXPECT_GT(v->Face().Eye_Drop_Sprite()->numberOfRunningActions(), 0u);
     lift(s());
     EXPECT_EQ(v->Tray().Tool_Icon[V::EyeDropBottle]->fileName(), "Blood_Bottle1.png");
     s().wait(1.9);
-    EXPECT_FALSE(isParked(v->Face().Red_Eye_Left));
+    EXPECT_FALSE(isParked(v->Face().Red_Eye_Left()));
     s().wait(0.2);
-    EXPECT_TRUE(isParked(v->Face().Red_Eye_Left));
-    EXPECT_FALSE(isParked(v->Face().Red_Eye_Right));
-    EXPECT_TRUE(isParked(v->Face().Eye_Drop_Sprite));
+    EXPECT_TRUE(isParked(v->Face().Red_Eye_Left()));
+    EXPECT_FALSE(isParked(v->Face().Red_Eye_Right()));
+    EXPECT_TRUE(isParked(v->Face().Eye_Drop_Sprite()));
     // A blink follows the clearing.
-    EXPECT_EQ(v->Face().Eyelash_Sprite->fileName().rfind("Character4_normal_eye", 0), 0u)
-        << v->Face().Eyelash_Sprite->fileName();
+    EXPECT_EQ(v->Face().Eyelash_Sprite()->fileName().rfind("Character4_normal_eye", 0), 0u)
+        << v->Face().Eyelash_Sprite()->fileName();
 }
 
 // Where the shower sprays and fills and where the saver empties: strict

@@ -79,7 +79,7 @@ void treat(HeadlessSession& session, V& v) {
     for (eng::Sprite* germ : v.Teeth().Germ) {
         if (germ && !isGone(germ)) useTool(session, V::GermsRemover, {designOf(germ)}, 128);
     }
-    useTool(session, V::EyeDropBottle, {designOf(v.Face().Red_Eye_Left), designOf(v.Face().Red_Eye_Right)}, 1);
+    useTool(session, V::EyeDropBottle, {designOf(v.Face().Red_Eye_Left()), designOf(v.Face().Red_Eye_Right())}, 1);
     session.wait(2.1);
 
     // Wash, then dry.
@@ -125,8 +125,8 @@ TEST(DentistVisit, EveryPatientsMouthIsCleanedByTouchAndTheButtonLeaves) {
         const int row = v->Teeth().brokenRow(), i = v->Teeth().brokenIndex();
         EXPECT_TRUE(isReplacement(v->Teeth().shownTooth(static_cast<V::ToothRow>(row), i)) ||
                     v->Teeth().White_Tooth[row][i]->fileName() == "White_Teeth" + std::to_string(i) + ".png");
-        EXPECT_TRUE(isParked(v->Face().Red_Eye_Left));
-        EXPECT_TRUE(isParked(v->Face().Red_Eye_Right));
+        EXPECT_TRUE(isParked(v->Face().Red_Eye_Left()));
+        EXPECT_TRUE(isParked(v->Face().Red_Eye_Right()));
         EXPECT_EQ(v->Teeth().Water_Level, 1);
 
         const std::size_t before = session.trace().size();
