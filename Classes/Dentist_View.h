@@ -14,10 +14,11 @@
 // DentistToolTable.h plus its step; the per-tooth and per-patient numbers are
 // tables of their own there.
 //
-// The state is held in three parts that others read and only these files
-// change: the face (DentistFace), the mouth (DentistTeeth) and the tray with
-// the x-ray viewer (DentistTray), each saying what it owns. Their members carry
-// the scene's member names.
+// The state is held in three parts, each saying what it owns and read by
+// others through Face(), Teeth() and Tray(): the face (DentistFace), which
+// shows what the scene tells it, and two records only these files change, the
+// mouth (DentistTeeth) and the tray with the x-ray viewer (DentistTray). Their
+// members and accessors carry the scene's member names.
 #pragma once
 #include <string>
 #include <vector>
