@@ -1,11 +1,11 @@
 // The dentist's ten tools, one record per tool: its tray picture and how the
 // touch picks it up, the picture that works in the mouth and how it follows
 // the finger, the working point (the tip), whether the patient cries at it,
-// what its work leaves running, its hint, what is built with it, the step it
-// takes on the mouth at every move, and how an automated player works it. The pictures decoded ahead for the
-// dentist are read from the rows too. This header gives the record's
-// shape and the numbers all tools share; the rows stand in Dentist_Tools.cpp
-// next to the steps they name. Places and offsets are design units.
+// what its work leaves running, its hint, what is built with it and the
+// pictures that has, the step it takes on the mouth at every move, and how an
+// automated player works it. This header gives the record's shape and the
+// numbers all tools share; the rows stand in Dentist_Tools.cpp next to the
+// steps they name. Places and offsets are design units.
 //
 // Adding a tool: a Tool number in Dentist_View.h (and kToolCount below), and
 // in Dentist_Tools.cpp its row, its step and its work spot; if it builds what
@@ -101,8 +101,7 @@ constexpr const char* kAreaPicture = "Color_Bottle_Color.png";
 constexpr const char* kGetWater = "Get_Water_In_Mouth";
 constexpr const char* kEmptyWater = "Water_Out_From_Mouth";
 
-// The rows name the scene's private steps, so the table is a friend of it.
-constexpr int kToolCount = 10;
+constexpr int kToolCount = 10;  // Dentist_View::Tool numbers 1 to 10
 
 // The rows, kept with the steps they name in Dentist_Tools.cpp; they name
 // the scene's private steps, so the table is a friend of it.
