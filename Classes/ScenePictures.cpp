@@ -2,8 +2,8 @@
 // a picture fetched and not drawn is memory spent for nothing.
 #include "ScenePictures.h"
 
-#include "Globals.h"
 #include "Dentist_View/DentistPictures.h"
+#include "Globals.h"
 #include "Hospital_View/WardPictures.h"
 
 namespace {
