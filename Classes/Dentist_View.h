@@ -15,10 +15,10 @@
 // tables of their own there.
 //
 // The state is held in three parts, each saying what it owns and read by
-// others through Face(), Teeth() and Tray(): the face (DentistFace), which
-// shows what the scene tells it, and two records only these files change, the
-// mouth (DentistTeeth) and the tray with the x-ray viewer (DentistTray). Their
-// members and accessors carry the scene's member names.
+// others through Face(), Teeth() and Tray(): the face (DentistFace) and the
+// tray with the x-ray viewer (DentistTray) build themselves and do what the
+// scene tells them; the mouth (DentistTeeth) is a record that the tools'
+// steps change. Their accessors and members carry the scene's member names.
 #pragma once
 #include <string>
 #include <vector>
@@ -74,7 +74,7 @@ public:
     const eng::Node* Work_Spot(int t) const;
     // Progress, though nothing completes: bit t - 1 is set the first time
     // tool t finishes a piece of work (Work_Done_By).
-    uint64_t doneFlags() const override { return tray_.Work_Done; }
+    uint64_t doneFlags() const override { return tray_.Work_Done(); }
 
     // Scheduled while a tool works; each unschedules itself when done.
     virtual void Get_Water_In_Mouth();
@@ -100,10 +100,10 @@ public:
     const DentistFace& Face() const { return face_; }
     const DentistTeeth& Teeth() const { return teeth_; }
     const DentistTray& Tray() const { return tray_; }
-    int Selected_Tool() const { return tray_.Selected_Tool; }
+    int Selected_Tool() const { return tray_.Selected_Tool(); }
     // The hidden touch areas that pick the shower and the saver.
-    eng::Sprite* Shower_Area() const { return tray_.Tool_Area[WaterShower]; }
-    eng::Sprite* Saver_Area() const { return tray_.Tool_Area[WaterSaver]; }
+    eng::Sprite* Shower_Area() const { return tray_.Tool_Area(WaterShower); }
+    eng::Sprite* Saver_Area() const { return tray_.Tool_Area(WaterSaver); }
 
 protected:
     Dentist_View() : Department_View(DepartmentKind::Dentist) {}
@@ -116,11 +116,10 @@ private:
     DentistFace face_;
     DentistTeeth teeth_;
     DentistTray tray_;
-    void Work_Done_By(int t) { tray_.Work_Done_By(t); }
+    void Work_Done_By(int t) { tray_.workDoneBy(t); }
 
     // --- building (Dentist_View.cpp) ---
     void Build_Mouth_Pieces();
-    void Build_Shelf();
 
     // --- the tools at work (Dentist_Tools.cpp): the tip, the crying check,
     // then the tool's own step ---
@@ -144,20 +143,11 @@ private:
     void Wipe_Off(int t, eng::Sprite* const* pieces, int count, int step);
 
     // --- the tray (Dentist_Tray.cpp) ---
-    void Add_Tool(const dentist::ToolRow& row);
     void Add_Spray();
-    // The tool a touch at `window` picks (the last match wins); onTray: it
-    // began on a tray picture.
-    int Tool_Under(eng::Vec2 window, bool& onTray) const;
-    // What a touch picks the tool up by: its tray picture or its touch area.
-    const eng::Sprite* Tool_Grip(const dentist::ToolRow& row) const;
-    // Off the tray and into the finger, above the tray line.
-    void Carry_Tool(const dentist::ToolRow& row);
     void Put_Tool_Back(int t);
     // Ends what the tool's work leaves running: the tray picture it had at
     // work, the schedule its step started.
     void Stop_Work(const dentist::ToolRow& row);
-    void Move_Tip(const dentist::ToolRow& row);
 
     // --- the mouth model (Dentist_Mouth.cpp) ---
     void Build_Teeth();

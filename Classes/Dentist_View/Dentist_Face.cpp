@@ -35,12 +35,12 @@ void Dentist_View::Drop_On_Red_Eye(eng::Sprite* redEye, eng::Vec2 tip) {
 
 void Dentist_View::hint() {
     if (!(Design_Touch().y > dentist::kHintLine) || !face_.Hint_Ready()) return;
-    const dentist::ToolRow* row = dentist::rowOf(tray_.Selected_Tool);
+    const dentist::ToolRow* row = dentist::rowOf(tray_.Selected_Tool());
     if (row && row->hintPicture) face_.showHint(row->hintPicture);
 }
 
 void Dentist_View::Play_My_All_Sounds() {
     // Only the drill reads the flag, and every touch end sets it again.
-    const dentist::ToolRow* row = dentist::rowOf(tray_.Selected_Tool);
-    if (row && row->quietsDrill) tray_.Drill_Ready = false;
+    const dentist::ToolRow* row = dentist::rowOf(tray_.Selected_Tool());
+    if (row && row->quietsDrill) tray_.setDrillReady(false);
 }

@@ -165,13 +165,13 @@ const ToolRow ToolTable::kRows[kToolCount] = {
 }  // namespace dentist
 
 void Dentist_View::Work_Tool(const dentist::ToolRow& row) {
-    if (row.tip.moves) Move_Tip(row);
+    if (row.tip.moves) tray_.moveTip(row, touch_);
     if (row.painful) Crying_Check();
     (this->*row.step)();
 }
 
 void Dentist_View::Brush_Step() {
-    const eng::Sprite* tip = tray_.Tool_Tip[ToothBrush];
+    const eng::Sprite* tip = tray_.Tool_Tip(ToothBrush);
     for (int i = 1; i <= dentist::kTeeth; ++i) {
         // One row a move: the upper tooth wins over the lower one at the same index.
         eng::Sprite* tooth = boxesMeet(tip, teeth_.White_Tooth[Upper][i])   ? teeth_.White_Tooth[Upper][i]
@@ -194,7 +194,7 @@ void Dentist_View::Green_Step() {
 void Dentist_View::Wipe_Off(int t, eng::Sprite* const* pieces, int count, int step) {
     for (int k = 1; k <= count; ++k) {
         eng::Sprite* piece = pieces[k];
-        if (!boxesMeet(tray_.Tool_Tip[t], piece) || piece->getOpacity() == 0) continue;
+        if (!boxesMeet(tray_.Tool_Tip(t), piece) || piece->getOpacity() == 0) continue;
         piece->setOpacity(lowered(piece->getOpacity(), step));
         if (piece->getOpacity() == 0) Work_Done_By(t);
     }
@@ -203,10 +203,10 @@ void Dentist_View::Wipe_Off(int t, eng::Sprite* const* pieces, int count, int st
 void Dentist_View::Cutter_Step() {
     teeth_.Pending_Upper = 0;
     teeth_.Pending_Lower = 0;
-    eng::Sprite* cutter = tray_.Tool_InUse[ToothCutter];
+    eng::Sprite* cutter = tray_.Tool_InUse(ToothCutter);
     for (int i = 1; i <= dentist::kTeeth; ++i) {
-        const bool upper = boxesMeet(tray_.Tool_Tip[ToothCutter], teeth_.Tooth_Marker[Upper][i]);
-        if (upper || boxesMeet(tray_.Tool_Tip[ToothCutter], teeth_.Tooth_Marker[Lower][i])) {
+        const bool upper = boxesMeet(tray_.Tool_Tip(ToothCutter), teeth_.Tooth_Marker[Upper][i]);
+        if (upper || boxesMeet(tray_.Tool_Tip(ToothCutter), teeth_.Tooth_Marker[Lower][i])) {
             const ToothRow row = upper ? Upper : Lower;
             teeth_.Cutter_Snapped = true;
             teeth_.Pending_Upper = row == Upper ? i : 0;
@@ -217,7 +217,7 @@ void Dentist_View::Cutter_Step() {
             cutter->setTexture(dentist::kCutterOpen);
         } else if (teeth_.Cutter_Snapped) {
             cutter->stopAllActions();  // one loop at a time
-            cutter->runAction(tray_.Tool_Loop[ToothCutter].get());
+            cutter->runAction(tray_.Tool_Loop(ToothCutter));
             teeth_.Cutter_Snapped = false;
         }
     }
@@ -226,7 +226,7 @@ void Dentist_View::Cutter_Step() {
 void Dentist_View::Yellow_Step() {
     for (int k = 1; k <= dentist::kYellowMarks; ++k) {
         eng::Sprite* mark = teeth_.Yellow_Mark[k];
-        if (!boxesMeet(tray_.Tool_Tip[YellowMarkRemover], mark)) continue;
+        if (!boxesMeet(tray_.Tool_Tip(YellowMarkRemover), mark)) continue;
         if (mark->getOpacity() > dentist::kYellowBreaksAtOrBelow) {
             mark->setOpacity(static_cast<uint8_t>(mark->getOpacity() - dentist::kYellowStep));
         } else {
@@ -251,8 +251,8 @@ void Dentist_View::Break_Yellow_Mark(eng::Sprite* mark) {
 
 void Dentist_View::Drill_Step() {
     for (int j = 1; j <= dentist::kBlackMarks; ++j) {
-        if (!boxesMeet(tray_.Tool_Tip[BlackMarkDrill], teeth_.Black_Mark[j]) || !tray_.Drill_Ready) continue;
-        tray_.Drill_Ready = false;
+        if (!boxesMeet(tray_.Tool_Tip(BlackMarkDrill), teeth_.Black_Mark[j]) || !tray_.Drill_Ready()) continue;
+        tray_.setDrillReady(false);
         teeth_.Black_Mark_Index = j;
         unschedule("Remove_Black_Mark");
         schedule("Remove_Black_Mark", [this](float) { Remove_Black_Mark(); }, dentist::kDrillTickTime);
@@ -261,7 +261,7 @@ void Dentist_View::Drill_Step() {
 
 void Dentist_View::Joiner_Step() {
     const int s = teeth_.Join_Step;
-    if (s < 1 || s > dentist::kJoinPoints || !boxesMeet(tray_.Tool_Tip[ToothJoiner], teeth_.Join_Point[s])) return;
+    if (s < 1 || s > dentist::kJoinPoints || !boxesMeet(tray_.Tool_Tip(ToothJoiner), teeth_.Join_Point[s])) return;
     teeth_.Join_Point[s]->setPosition(parked());
     if (s < dentist::kJoinPoints) {
         teeth_.Join_Point[s + 1]->setVisible(true);
@@ -274,7 +274,7 @@ void Dentist_View::Joiner_Step() {
 
 void Dentist_View::Eye_Drop_Step() {
     face_.showOpenEye();
-    const eng::Sprite* tip = tray_.Tool_Tip[EyeDropBottle];
+    const eng::Sprite* tip = tray_.Tool_Tip(EyeDropBottle);
     for (eng::Sprite* redEye : {face_.Red_Eye_Left(), face_.Red_Eye_Right()}) {
         if (boxesMeet(tip, redEye)) Drop_On_Red_Eye(redEye, tip->getPosition());
     }
@@ -283,12 +283,11 @@ void Dentist_View::Eye_Drop_Step() {
 void Dentist_View::Shower_Step() {
     const eng::Vec2 at = Design_Touch();
     if (at.x < dentist::kShowerMaxX && at.y < dentist::kShowerMaxY) {
-        tray_.Tool_InUse[WaterShower]->setPosition(touch_);
+        tray_.Tool_InUse(WaterShower)->setPosition(touch_);
         if (dentist::kSprayRegion.contains(at)) {
-            tray_.Water_Spray->setVisible(true);
-            tray_.Water_Spray->setPosition(touch_ + design(dentist::kSprayOffset));
+            tray_.showSpray(touch_ + design(dentist::kSprayOffset));
         } else {
-            tray_.Water_Spray->setVisible(false);
+            tray_.hideSpray();
         }
     }
     Run_Water(dentist::kGetWater, dentist::kFillRegion.contains(at), &Dentist_View::Get_Water_In_Mouth);
@@ -296,7 +295,7 @@ void Dentist_View::Shower_Step() {
 
 void Dentist_View::Saver_Step() {
     const eng::Vec2 at = Design_Touch();
-    if (at.x > dentist::kSaverMinX && at.y < dentist::kSaverMaxY) tray_.Tool_InUse[WaterSaver]->setPosition(touch_);
+    if (at.x > dentist::kSaverMinX && at.y < dentist::kSaverMaxY) tray_.Tool_InUse(WaterSaver)->setPosition(touch_);
     Run_Water(dentist::kEmptyWater, dentist::kEmptyRegion.contains(at), &Dentist_View::Water_Out_From_Mouth);
 }
 
@@ -344,7 +343,7 @@ void Dentist_View::Remove_Black_Mark() {
         Work_Done_By(BlackMarkDrill);
         unschedule("Remove_Black_Mark");
         eng::Audio::current().stopAllEffects();
-        tray_.Drill_Ready = true;
+        tray_.setDrillReady(true);
         return;
     }
     cavity->setOpacity(lowered(cavity->getOpacity(), dentist::kDrillStep));

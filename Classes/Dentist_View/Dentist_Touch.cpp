@@ -15,12 +15,12 @@ void Dentist_View::xtTouchesBegan(const eng::TouchSet& touches, eng::Event*) {
     if (!scene_geometry::firstTouch(touches, touch_)) return;
 
     bool onTray = false;
-    const int picked = Tool_Under(touch_, onTray);
+    const int picked = tray_.toolUnder(touch_, onTray);
     if (onTray) Hide_Choices();
     if (picked != NoTool) {
         // A second finger can pick a tool while another is out: that one goes back first.
-        if (tray_.Selected_Tool != NoTool) Put_Tool_Back(tray_.Selected_Tool);
-        tray_.Selected_Tool = picked;
+        if (tray_.Selected_Tool() != NoTool) Put_Tool_Back(tray_.Selected_Tool());
+        tray_.select(picked);
     }
 
     // The offer replaces the pending tooth of either row.
@@ -32,7 +32,7 @@ void Dentist_View::xtTouchesBegan(const eng::TouchSet& touches, eng::Event*) {
     if (teeth_.Pending_Lower == 0) choose(Upper, teeth_.Pending_Upper);
     if (teeth_.Pending_Upper == 0) choose(Lower, teeth_.Pending_Lower);
 
-    if (scene_geometry::boxHolds(tray_.Xray_Lens, touch_)) tray_.Xray_Held = true;
+    tray_.grabXray(touch_);
 }
 
 void Dentist_View::xtTouchesMoved(const eng::TouchSet& touches, eng::Event*) {
@@ -42,37 +42,31 @@ void Dentist_View::xtTouchesMoved(const eng::TouchSet& touches, eng::Event*) {
     EyeMove_Animation_Start(touch_);
 
     const eng::Vec2 at = Design_Touch();
-    if (const dentist::ToolRow* row = dentist::rowOf(tray_.Selected_Tool)) {
-        if (at.y > dentist::kTrayLine) Carry_Tool(*row);
+    if (const dentist::ToolRow* row = dentist::rowOf(tray_.Selected_Tool())) {
+        if (at.y > dentist::kTrayLine) tray_.carry(*row, touch_);
         Work_Tool(*row);
     }
 
-    if (tray_.Xray_Held && at.y > dentist::kXrayLine) {
-        tray_.Xray_Lens->setPosition(touch_);
-        tray_.Xray_Frame->setPosition(touch_);
-    }
+    if (tray_.Xray_Held() && at.y > dentist::kXrayLine) tray_.dragXray(touch_);
 }
 
 void Dentist_View::xtTouchesEnded(const eng::TouchSet& touches, eng::Event*) {
     scene_geometry::firstTouch(touches, touch_);
 
-    for (eng::Sprite* piece : {tray_.Xray_Lens, tray_.Xray_Frame}) {
-        piece->stopAllActions();
-        piece->runAction(eng::MoveTo::create(dentist::kXrayReturnTime, design(dentist::kXrayHome)));
-    }
+    tray_.sendXrayHome();
 
     if ((teeth_.Pending_Upper != 0) != (teeth_.Pending_Lower != 0)) Show_Choices();
 
-    if (tray_.Selected_Tool != NoTool) Put_Tool_Back(tray_.Selected_Tool);
-    tray_.Water_Spray->setPosition(parked());
+    if (tray_.Selected_Tool() != NoTool) Put_Tool_Back(tray_.Selected_Tool());
+    tray_.parkSpray();
     for (const dentist::ToolRow& row : dentist::kTools) Stop_Work(row);
-    tray_.Selected_Tool = NoTool;
+    tray_.select(NoTool);
 
     End_Crying();
 
-    tray_.Xray_Held = false;
+    tray_.letGoXray();
     face_.hideHint();
     eng::Audio::current().stopAllEffects();
-    tray_.Drill_Ready = true;
+    tray_.setDrillReady(true);
     EyeMove_Animation_Stop();
 }

@@ -20,13 +20,8 @@ namespace {
 
 namespace depth = dentist::depth;
 
-constexpr float kXrayFactor = 0.8f;           // mean scale
-constexpr eng::Vec2 kXrayFrameAnchor{0.6f, 0.157f};  // the lens sits in the frame's window there
 constexpr eng::Vec2 kWaterAt{382, 424};       // design units
 constexpr eng::Vec2 kTeethFrameAt{383, 458};  // design units
-constexpr eng::Vec2 kShelfFrom{384, -90};     // design units
-constexpr eng::Vec2 kShelfTo{384, 90};        // design units
-constexpr float kShelfSlideTime = 1.0f;       // seconds
 
 }  // namespace
 
@@ -40,20 +35,19 @@ bool Dentist_View::init() {
 
     teeth_.Cutter_Snapped = true;
     teeth_.Join_Step = 1;
-    tray_.Drill_Ready = true;
 
     Department_Room();
     face_.build(*this, *this, Patient_Selection_Global);
     SetCharacterPosition();
     face_.makeBlinkAndCry();
     Build_Mouth_Pieces();
-    Build_Shelf();
+    tray_.addShelf(*this, *this);
     Department_Home_Button();
 
     Build_Teeth();
     // Each tool, then what it treats.
     for (const dentist::ToolRow& row : dentist::kTools) {
-        Add_Tool(row);
+        tray_.addTool(*this, *this, row);
         if (row.builtWith) (this->*row.builtWith)();
     }
     Build_Germs();
@@ -71,11 +65,7 @@ void Dentist_View::Build_Mouth_Pieces() {
     face_.addTongue(*this);
     face_.addEyeDrop(*this);
 
-    tray_.Xray_Lens = Mean_Sprite(dentist::kXrayLensPicture, kXrayFactor, depth::kXray, design(dentist::kXrayHome));
-    // White lens times (1 - what lies beneath): the colours under it invert.
-    tray_.Xray_Lens->setBlendFunc({eng::blend::ONE_MINUS_DST_COLOR, eng::blend::ZERO});
-    tray_.Xray_Frame = Mean_Sprite(dentist::kXrayFramePicture, kXrayFactor, depth::kXray, design(dentist::kXrayHome));
-    tray_.Xray_Frame->setAnchorPoint(kXrayFrameAnchor);
+    tray_.addXray(*this, *this);
 
     teeth_.Water_Level = 1;
     teeth_.Water_Sprite = placeSprite(*this, dentist::numbered(dentist::kWaterPicture, teeth_.Water_Level), kWaterAt);
@@ -84,7 +74,3 @@ void Dentist_View::Build_Mouth_Pieces() {
     face_.addUvula(*this);
 }
 
-void Dentist_View::Build_Shelf() {
-    tray_.Shelf_Sprite = placeSprite(*this, dentist::kShelfPicture, kShelfFrom);
-    tray_.Shelf_Sprite->runAction(eng::EaseBounceOut::create(eng::MoveTo::create(kShelfSlideTime, design(kShelfTo))));
-}

@@ -59,12 +59,12 @@ TEST_F(DentistTools, TheBrushWhitensOneToothAFivePerMoveAndTheUpperRowWins) {
     EXPECT_EQ(v->Teeth().White_Tooth[V::Upper][1]->getOpacity(), 15);
     EXPECT_EQ(v->Teeth().White_Tooth[V::Lower][1]->getOpacity(), 0);
     // On screen: the brush follows the finger, its tray picture is hidden.
-    EXPECT_TRUE(v->Tray().Tool_InUse[V::ToothBrush]->isVisible());
-    EXPECT_FALSE(v->Tray().Tool_Icon[V::ToothBrush]->isVisible());
+    EXPECT_TRUE(v->Tray().Tool_InUse(V::ToothBrush)->isVisible());
+    EXPECT_FALSE(v->Tray().Tool_Icon(V::ToothBrush)->isVisible());
     lift(s());
-    EXPECT_TRUE(v->Tray().Tool_Icon[V::ToothBrush]->isVisible());
-    EXPECT_FALSE(v->Tray().Tool_InUse[V::ToothBrush]->isVisible());
-    EXPECT_TRUE(isParked(v->Tray().Tool_InUse[V::ToothBrush]));
+    EXPECT_TRUE(v->Tray().Tool_Icon(V::ToothBrush)->isVisible());
+    EXPECT_FALSE(v->Tray().Tool_InUse(V::ToothBrush)->isVisible());
+    EXPECT_TRUE(isParked(v->Tray().Tool_InUse(V::ToothBrush)));
     EXPECT_EQ(v->Selected_Tool(), V::NoTool);
 }
 
@@ -76,10 +76,10 @@ TEST_F(DentistTools, AToolDraggedAlongTheTrayStaysThereButItsTipWorks) {
     pick(s(), V::ToothBrush);
     s().move(300, 150);
     s().frame();
-    EXPECT_TRUE(v->Tray().Tool_Icon[V::ToothBrush]->isVisible());
-    EXPECT_TRUE(isParked(v->Tray().Tool_InUse[V::ToothBrush]));
-    EXPECT_NEAR(designOf(v->Tray().Tool_Tip[V::ToothBrush]).x, 330, 0.1);
-    EXPECT_NEAR(designOf(v->Tray().Tool_Tip[V::ToothBrush]).y, 350, 0.1);
+    EXPECT_TRUE(v->Tray().Tool_Icon(V::ToothBrush)->isVisible());
+    EXPECT_TRUE(isParked(v->Tray().Tool_InUse(V::ToothBrush)));
+    EXPECT_NEAR(designOf(v->Tray().Tool_Tip(V::ToothBrush)).x, 330, 0.1);
+    EXPECT_NEAR(designOf(v->Tray().Tool_Tip(V::ToothBrush)).y, 350, 0.1);
     lift(s(), {300, 150});
 }
 
@@ -122,7 +122,7 @@ TEST_F(DentistTools, TheScraperBreaksAYellowStainAtThe54thHit) {
     pick(s(), V::YellowMarkRemover);
     workAt(s(), V::YellowMarkRemover, at, 53);
     EXPECT_EQ(stain->getOpacity(), 149);
-    EXPECT_FLOAT_EQ(v->Tray().Tool_InUse[V::YellowMarkRemover]->getRotation(), -45);
+    EXPECT_FLOAT_EQ(v->Tray().Tool_InUse(V::YellowMarkRemover)->getRotation(), -45);
     workAt(s(), V::YellowMarkRemover, at, 1);
     EXPECT_TRUE(isParked(stain));
     for (int k = 1; k <= 5; ++k) {
@@ -144,9 +144,9 @@ TEST_F(DentistTools, TheDrillFadesOneCavityOnAfterTheFingerLifts) {
     ASSERT_NE(cavity, nullptr);
     pick(s(), V::BlackMarkDrill);
     workAt(s(), V::BlackMarkDrill, designOf(cavity), 1);
-    EXPECT_FALSE(v->Tray().Drill_Ready);
+    EXPECT_FALSE(v->Tray().Drill_Ready());
     lift(s());
-    EXPECT_TRUE(v->Tray().Drill_Ready);
+    EXPECT_TRUE(v->Tray().Drill_Ready());
     s().wait(2.45);  // 51 ticks of 0.05 s: 255 down to 0, the 52nd parks it
     EXPECT_FALSE(isParked(cavity));
     s().wait(0.2);
@@ -255,13 +255,13 @@ TEST_F(DentistTools, ANewToolPutsTheOneOutBack) {
     V* v = open();
     pick(s(), V::ToothBrush);
     workAt(s(), V::ToothBrush, {384, 460}, 1);
-    ASSERT_TRUE(v->Tray().Tool_InUse[V::ToothBrush]->isVisible());
+    ASSERT_TRUE(v->Tray().Tool_InUse(V::ToothBrush)->isVisible());
     const eng::Vec2 tray = dentist_test::pickPoint(V::GreenMarkBrush);
     s().down(tray.x, tray.y, 1);
     EXPECT_EQ(v->Selected_Tool(), V::GreenMarkBrush);
-    EXPECT_TRUE(v->Tray().Tool_Icon[V::ToothBrush]->isVisible());
-    EXPECT_FALSE(v->Tray().Tool_InUse[V::ToothBrush]->isVisible());
-    EXPECT_TRUE(isParked(v->Tray().Tool_InUse[V::ToothBrush]));
+    EXPECT_TRUE(v->Tray().Tool_Icon(V::ToothBrush)->isVisible());
+    EXPECT_FALSE(v->Tray().Tool_InUse(V::ToothBrush)->isVisible());
+    EXPECT_TRUE(isParked(v->Tray().Tool_InUse(V::ToothBrush)));
     s().up(tray.x, tray.y, 1);
     lift(s());
 }
@@ -270,10 +270,10 @@ TEST_F(DentistTools, TheEyeDropClearsARedEyeTwoSecondsLater) {
     V* v = open(3, 4);
     pick(s(), V::EyeDropBottle);
     workAt(s(), V::EyeDropBottle, designOf(v->Face().Red_Eye_Left()), 1);
-    EXPECT_EQ(v->Tray().Tool_Icon[V::EyeDropBottle]->fileName(), "Blood_Bottle2.png");
+    EXPECT_EQ(v->Tray().Tool_Icon(V::EyeDropBottle)->fileName(), "Blood_Bottle2.png");
     EXPECT_GT(v->Face().Eye_Drop_Sprite()->numberOfRunningActions(), 0u);
     lift(s());
-    EXPECT_EQ(v->Tray().Tool_Icon[V::EyeDropBottle]->fileName(), "Blood_Bottle1.png");
+    EXPECT_EQ(v->Tray().Tool_Icon(V::EyeDropBottle)->fileName(), "Blood_Bottle1.png");
     s().wait(1.9);
     EXPECT_FALSE(isParked(v->Face().Red_Eye_Left()));
     s().wait(0.2);
@@ -306,16 +306,16 @@ TEST_F(DentistTools, TheShowerAndSaverRegions) {
         ASSERT_EQ(v->Selected_Tool(), V::WaterShower);
         s().move(c.finger.x, c.finger.y);
         s().frame();
-        EXPECT_EQ(designOf(v->Tray().Tool_InUse[V::WaterShower]).x == c.finger.x, c.follows);
-        EXPECT_EQ(!isParked(v->Tray().Water_Spray) && v->Tray().Water_Spray->isVisible(), c.sprays);
+        EXPECT_EQ(designOf(v->Tray().Tool_InUse(V::WaterShower)).x == c.finger.x, c.follows);
+        EXPECT_EQ(!isParked(v->Tray().Water_Spray()) && v->Tray().Water_Spray()->isVisible(), c.sprays);
         if (c.sprays) {
-            EXPECT_NEAR(designOf(v->Tray().Water_Spray).x, c.finger.x + 120, 0.1);
-            EXPECT_NEAR(designOf(v->Tray().Water_Spray).y, c.finger.y + 86, 0.1);
+            EXPECT_NEAR(designOf(v->Tray().Water_Spray()).x, c.finger.x + 120, 0.1);
+            EXPECT_NEAR(designOf(v->Tray().Water_Spray()).y, c.finger.y + 86, 0.1);
         }
         s().wait(0.5);
         EXPECT_EQ(v->Teeth().Water_Level > before, c.fills);
         lift(s(), c.finger);
-        EXPECT_TRUE(isParked(v->Tray().Water_Spray));
+        EXPECT_TRUE(isParked(v->Tray().Water_Spray()));
     }
     const Case saver[] = {
         {{450, 500}, true, false, true}, {{374, 500}, true, false, false}, {{450, 456}, true, false, false},
@@ -335,7 +335,7 @@ TEST_F(DentistTools, TheShowerAndSaverRegions) {
         ASSERT_EQ(v->Selected_Tool(), V::WaterSaver);
         s().move(c.finger.x, c.finger.y);
         s().frame();
-        EXPECT_EQ(designOf(v->Tray().Tool_InUse[V::WaterSaver]).x == c.finger.x, c.follows);
+        EXPECT_EQ(designOf(v->Tray().Tool_InUse(V::WaterSaver)).x == c.finger.x, c.follows);
         s().wait(0.5);
         EXPECT_EQ(v->Teeth().Water_Level < before, c.fills);
         lift(s(), c.finger);
@@ -367,20 +367,20 @@ TEST_F(DentistTools, TheWaterStaysBetweenItsFirstAndLastLevel) {
 TEST_F(DentistTools, TheXrayFollowsAboveItsLineAndGoesHomeAtTheLift) {
     V* v = open();
     s().down(620, 700);
-    EXPECT_TRUE(v->Tray().Xray_Held);
+    EXPECT_TRUE(v->Tray().Xray_Held());
     EXPECT_EQ(v->Selected_Tool(), V::NoTool);
     s().move(385, 460);
     s().frame();
-    EXPECT_NEAR(designOf(v->Tray().Xray_Lens).x, 385, 0.1);
-    EXPECT_NEAR(designOf(v->Tray().Xray_Frame).y, 460, 0.1);
+    EXPECT_NEAR(designOf(v->Tray().Xray_Lens()).x, 385, 0.1);
+    EXPECT_NEAR(designOf(v->Tray().Xray_Frame()).y, 460, 0.1);
     s().move(385, 400);  // at or below 410 it stays
     s().frame();
-    EXPECT_NEAR(designOf(v->Tray().Xray_Lens).y, 460, 0.1);
+    EXPECT_NEAR(designOf(v->Tray().Xray_Lens()).y, 460, 0.1);
     lift(s(), {385, 400});
-    EXPECT_FALSE(v->Tray().Xray_Held);
+    EXPECT_FALSE(v->Tray().Xray_Held());
     s().wait(0.5);
-    EXPECT_NEAR(designOf(v->Tray().Xray_Lens).x, 620, 0.1);
-    EXPECT_NEAR(designOf(v->Tray().Xray_Lens).y, 700, 0.1);
+    EXPECT_NEAR(designOf(v->Tray().Xray_Lens()).x, 620, 0.1);
+    EXPECT_NEAR(designOf(v->Tray().Xray_Lens()).y, 700, 0.1);
 }
 
 }  // namespace
