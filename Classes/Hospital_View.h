@@ -19,6 +19,7 @@
 // for the scene's life. Animations and actions that are run again are held
 // by RefPtr members for the layer's lifetime.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -48,9 +49,13 @@ class Sprite;
 }  // namespace eng
 namespace ward {
 struct PropRow;
-struct LabelStyle;
 struct ArrowRule;
+struct HintLook;
+enum class Pulse;
 }  // namespace ward
+namespace ward_tools {
+struct WardTool;
+}  // namespace ward_tools
 
 class Hospital_View : public Department_View, public LevelCompletePanel {
 public:
@@ -192,14 +197,19 @@ public:
     // Plays every pending sound request in a fixed order and clears it.
     void Sound_Effect_Play_Action();
 
-    // ---- Injuries and props (Hospital_View/Injuries.cpp) ----
+    // ---- Injuries and props (Hospital_View/Injuries.cpp; each tool's rows in its file) ----
     void Injury_Create_For_All_Button();
     void Injury_Position_For_All_Character();
-    // One prop of the props table with its picture, and one read-out label.
+    // One prop row with its picture, and one read-out label in its row's style.
     eng::Sprite* Make_Prop(const ward::PropRow& row, const std::string& picture);
-    eng::LabelTTF* Make_Readout(const ward::PropRow& row, const ward::LabelStyle& style);
+    eng::LabelTTF* Make_Readout(const ward::PropRow& row);
+    // Every prop of `tool`, each sprite also kept in `kept` in row order.
+    void Make_Tool_Props(const ward_tools::WardTool& tool, std::vector<eng::Sprite*>& kept);
+    // Sprite `i` (in row order) of the props of the tool in slot `slot`; null
+    // when it has no such prop.
+    eng::Sprite* Tool_Prop(int slot, std::size_t i) const;
 
-    // ---- Hints (Hospital_View/Hints.cpp) ----
+    // ---- Hints (Hospital_View/Hints.cpp; each tool's in its file) ----
     void Notification_Create_For_All_Button();
     void Notification_Position_For_All_Character();
     void Bear_Notification_Create_Action();
@@ -208,12 +218,16 @@ public:
     void Dog_Notification_Create_Action();
     void Panda_Notification_Create_Action();
     void Lion_Notification_Create_Action();
-    // The eight markers at the animal's places, pulsing.
+    // Every tool's markers at the animal's places, pulsing; none for a
+    // number outside 1..6.
     void Place_Markers(int patient);
+    // One marker at `at` (design units; nothing when null), pulsing.
+    void Place_Marker(eng::Sprite* marker, const eng::Vec2* at, ward::Pulse pulse);
     // An arrow beside `mark` by `rule`, bobbing; nothing without a mark.
     void Place_Arrow(eng::Sprite* arrow, const eng::Node* mark, const ward::ArrowRule& rule);
     // One hint sprite: parked, scaled, opacity 0.
     eng::Sprite* Make_Hint(const char* picture, int depth);
+    eng::Sprite* Make_Hint(const ward::HintLook& look);
     // Every marker and arrow made invisible; their motions go on.
     void Hide_All_Hints();
 
@@ -496,4 +510,7 @@ private:
     WardShelf Shelf_;
     WardPickers Pickers_;
     bool Level_Complete_ = false;
+    // Every hint made, and each tool's prop sprites by table place.
+    std::vector<eng::Sprite*> Hints_;
+    std::vector<std::vector<eng::Sprite*>> Tool_Props_;
 };

@@ -2,6 +2,8 @@
 // layer of its own over the ward.
 #include "Blood_Pressure.h"
 #include "Hospital_View.h"
+#include "Hospital_View/WardHints.h"
+#include "Hospital_View/WardProps.h"
 #include "Hospital_View/WardTool.h"
 #include "core/Action.h"
 #include "core/Director.h"
@@ -11,6 +13,10 @@
 using namespace ward_tools;
 
 namespace {
+
+using ward::C;
+using ward::Make;
+using ward::N;
 
 void drag(Hospital_View& ward);
 void putAway(Hospital_View& ward);
@@ -39,6 +45,21 @@ void openCheck() {
     eng::Director::instance().pushScene(Blood_Pressure::scene());
 }
 
+constexpr ward::PropRow kProps[] = {
+    {Make::Sprite, &Hospital_View::BloodPressor_Move, "BloodPressor_Btn.png", true, N, C, 50, 1, false, 255, true},
+};
+
+constexpr const char* kCheckerPicture = "BloodPressureChecker.png";
+// Design units, per patient 1..6.
+constexpr eng::Vec2 kMarkerAt[] = {{225, 425}, {250, 415}, {227, 472}, {270, 457}, {515, 555}, {273, 429}};
+constexpr ward::ArrowRule kArrowLeftOfMarker{{-48.75f, 0}, {-63.75f, 0}, 0, false};
+
+// Its marker and the arrow beside it.
+constexpr ward::MarkerHint kHint{
+    &Hospital_View::BloodPressure_Target, {kCheckerPicture, ward::kCheckerDepth}, ward::Pulse::A, kMarkerAt,
+    &Hospital_View::BloodPressure_Arrow, kArrowLeftOfMarker,
+};
+
 }  // namespace
 
 void Hospital_View::Btn_BloodPressorAction() {
@@ -60,6 +81,7 @@ const WardTool kBloodPressureTool = {
     nullptr,
     Spot::BloodPressure, {0, 0}, 0, Hospital_View::Done_BloodPressure, 1,
     nullptr,
+    ward::propsOf(kProps), 0, nullptr, nullptr, &kHint,
 };
 
 }  // namespace ward_tools

@@ -4,6 +4,8 @@
 
 #include "Hospital_View.h"
 #include "Hospital_View/ToolData.h"
+#include "Hospital_View/WardHints.h"
+#include "Hospital_View/WardProps.h"
 #include "Hospital_View/WardTool.h"
 #include "core/Action.h"
 #include "core/Menu.h"
@@ -12,6 +14,10 @@
 using namespace ward_tools;
 
 namespace {
+
+using ward::C;
+using ward::Make;
+using ward::N;
 
 constexpr float kPlateAwayTime = 0.1f;               // seconds (at the cotton's put-away)
 
@@ -52,6 +58,22 @@ void putAway(Hospital_View& ward) {
     ward.Dust_Plate->runAction(eng::MoveTo::create(kPlateAwayTime, ward.design(kPlateAwayAt)));
 }
 
+constexpr ward::PropRow kProps[] = {
+    {Make::Wounds, nullptr, "Injury%d_Blood.png", true, N, C, 0, 1, false, 255, true},
+    {Make::Sprite, &Hospital_View::Cotton_Cleaner1, "Cotton1_Injury_Cleaner.png", true, N, C, 50, 1, false, 255, true},
+    {Make::Sprite, &Hospital_View::Cotton_Cleaner2, "Cotton2_Injury_Cleaner.png", true, N, C, 50, 1, false, 0, true},
+};
+
+// The wounds' arrows, which the bandages show too.
+void makeHints(Hospital_View& ward) {
+    for (eng::Sprite*& arrow : ward.Wound_Arrow) arrow = ward.Make_Hint(ward::kArrowHint);
+}
+void placeArrows(Hospital_View& ward) {
+    for (int i = 0; i < Hospital_View::kWounds; ++i) {
+        ward.Place_Arrow(ward.Wound_Arrow[i], ward.Wound[i], ward::kArrowAboveInjury);
+    }
+}
+
 }  // namespace
 
 void Hospital_View::Btn_CottonAction() {
@@ -78,6 +100,8 @@ const WardTool kCottonTool = {
     nullptr,
     Spot::DirtyWounds, {0, 0}, 0, Hospital_View::Done_Cotton, 10,
     nullptr,
+    ward::propsOf(kProps), 0, nullptr, nullptr, nullptr,
+    {ward::kArrowHint.picture}, makeHints, nullptr, placeArrows,
 };
 
 }  // namespace ward_tools

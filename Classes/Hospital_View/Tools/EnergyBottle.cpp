@@ -2,17 +2,26 @@
 // and opens the drip's colour picker.
 #include "Hospital_View.h"
 #include "Hospital_View/PickerData.h"
-#include "Hospital_View/PropData.h"
+#include "Hospital_View/WardHints.h"
 #include "Hospital_View/WardPictures.h"
+#include "Hospital_View/WardProps.h"
 #include "Hospital_View/WardTool.h"
 #include "core/Action.h"
 #include "core/Menu.h"
+#include "media/Animate.h"
 #include "media/Sprite.h"
 
 using namespace ward_pickers;
 using namespace ward_tools;
 
 namespace {
+
+using ward::C;
+using ward::Make;
+using ward::N;
+
+// The drink's frames as the drip runs, seconds per frame.
+constexpr ward::FrameRun kEnergyFrames{"Energy_Bottle%d_Animation.png", 1, 9, 2.8f};
 
 constexpr const char* kNeedleIn = "Energy_Bottle_Needle1.png";  // shown as it works
 constexpr float kEnergySlideTime = 0.5f;     // seconds
@@ -93,11 +102,36 @@ void putAway(Hospital_View& ward) {
 // The needle in, and the drink's frames after the first (a prop's own picture).
 std::vector<std::string> picturesLater() {
     std::vector<std::string> names = {kNeedleIn};
-    for (int i = ward::kEnergyFrames.first + 1; i <= ward::kEnergyFrames.last; ++i) {
-        names.push_back(ward::numbered(ward::kEnergyFrames.picture, i));
+    for (int i = kEnergyFrames.first + 1; i <= kEnergyFrames.last; ++i) {
+        names.push_back(ward::numbered(kEnergyFrames.picture, i));
     }
     return names;
 }
+
+constexpr ward::PropRow kProps[] = {
+    // make, member, picture, parked, at, anchor, depth, factor, flipX, opacity, visible
+    {Make::Sprite, &Hospital_View::Energy_Pipe_Fix, "Energy_Bottle_Pipe_Fix.png", false, {-150, 365}, C, 50, 1, false, 255, true},
+    {Make::Sprite, &Hospital_View::Energy_Bottle, "Energy_Bottle.png", false, {-150, 570}, C, 50, 1, false, 255, true},
+    {Make::Sprite, &Hospital_View::Energy_Bottle_Fill, "Energy_Bottle1_Animation.png", false, {-150, 523}, C, 50, 1, false, 255, true},
+    {Make::Sprite, &Hospital_View::Energy_Clipart, "EnergyBottle0_Clipart.png", false, {-150, 570}, C, 50, 1, false, 255, true},
+    {Make::Sprite, &Hospital_View::Energy_Pipe_Move, "Energy_Bottle_Pipe_Move.png", true, N, {0.99f, 0.7f}, 50, 1, false, 255, true},
+    {Make::Sprite, &Hospital_View::Energy_Needle, "Energy_Bottle_Needle0.png", true, N, {1, 0}, 50, 1, false, 255, true},
+};
+
+void startProps(Hospital_View& ward) {
+    ward.Energy_Animation = eng::Animation::create(ward::framesOf(kEnergyFrames), kEnergyFrames.delay);
+    ward.Energy_Animate = eng::Animate::create(ward.Energy_Animation.get());
+}
+
+// Design units, per patient 1..6.
+constexpr eng::Vec2 kMarkerAt[] = {{235, 450}, {235, 380}, {120, 440}, {208, 300}, {172, 435}, {220, 285}};
+constexpr ward::ArrowRule kArrowLeftOfMarker{{-41.25f, 0}, {-56.25f, 0}, 0, false};
+
+// Its marker and the arrow beside it.
+constexpr ward::MarkerHint kHint{
+    &Hospital_View::Energy_Target, ward::kCircleHint, ward::Pulse::B, kMarkerAt,
+    &Hospital_View::Energy_Arrow, kArrowLeftOfMarker,
+};
 
 }  // namespace
 
@@ -166,6 +200,7 @@ const WardTool kEnergyBottleTool = {
     nullptr,
     Spot::Energy, {0, 0}, 0, Hospital_View::Done_EnergyBottle, 6,
     picturesLater,
+    ward::propsOf(kProps), 0, startProps, nullptr, &kHint,
 };
 
 }  // namespace ward_tools

@@ -1,6 +1,8 @@
 // Ward tool, the eye drop: its nozzle over a hurt eye lets a drop fall and
 // the eye heals.
 #include "Hospital_View.h"
+#include "Hospital_View/WardHints.h"
+#include "Hospital_View/WardProps.h"
 #include "Hospital_View/WardTool.h"
 #include "core/Action.h"
 #include "core/Menu.h"
@@ -9,6 +11,10 @@
 using namespace ward_tools;
 
 namespace {
+
+using ward::C;
+using ward::Make;
+using ward::N;
 
 constexpr float kBottleTilt = -30.0f;                // degrees
 
@@ -48,6 +54,22 @@ void putAway(Hospital_View& ward) {
     ward.EyeDrop_Tip->setPosition(ward.parked());
 }
 
+constexpr ward::PropRow kProps[] = {
+    {Make::Sprite, &Hospital_View::EyeDrop_Tip, "EyeDrop_Drop_Move.png", true, N, C, 50, 1, false, 255, true},
+    {Make::Sprite, &Hospital_View::EyeDrop_Bottle, "EyeDrop_Bottle_Move.png", true, N, C, 50, 1, false, 255, true},
+    {Make::Sprite, &Hospital_View::EyeDrop_Drop, "EyeDrop_Drop_Move.png", true, N, C, 50, 1, true, 255, true},
+    {Make::Sprite, &Hospital_View::Eye_Injury_1, "%d_Eye_Injury.png", true, N, C, 0, 1, false, 255, true},
+    {Make::Sprite, &Hospital_View::Eye_Injury_2, "%d_Eye_Injury.png", true, N, C, 0, 1, false, 255, true},
+};
+
+void makeHints(Hospital_View& ward) {
+    for (eng::Sprite*& arrow : ward.EyeDrop_Arrow) arrow = ward.Make_Hint(ward::kArrowHint);
+}
+void placeArrows(Hospital_View& ward) {
+    ward.Place_Arrow(ward.EyeDrop_Arrow[0], ward.Patient().Eyeball_Left(), ward::kArrowAboveInjury);
+    ward.Place_Arrow(ward.EyeDrop_Arrow[1], ward.Patient().Eyeball_Right(), ward::kArrowAboveInjury);
+}
+
 }  // namespace
 
 void Hospital_View::Btn_EyeDropAction() {
@@ -68,6 +90,8 @@ const WardTool kEyeDropTool = {
     nullptr,
     Spot::Eyes, kDropTipFromFinger, 0, Hospital_View::Done_Eyes, 11,
     nullptr,
+    ward::propsOf(kProps), 0, nullptr, nullptr, nullptr,
+    {ward::kArrowHint.picture}, makeHints, nullptr, placeArrows,
 };
 
 }  // namespace ward_tools

@@ -3,7 +3,9 @@
 // 3 s later it is done.
 #include "Hospital_View.h"
 #include "Hospital_View/PickerData.h"
+#include "Hospital_View/WardHints.h"
 #include "Hospital_View/WardPictures.h"
+#include "Hospital_View/WardProps.h"
 #include "Hospital_View/WardTool.h"
 #include "core/Action.h"
 #include "core/Menu.h"
@@ -13,6 +15,10 @@ using namespace ward_pickers;
 using namespace ward_tools;
 
 namespace {
+
+using ward::C;
+using ward::Make;
+using ward::N;
 
 constexpr eng::Vec2 kInjectionBurstAbove{0, 75};    // design units above the injection spot
 
@@ -73,6 +79,24 @@ void parkSyringe(Hospital_View& ward) {
 }
 
 std::vector<std::string> picturesLater() { return {ward_pickers::kInjectionNeedleChosen}; }
+
+constexpr ward::PropRow kProps[] = {
+    {Make::Sprite, &Hospital_View::Injection_Push, "Injection_Push.png", true, N, {0.5f, 0}, 50, 1, false, 255, true},
+    {Make::Sprite, &Hospital_View::Injection_ColorBack, "Injection_ColorBack.png", true, N, {0.5f, 0}, 50, 1, false, 255, true},
+    {Make::Sprite, &Hospital_View::Injection_Color, "Injection_Color.png", true, N, {0.5f, 0}, 50, 1, false, 255, true},
+    {Make::Sprite, &Hospital_View::Injection_Needle, "Injection_Niddle1.png", true, N, {0.5f, 0}, 50, 1, false, 255, true},
+    {Make::Sprite, &Hospital_View::Injection_Imoji, "Injection0_Imoji.png", true, N, {0.5f, 0}, 50, 1, false, 255, true},
+    {Make::Sprite, &Hospital_View::Injection_Tip, "Intersect_Point.png", true, N, C, 50, 1, false, 255, true},
+};
+
+// Design units, per patient 1..6.
+constexpr eng::Vec2 kMarkerAt[] = {{560, 380}, {513, 442}, {540, 478}, {502, 460}, {602, 423}, {500, 420}};
+
+// Its marker and the arrow beside it.
+constexpr ward::MarkerHint kHint{
+    &Hospital_View::Injection_Target, ward::kCircleHint, ward::Pulse::B, kMarkerAt,
+    &Hospital_View::Injection_Arrow, ward::kArrowBelowNeedle,
+};
 
 }  // namespace
 
@@ -150,6 +174,7 @@ const WardTool kInjectionTool = {
     nullptr,
     Spot::Injection, kSyringeTipFromFinger, 0, Hospital_View::Done_Injection, 4,
     picturesLater,
+    ward::propsOf(kProps), 0, nullptr, nullptr, &kHint,
 };
 
 }  // namespace ward_tools

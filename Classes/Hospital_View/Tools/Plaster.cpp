@@ -3,7 +3,9 @@
 #include "Hospital_View.h"
 #include "Hospital_View/NoteData.h"
 #include "Hospital_View/PickerData.h"
+#include "Hospital_View/WardHints.h"
 #include "Hospital_View/WardPictures.h"
+#include "Hospital_View/WardProps.h"
 #include "Hospital_View/WardTool.h"
 #include "SceneGeometry.h"
 #include "core/Action.h"
@@ -14,6 +16,10 @@ using namespace ward_pickers;
 using namespace ward_tools;
 
 namespace {
+
+using ward::C;
+using ward::Make;
+using ward::N;
 
 constexpr float kPlasterOffTime = 1.0f;   // seconds
 
@@ -45,6 +51,18 @@ bool touchBegan(Hospital_View& ward) {
     ward.Plaster_Imoji->runAction(eng::MoveTo::create(kPlasterOffTime, ward.parked()));
     return false;
 }
+
+constexpr ward::PropRow kProps[] = {
+    {Make::Sprite, &Hospital_View::Plaster_Problem, "Plaster_Problem.png", true, N, C, 0, 1, false, 255, true},
+    {Make::Sprite, &Hospital_View::Plaster_Move, "Plaster_Move.png", true, N, C, 50, 1, false, 255, true},
+    {Make::Sprite, &Hospital_View::Hand_Plaster, "%d_Hand_Plaster.png", true, N, C, 50, 1, false, 255, false},
+    {Make::Sprite, &Hospital_View::Plaster_Imoji, "Plaster_Imoji1.png", true, N, C, 51, 1, false, 255, true},
+};
+
+constexpr ward::ArrowRule kArrowLeftOfHand{{-70, 0}, {-90, 0}, 0, true};
+
+void makeHints(Hospital_View& ward) { ward.Plaster_Arrow = ward.Make_Hint(ward::kArrowHint); }
+void placeArrows(Hospital_View& ward) { ward.Place_Arrow(ward.Plaster_Arrow, ward.Plaster_Problem, kArrowLeftOfHand); }
 
 }  // namespace
 
@@ -100,6 +118,8 @@ const WardTool kPlasterTool = {
     touchBegan,
     Spot::Hand, {0, 0}, 0, Hospital_View::Done_Hand, 9,
     nullptr,
+    ward::propsOf(kProps), 0, nullptr, nullptr, nullptr,
+    {ward::kArrowHint.picture}, makeHints, nullptr, placeArrows,
 };
 
 }  // namespace ward_tools

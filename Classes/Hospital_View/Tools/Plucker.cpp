@@ -3,6 +3,8 @@
 // pulled once.
 #include "Hospital_View.h"
 #include "Hospital_View/ToolData.h"
+#include "Hospital_View/WardHints.h"
+#include "Hospital_View/WardProps.h"
 #include "Hospital_View/WardTool.h"
 #include "core/Action.h"
 #include "core/Menu.h"
@@ -11,6 +13,10 @@
 using namespace ward_tools;
 
 namespace {
+
+using ward::C;
+using ward::Make;
+using ward::N;
 
 constexpr const char* kPluckerHolding = "Plucker_Craker_Remover2.png";  // shown as it works
 constexpr eng::Vec2 kPlateShownAt{650, 300};         // design units
@@ -107,6 +113,21 @@ void markRemoved(Hospital_View& ward, int picked) {
 
 std::vector<std::string> picturesLater() { return {kPluckerHolding}; }
 
+constexpr ward::PropRow kProps[] = {
+    {Make::Sprite, &Hospital_View::Plucker_Move, "Plucker_Craker_Remover1.png", true, N, {0.5f, 1}, 50, 1, false, 255, true},
+    {Make::Sprite, &Hospital_View::Plucker_Tip, "Craker_Intersect.png", true, N, C, 0, 1, false, 255, true},
+    {Make::Splinters, nullptr, "Craker%d.png", true, N, C, 1, 1, false, 255, true},
+};
+
+void makeHints(Hospital_View& ward) {
+    for (eng::Sprite*& arrow : ward.Splinter_Arrow) arrow = ward.Make_Hint(ward::kArrowHint);
+}
+void placeArrows(Hospital_View& ward) {
+    for (int i = 0; i < Hospital_View::kSplinters; ++i) {
+        ward.Place_Arrow(ward.Splinter_Arrow[i], ward.Splinter[i], ward::kArrowAboveInjury);
+    }
+}
+
 }  // namespace
 
 void Hospital_View::Btn_PluckerAction() {
@@ -129,6 +150,8 @@ const WardTool kPluckerTool = {
     nullptr,
     Spot::Splinters, kPluckerTipFromFinger, 0, Hospital_View::Done_Splinters, 5,
     picturesLater,
+    ward::propsOf(kProps), 0, nullptr, nullptr, nullptr,
+    {ward::kArrowHint.picture}, makeHints, nullptr, placeArrows,
 };
 
 }  // namespace ward_tools

@@ -3,16 +3,27 @@
 #include <algorithm>
 
 #include "Hospital_View.h"
-#include "Hospital_View/PropData.h"
+#include "Hospital_View/WardHints.h"
 #include "Hospital_View/WardPictures.h"
+#include "Hospital_View/WardProps.h"
 #include "Hospital_View/WardTool.h"
 #include "core/Action.h"
 #include "core/Menu.h"
+#include "media/Animate.h"
 #include "media/Sprite.h"
 
 using namespace ward_tools;
 
 namespace {
+
+using ward::C;
+using ward::Make;
+using ward::N;
+
+// The flash: light pictures 0 and 1 in this order.
+constexpr int kShockFlash[] = {0, 1, 0, 0, 1, 0};
+constexpr const char* kShockLightPicture = "Shock_Electric_Light%d.png";
+constexpr float kShockFrameDelay = 0.1f;  // seconds per frame
 
 constexpr eng::Vec2 kShockDocked{55, 0};
 constexpr float kShockReachX = 230;          // design units: the pad does not follow left of this
@@ -50,11 +61,41 @@ void putAway(Hospital_View& ward) {
 // The flash's pictures, shown as it works (one of them is the light's own).
 std::vector<std::string> picturesLater() {
     std::vector<std::string> names;
-    for (int light : ward::kShockFlash) {
-        const std::string picture = ward::numbered(ward::kShockLightPicture, light);
+    for (int light : kShockFlash) {
+        const std::string picture = ward::numbered(kShockLightPicture, light);
         if (std::find(names.begin(), names.end(), picture) == names.end()) names.push_back(picture);
     }
     return names;
+}
+
+constexpr ward::PropRow kProps[] = {
+    {Make::Sprite, &Hospital_View::Shock_Move, "Shock_Move.png", true, N, {0.15f, 0.9f}, 50, 1, false, 255, true},
+    {Make::Sprite, &Hospital_View::Shock_Light, "Shock_Electric_Light1.png", true, N, {0.15f, 0.9f}, 50, 1, false, 255,
+     true},
+};
+
+void startProps(Hospital_View& ward) {
+    std::vector<std::string> flash;
+    for (int light : kShockFlash) flash.push_back(ward::numbered(kShockLightPicture, light));
+    ward.Shock_Animation = eng::Animation::create(std::move(flash), kShockFrameDelay);
+    ward.Shock_Animate = eng::Animate::create(ward.Shock_Animation.get());
+    ward.Shock_Light->runAction(ward.Shock_Animate.get());
+}
+
+// The two circles the pads must cover, the same for every patient (design units).
+constexpr eng::Vec2 kCirclesAt[Hospital_View::kShockSpots] = {{340, 495}, {435, 495}};
+
+void makeHints(Hospital_View& ward) {
+    for (eng::Sprite*& circle : ward.Shock_Target) circle = ward.Make_Hint(ward::kCircleHint);
+    for (eng::Sprite*& arrow : ward.Shock_Arrow) arrow = ward.Make_Hint(ward::kArrowHint);
+}
+void placeMarkers(Hospital_View& ward, int) {
+    for (int i = 0; i < Hospital_View::kShockSpots; ++i) ward.Place_Marker(ward.Shock_Target[i], &kCirclesAt[i], ward::Pulse::B);
+}
+void placeArrows(Hospital_View& ward) {
+    for (int i = 0; i < Hospital_View::kShockSpots; ++i) {
+        ward.Place_Arrow(ward.Shock_Arrow[i], ward.Shock_Target[i], ward::kArrowAboveMarker);
+    }
 }
 
 }  // namespace
@@ -80,6 +121,8 @@ const WardTool kShockTool = {
     nullptr,
     Spot::Shock, {0, 0}, 0, Hospital_View::Done_Shock, 3,
     picturesLater,
+    ward::propsOf(kProps), 0, startProps, nullptr, nullptr,
+    {ward::kCircleHint.picture, ward::kArrowHint.picture}, makeHints, placeMarkers, placeArrows,
 };
 
 }  // namespace ward_tools

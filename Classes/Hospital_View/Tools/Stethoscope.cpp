@@ -2,9 +2,13 @@
 // six pulses on the monitor, one a second, then the happy face.
 #include "Hospital_View.h"
 #include "Hospital_View/ToolData.h"
+#include "Hospital_View/WardHints.h"
+#include "Hospital_View/WardPictures.h"
+#include "Hospital_View/WardProps.h"
 #include "Hospital_View/WardTool.h"
 #include "core/Action.h"
 #include "core/Menu.h"
+#include "media/Animate.h"
 #include "media/Label.h"
 #include "media/Sprite.h"
 
@@ -12,6 +16,11 @@ using namespace ward_tools;
 
 namespace {
 
+using ward::C;
+using ward::Make;
+using ward::N;
+
+constexpr float kPulseInterval = 1.0f;  // seconds between two heartbeat pulses
 constexpr float kMonitorSlideTime = 0.5f;    // seconds
 constexpr eng::Vec2 kHeartbeatLabelAt{535, 325};  // design units: the number on the monitor
 constexpr eng::Vec2 kMonitorAt{620, 325};         // design units: the monitor, on screen
@@ -43,7 +52,7 @@ void drag(Hospital_View& ward) {
     ward.Stethoscope_Target->setVisible(false);
     ward.Display_Hearbeat_Count(0);
     ward.unschedule("Display_Hearbeat_Count");
-    ward.schedule("Display_Hearbeat_Count", [&ward](float dt) { ward.Display_Hearbeat_Count(dt); }, kReadingInterval);
+    ward.schedule("Display_Hearbeat_Count", [&ward](float dt) { ward.Display_Hearbeat_Count(dt); }, kPulseInterval);
 }
 
 void putAway(Hospital_View& ward) {
@@ -57,6 +66,43 @@ void putAway(Hospital_View& ward) {
     }
 }
 
+constexpr ward::LabelStyle kHeartbeatStyle{"LiquidCrystal-Bold", 70, {255, 255, 255}, 0};
+constexpr ward::PropRow kProps[] = {
+    // make, member, picture, parked, at, anchor, depth, factor, flipX, opacity, visible
+    {Make::Sprite, &Hospital_View::Stethoscope_Move, "Stethoscope_Move.png", true, N, {0.5f, 0.9f}, 50, 1, false, 255, true},
+    {Make::Sprite, &Hospital_View::Tv_Screen, "Tv_Screen1_Anim.png", false, kMonitorAway, C, 100, 1, false, 255, true},
+    {Make::Readout, nullptr, nullptr, false, kMonitorAway, C, 100, 1, false, 255, true, &Hospital_View::Heartbeat_Label,
+     &kHeartbeatStyle},
+};
+
+// The monitor's frames, run from the start with a pause between two runs.
+constexpr ward::FrameRun kTvFrames{"Tv_Screen%d_Anim.png", 1, 29, 0.1f};
+constexpr float kTvPause = 0.5f;  // seconds
+
+void startProps(Hospital_View& ward) {
+    ward.Tv_Animation = eng::Animation::create(ward::framesOf(kTvFrames), kTvFrames.delay);
+    ward.Tv_Animate = eng::Animate::create(ward.Tv_Animation.get());
+    ward.Tv_Forever = eng::RepeatForever::create(eng::Sequence::create({ward.Tv_Animate.get(), eng::DelayTime::create(kTvPause)}));
+    ward.Tv_Screen->runAction(ward.Tv_Forever.get());
+}
+
+// The monitor's frames after its first (the prop's own picture).
+std::vector<std::string> picturesRunning() {
+    ward::FrameRun rest = kTvFrames;
+    rest.first = kTvFrames.first + 1;
+    return ward::framesOf(rest);
+}
+
+constexpr const char* kCheckerPicture = "HeartBeatChecker.png";
+// Design units, per patient 1..6.
+constexpr eng::Vec2 kMarkerAt[] = {{435, 495}, {420, 515}, {450, 457}, {420, 522}, {445, 494}, {425, 489}};
+
+// Its marker and the arrow beside it.
+constexpr ward::MarkerHint kHint{
+    &Hospital_View::Stethoscope_Target, {kCheckerPicture, ward::kCheckerDepth}, ward::Pulse::A, kMarkerAt,
+    &Hospital_View::Stethoscope_Arrow, ward::kArrowAboveMarker,
+};
+
 }  // namespace
 
 void Hospital_View::Btn_StethoscopeAction() {
@@ -64,7 +110,7 @@ void Hospital_View::Btn_StethoscopeAction() {
     Show_Target_Hint(Stethoscope_Target);
     Show_Arrow_Hint(Stethoscope_Arrow);
     Heartbeat_Count = 0;
-    Heartbeat_Label->setString("00");
+    Heartbeat_Label->setString(ward::kReadoutStartText);
     Heartbeat_Label->stopAllActions();
     Heartbeat_Label->runAction(eng::MoveTo::create(kMonitorSlideTime, design(kHeartbeatLabelAt)));
     Tv_Screen->stopAllActions();
@@ -95,8 +141,9 @@ const WardTool kStethoscopeTool = {
     drag,
     putAway,
     nullptr,
-    Spot::Stethoscope, {0, 0}, kPulsesShown * kReadingInterval + kHoldPast, Hospital_View::Done_Heartbeat, 0,
+    Spot::Stethoscope, {0, 0}, kPulsesShown * kPulseInterval + kHoldPast, Hospital_View::Done_Heartbeat, 0,
     nullptr,
+    ward::propsOf(kProps), 0, startProps, picturesRunning, &kHint,
 };
 
 }  // namespace ward_tools

@@ -1,5 +1,6 @@
 // Ward tool, the syrup: the filled spoon at the mouth is emptied.
 #include "Hospital_View.h"
+#include "Hospital_View/WardProps.h"
 #include "Hospital_View/WardTool.h"
 #include "core/Action.h"
 #include "core/Menu.h"
@@ -8,6 +9,10 @@
 using namespace ward_tools;
 
 namespace {
+
+using ward::C;
+using ward::Make;
+using ward::N;
 
 constexpr const char* kSpoonEmpty = "Sirup_Spoon_Empty.png";  // shown as it works
 constexpr eng::Vec2 kSpoonTipFromFinger{-140, -80};  // the syrup in the spoon's bowl
@@ -33,6 +38,14 @@ void putAway(Hospital_View& ward) {
 
 std::vector<std::string> picturesLater() { return {kSpoonEmpty}; }
 
+constexpr ward::PropRow kProps[] = {
+    {Make::Sprite, &Hospital_View::Sirup_Spoon, "Sirup_Spoon_Fill.png", true, N, {1, 0.5f}, 50, 1, true, 255, true},
+    {Make::Sprite, &Hospital_View::Sirup_Tip, "Tisue_Intersect.png", true, N, C, 50, 1, false, 255, false},
+};
+// Its props are made after every other tool's, as they always were (the
+// pictures' first use, and with it the order they are loaded in, follows).
+constexpr int kPropsLast = 1;
+
 }  // namespace
 
 void Hospital_View::Btn_SirupBottleAction() {
@@ -54,6 +67,7 @@ const WardTool kSyrupTool = {
     nullptr,
     Spot::Mouth, kSpoonTipFromFinger, 0, Hospital_View::Done_Syrup, 8,
     picturesLater,
+    ward::propsOf(kProps), kPropsLast,
 };
 
 }  // namespace ward_tools

@@ -1,17 +1,25 @@
 // Ward tool, the blood sample: the needle on its marker fills the syringe
 // for 5 s, then the sample leaves.
 #include "Hospital_View.h"
-#include "Hospital_View/PropData.h"
-#include "Hospital_View/ToolData.h"
+#include "Hospital_View/WardHints.h"
 #include "Hospital_View/WardPictures.h"
+#include "Hospital_View/WardProps.h"
 #include "Hospital_View/WardTool.h"
 #include "core/Action.h"
 #include "core/Menu.h"
+#include "media/Animate.h"
 #include "media/Sprite.h"
 
 using namespace ward_tools;
 
 namespace {
+
+using ward::C;
+using ward::Make;
+using ward::N;
+
+// The syringe filling, seconds per frame.
+constexpr ward::FrameRun kTakeBloodFrames{"TakeBlood%d_Animation.png", 2, 18, 0.3f};
 
 constexpr eng::Vec2 kSampleDocked{130, -175};
 constexpr eng::Vec2 kSampleBurstAt{640, 325};       // design units
@@ -45,7 +53,25 @@ void putAway(Hospital_View& ward) {
     ward.TakeBlood_Move->setPosition(ward.parked());
 }
 
-std::vector<std::string> picturesLater() { return ward::framesOf(ward::kTakeBloodFrames); }
+std::vector<std::string> picturesLater() { return ward::framesOf(kTakeBloodFrames); }
+
+constexpr ward::PropRow kProps[] = {
+    {Make::Sprite, &Hospital_View::TakeBlood_Move, "TakeBlood1_Animation.png", true, N, {1, 0}, 50, 1, false, 255, true},
+};
+
+void startProps(Hospital_View& ward) {
+    ward.TakeBlood_Animation = eng::Animation::create(ward::framesOf(kTakeBloodFrames), kTakeBloodFrames.delay);
+    ward.TakeBlood_Animate = eng::Animate::create(ward.TakeBlood_Animation.get());
+}
+
+// Design units, per patient 1..6.
+constexpr eng::Vec2 kMarkerAt[] = {{545, 460}, {513, 447}, {540, 478}, {502, 460}, {602, 423}, {500, 420}};
+
+// Its marker and the arrow beside it.
+constexpr ward::MarkerHint kHint{
+    &Hospital_View::TakeBlood_Target, ward::kCircleHint, ward::Pulse::B, kMarkerAt,
+    &Hospital_View::TakeBlood_Arrow, ward::kArrowBelowNeedle,
+};
 
 }  // namespace
 
@@ -82,6 +108,7 @@ const WardTool kTakeBloodTool = {
     nullptr,
     Spot::TakeBlood, {0, 0}, kSampleTime + kHoldPast, Hospital_View::Done_BloodSample, 12,
     picturesLater,
+    ward::propsOf(kProps), 0, startProps, nullptr, &kHint,
 };
 
 }  // namespace ward_tools

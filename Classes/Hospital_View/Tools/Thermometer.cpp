@@ -2,6 +2,8 @@
 // temperatures, one a second, then stays a moment and goes.
 #include "Hospital_View.h"
 #include "Hospital_View/ToolData.h"
+#include "Hospital_View/WardHints.h"
+#include "Hospital_View/WardProps.h"
 #include "Hospital_View/WardTool.h"
 #include "core/Action.h"
 #include "core/Menu.h"
@@ -12,6 +14,11 @@ using namespace ward_tools;
 
 namespace {
 
+using ward::C;
+using ward::Make;
+using ward::N;
+
+constexpr float kTemperatureInterval = 1.0f;  // seconds between two temperatures
 constexpr const char* kThermometerOnMouth = "Thermometer_Move2.png";  // shown as it works
 constexpr eng::Vec2 kThermometerDocked{25, -10};
 constexpr eng::Vec2 kThermoLabelFromDocked{95, -95};
@@ -42,7 +49,7 @@ void drag(Hospital_View& ward) {
     // Every move on the mouth starts the wait again: the first reading comes
     // one interval after the thermometer is held still.
     ward.unschedule("Thermometer_Display");
-    ward.schedule("Thermometer_Display", [&ward](float dt) { ward.Thermometer_Display(dt); }, kReadingInterval);
+    ward.schedule("Thermometer_Display", [&ward](float dt) { ward.Thermometer_Display(dt); }, kTemperatureInterval);
 }
 
 void putAway(Hospital_View& ward) {
@@ -53,6 +60,23 @@ void putAway(Hospital_View& ward) {
 }
 
 std::vector<std::string> picturesLater() { return {kThermometerOnMouth}; }
+
+constexpr ward::LabelStyle kTemperatureStyle{"Calculator", 25, {0, 0, 0}, 45};
+constexpr ward::PropRow kProps[] = {
+    {Make::Sprite, &Hospital_View::Thermometer_Move, "Thermometer_Move1.png", true, N, {0.15f, 0.9f}, 50, 1, false, 255, true},
+    {Make::Readout, nullptr, nullptr, false, {1000, 325}, C, 55, 1, false, 255, true, &Hospital_View::Thermometer_Label,
+     &kTemperatureStyle},
+};
+
+// The mouth's marker, which the syrup and the pills use too. Design units, per patient 1..6.
+constexpr eng::Vec2 kMouthAt[] = {{367, 693}, {382, 592}, {382, 520}, {386, 563}, {380, 642}, {382, 592}};
+constexpr ward::ArrowRule kArrowBelowMouth{{0, -33}, {0, -53}, -90, false};
+
+// Its marker and the arrow beside it.
+constexpr ward::MarkerHint kHint{
+    &Hospital_View::Mouth_Target, ward::kCircleHint, ward::Pulse::B, kMouthAt,
+    &Hospital_View::Thermometer_Arrow, kArrowBelowMouth,
+};
 
 }  // namespace
 
@@ -96,8 +120,9 @@ const WardTool kThermometerTool = {
     drag,
     putAway,
     nullptr,
-    Spot::Mouth, {0, 0}, (kTemperaturesShown + 1) * kReadingInterval + kHoldPast, Hospital_View::Done_Temperature, 2,
+    Spot::Mouth, {0, 0}, (kTemperaturesShown + 1) * kTemperatureInterval + kHoldPast, Hospital_View::Done_Temperature, 2,
     picturesLater,
+    ward::propsOf(kProps), 0, nullptr, nullptr, &kHint,
 };
 
 }  // namespace ward_tools

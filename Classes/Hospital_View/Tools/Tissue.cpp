@@ -1,6 +1,7 @@
 // Ward tool, the tissue: the button makes the nose run; the tissue on the
 // nose wipes it five times and the nose is dry.
 #include "Hospital_View.h"
+#include "Hospital_View/WardProps.h"
 #include "Hospital_View/WardTool.h"
 #include "core/Action.h"
 #include "core/Menu.h"
@@ -9,6 +10,10 @@
 using namespace ward_tools;
 
 namespace {
+
+using ward::C;
+using ward::Make;
+using ward::N;
 
 constexpr float kWipeTime = 0.1f;            // seconds per stroke of the tissue
 constexpr float kWipeReach = 25;             // window points either side of the nose
@@ -51,6 +56,12 @@ void putAway(Hospital_View& ward) {
     }
 }
 
+constexpr ward::PropRow kProps[] = {
+    {Make::Sprite, &Hospital_View::Nose_Drop, "Nose_Drop.png", true, N, {0.5f, 0.8f}, 0, 0, false, 255, true},
+    {Make::Sprite, &Hospital_View::Tisue_Tip, "Tisue_Intersect.png", true, N, C, 50, 1, false, 255, true},
+    {Make::Sprite, &Hospital_View::Tisue_Move, "Tisue_Move.png", true, N, C, 50, 1, false, 255, true},
+};
+
 }  // namespace
 
 void Hospital_View::Btn_TisueAction() {
@@ -73,6 +84,7 @@ const WardTool kTissueTool = {
     nullptr,
     Spot::Nose, {0, 0}, kNoseShowTime, Hospital_View::Done_Tissue, kNoTick,
     nullptr,
+    ward::propsOf(kProps),
 };
 
 }  // namespace ward_tools

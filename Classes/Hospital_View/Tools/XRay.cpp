@@ -1,6 +1,7 @@
 // Ward tool, the X-ray: a frame with a blue blend that shows the bones
 // wherever it is dragged over the patient; the first move counts.
 #include "Hospital_View.h"
+#include "Hospital_View/WardProps.h"
 #include "Hospital_View/WardTool.h"
 #include "core/Action.h"
 #include "core/Menu.h"
@@ -9,6 +10,10 @@
 using namespace ward_tools;
 
 namespace {
+
+using ward::C;
+using ward::Make;
+using ward::N;
 
 constexpr eng::Vec2 kXRayFromFinger{-150, 0};  // the frame's centre
 
@@ -28,6 +33,17 @@ void putAway(Hospital_View& ward) {
     ward.Show_Button(Hospital_View::Tool_XRay);
 }
 
+constexpr ward::PropRow kProps[] = {
+    // make, member, picture, parked, at, anchor, depth, factor, flipX, opacity, visible
+    {Make::Sprite, &Hospital_View::XRay_Blend, "XRay_Blend_Blue.png", true, N, C, 50, 1, false, 255, true},
+    {Make::Sprite, &Hospital_View::XRay_Frame, "XRay_Frame.png", true, N, C, 50, 1, false, 255, true},
+};
+
+// The blend inverts what lies under the frame.
+void startProps(Hospital_View& ward) {
+    ward.XRay_Blend->setBlendFunc({eng::blend::ONE_MINUS_DST_COLOR, eng::blend::ZERO});
+}
+
 }  // namespace
 
 void Hospital_View::Btn_XRayAction() { Tool_Take(Tool_XRay); }
@@ -45,6 +61,7 @@ const WardTool kXRayTool = {
     nullptr,
     Spot::Patient, kXRayFromFinger, 0, Hospital_View::Done_XRay, kNoTick,
     nullptr,
+    ward::propsOf(kProps), 0, startProps,
 };
 
 }  // namespace ward_tools

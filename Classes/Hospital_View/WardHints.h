@@ -1,0 +1,58 @@
+// What the ward's hints share: the marker and arrow pictures, how markers
+// pulse and how an arrow bobs beside what it marks. Each tool's markers,
+// arrows and per-animal marker places stand in its file (WardTool.h).
+// Design units, seconds, degrees clockwise.
+#pragma once
+#include "Patient.h"
+#include "core/Geometry.h"
+
+class Hospital_View;
+namespace eng {
+class Sprite;
+}  // namespace eng
+
+namespace ward {
+
+// A hint's picture and depth.
+struct HintLook {
+    const char* picture;
+    int depth;
+};
+constexpr HintLook kArrowHint{"Arrow_Notification.png", 10};
+constexpr HintLook kCircleHint{"Circle_Notification.png", 0};
+constexpr int kCheckerDepth = 10;  // the checker pictures of the stethoscope and the cuff
+
+// How a marker pulses: A between full size and a peak (the two checker
+// pictures), B between full size and a low (the circles).
+enum class Pulse { A, B };
+constexpr float kPulseAPeak = 1.2f;   // of the mean scale
+constexpr float kPulseATime = 0.1f;   // seconds each way
+constexpr float kPulseBLow = 0.7f;    // of the mean scale
+constexpr float kPulseBTime = 0.2f;   // seconds each way
+
+// An arrow bobs between a near and a far point beside its mark, once a second
+// each way. Offsets are design units from the mark's position; the plaster
+// arrow's horizontal offsets are window points per unit of Scale_Y instead.
+struct ArrowRule {
+    eng::Vec2 near, far;
+    float turn;
+    bool horizontalByScaleY;
+};
+constexpr float kBobTime = 1.0f;  // seconds each way
+
+constexpr ArrowRule kArrowAboveMarker{{0, 75}, {0, 55}, 90, false};     // stethoscope, shock
+constexpr ArrowRule kArrowAboveInjury{{0, 70}, {0, 50}, 90, false};     // splinters, wounds, eyes
+constexpr ArrowRule kArrowBelowNeedle{{0, -30}, {0, -50}, -90, false};  // take blood, injection
+
+// Most tools' hint: a marker on its spot of the patient, placed per animal,
+// and an arrow beside it. The ward makes, places and hides these itself.
+struct MarkerHint {
+    eng::Sprite* Hospital_View::*marker;
+    HintLook look;
+    Pulse pulse;
+    const eng::Vec2 (&at)[kPatientCount];  // design units, per patient 1..6
+    eng::Sprite* Hospital_View::*arrow;
+    ArrowRule arrowRule;
+};
+
+}  // namespace ward
