@@ -65,10 +65,10 @@ constexpr ward::PropRow kProps[] = {
 };
 
 // The wounds' arrows, which the bandages show too.
-void makeHints(Hospital_View& ward) {
+void makeWoundArrows(Hospital_View& ward) {
     for (eng::Sprite*& arrow : ward.Wound_Arrow) arrow = ward.Make_Hint(ward::kArrowHint);
 }
-void placeArrows(Hospital_View& ward) {
+void placeWoundArrows(Hospital_View& ward) {
     for (int i = 0; i < Hospital_View::kWounds; ++i) {
         ward.Place_Arrow(ward.Wound_Arrow[i], ward.Wound[i], ward::kArrowAboveInjury);
     }
@@ -101,7 +101,7 @@ const WardTool kCottonTool = {
     Spot::DirtyWounds, {0, 0}, 0, Hospital_View::Done_Cotton, 10,
     nullptr,
     ward::propsOf(kProps), 0, nullptr, nullptr, nullptr,
-    {ward::kArrowHint.picture}, makeHints, nullptr, placeArrows,
+    {ward::kArrowHint.picture}, makeWoundArrows, nullptr, placeWoundArrows,
 };
 
 }  // namespace ward_tools

@@ -62,10 +62,10 @@ constexpr ward::PropRow kProps[] = {
     {Make::Sprite, &Hospital_View::Eye_Injury_2, "%d_Eye_Injury.png", true, N, C, 0, 1, false, 255, true},
 };
 
-void makeHints(Hospital_View& ward) {
+void makeEyeArrows(Hospital_View& ward) {
     for (eng::Sprite*& arrow : ward.EyeDrop_Arrow) arrow = ward.Make_Hint(ward::kArrowHint);
 }
-void placeArrows(Hospital_View& ward) {
+void placeEyeArrows(Hospital_View& ward) {
     ward.Place_Arrow(ward.EyeDrop_Arrow[0], ward.Patient().Eyeball_Left(), ward::kArrowAboveInjury);
     ward.Place_Arrow(ward.EyeDrop_Arrow[1], ward.Patient().Eyeball_Right(), ward::kArrowAboveInjury);
 }
@@ -91,7 +91,7 @@ const WardTool kEyeDropTool = {
     Spot::Eyes, kDropTipFromFinger, 0, Hospital_View::Done_Eyes, 11,
     nullptr,
     ward::propsOf(kProps), 0, nullptr, nullptr, nullptr,
-    {ward::kArrowHint.picture}, makeHints, nullptr, placeArrows,
+    {ward::kArrowHint.picture}, makeEyeArrows, nullptr, placeEyeArrows,
 };
 
 }  // namespace ward_tools

@@ -61,8 +61,8 @@ constexpr ward::PropRow kProps[] = {
 
 constexpr ward::ArrowRule kArrowLeftOfHand{{-70, 0}, {-90, 0}, 0, true};
 
-void makeHints(Hospital_View& ward) { ward.Plaster_Arrow = ward.Make_Hint(ward::kArrowHint); }
-void placeArrows(Hospital_View& ward) { ward.Place_Arrow(ward.Plaster_Arrow, ward.Plaster_Problem, kArrowLeftOfHand); }
+void makeHandArrow(Hospital_View& ward) { ward.Plaster_Arrow = ward.Make_Hint(ward::kArrowHint); }
+void placeHandArrow(Hospital_View& ward) { ward.Place_Arrow(ward.Plaster_Arrow, ward.Plaster_Problem, kArrowLeftOfHand); }
 
 }  // namespace
 
@@ -119,7 +119,7 @@ const WardTool kPlasterTool = {
     Spot::Hand, {0, 0}, 0, Hospital_View::Done_Hand, 9,
     nullptr,
     ward::propsOf(kProps), 0, nullptr, nullptr, nullptr,
-    {ward::kArrowHint.picture}, makeHints, nullptr, placeArrows,
+    {ward::kArrowHint.picture}, makeHandArrow, nullptr, placeHandArrow,
 };
 
 }  // namespace ward_tools

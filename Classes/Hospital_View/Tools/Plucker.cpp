@@ -119,10 +119,10 @@ constexpr ward::PropRow kProps[] = {
     {Make::Splinters, nullptr, "Craker%d.png", true, N, C, 1, 1, false, 255, true},
 };
 
-void makeHints(Hospital_View& ward) {
+void makeSplinterArrows(Hospital_View& ward) {
     for (eng::Sprite*& arrow : ward.Splinter_Arrow) arrow = ward.Make_Hint(ward::kArrowHint);
 }
-void placeArrows(Hospital_View& ward) {
+void placeSplinterArrows(Hospital_View& ward) {
     for (int i = 0; i < Hospital_View::kSplinters; ++i) {
         ward.Place_Arrow(ward.Splinter_Arrow[i], ward.Splinter[i], ward::kArrowAboveInjury);
     }
@@ -151,7 +151,7 @@ const WardTool kPluckerTool = {
     Spot::Splinters, kPluckerTipFromFinger, 0, Hospital_View::Done_Splinters, 5,
     picturesLater,
     ward::propsOf(kProps), 0, nullptr, nullptr, nullptr,
-    {ward::kArrowHint.picture}, makeHints, nullptr, placeArrows,
+    {ward::kArrowHint.picture}, makeSplinterArrows, nullptr, placeSplinterArrows,
 };
 
 }  // namespace ward_tools

@@ -85,14 +85,14 @@ void startProps(Hospital_View& ward) {
 // The two circles the pads must cover, the same for every patient (design units).
 constexpr eng::Vec2 kCirclesAt[Hospital_View::kShockSpots] = {{340, 495}, {435, 495}};
 
-void makeHints(Hospital_View& ward) {
+void makeCircles(Hospital_View& ward) {
     for (eng::Sprite*& circle : ward.Shock_Target) circle = ward.Make_Hint(ward::kCircleHint);
     for (eng::Sprite*& arrow : ward.Shock_Arrow) arrow = ward.Make_Hint(ward::kArrowHint);
 }
-void placeMarkers(Hospital_View& ward, int) {
+void placeCircles(Hospital_View& ward, int) {
     for (int i = 0; i < Hospital_View::kShockSpots; ++i) ward.Place_Marker(ward.Shock_Target[i], &kCirclesAt[i], ward::Pulse::B);
 }
-void placeArrows(Hospital_View& ward) {
+void pointAtCircles(Hospital_View& ward) {
     for (int i = 0; i < Hospital_View::kShockSpots; ++i) {
         ward.Place_Arrow(ward.Shock_Arrow[i], ward.Shock_Target[i], ward::kArrowAboveMarker);
     }
@@ -122,7 +122,7 @@ const WardTool kShockTool = {
     Spot::Shock, {0, 0}, 0, Hospital_View::Done_Shock, 3,
     picturesLater,
     ward::propsOf(kProps), 0, startProps, nullptr, nullptr,
-    {ward::kCircleHint.picture, ward::kArrowHint.picture}, makeHints, placeMarkers, placeArrows,
+    {ward::kCircleHint.picture, ward::kArrowHint.picture}, makeCircles, placeCircles, pointAtCircles,
 };
 
 }  // namespace ward_tools

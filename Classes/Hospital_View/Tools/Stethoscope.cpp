@@ -87,7 +87,7 @@ void startProps(Hospital_View& ward) {
 }
 
 // The monitor's frames after its first (the prop's own picture).
-std::vector<std::string> picturesRunning() {
+std::vector<std::string> monitorFramesLater() {
     ward::FrameRun rest = kTvFrames;
     rest.first = kTvFrames.first + 1;
     return ward::framesOf(rest);
@@ -143,7 +143,7 @@ const WardTool kStethoscopeTool = {
     nullptr,
     Spot::Stethoscope, {0, 0}, kPulsesShown * kPulseInterval + kHoldPast, Hospital_View::Done_Heartbeat, 0,
     nullptr,
-    ward::propsOf(kProps), 0, startProps, picturesRunning, &kHint,
+    ward::propsOf(kProps), 0, startProps, monitorFramesLater, &kHint,
 };
 
 }  // namespace ward_tools
