@@ -270,6 +270,20 @@ public:
     // What the ward reports of its progress, for tests and automated players.
     bool Is_Done(int treatment) const;  // false for a number no tool has
     int Done_Count() const;
+    // The read-outs' runs so far, the pills swallowed, whether splinter i is
+    // out, wound i's count towards healing, and whether sound `sound`
+    // (SoundRequest) waits to be played; false or 0 for no such splinter,
+    // wound or sound.
+    int Pulses_Shown() const { return Heartbeat_Count; }
+    int Temperatures_Shown() const { return Thermometer_Count; }
+    int Pills_Swallowed() const { return Pills_Given; }
+    bool Is_Splinter_Out(int i) const;
+    int Wound_Rubs(int i) const;
+    bool Is_Sound_Requested(int sound) const;
+    // Asks for sound `sound` (SoundRequest), played by the next Sound_Effect_Play_Action.
+    void Request_Sound(int sound);
+    // Splinter i is out of the patient, on the plate.
+    void Splinter_Out(int i);
 
     // ---- Members ----
     // Sounds asked for, played by Sound_Effect_Play_Action

@@ -80,6 +80,14 @@ int Hospital_View::Done_Count() const {
     return static_cast<int>(std::count(Treatment_Done.begin(), Treatment_Done.end(), true));
 }
 
+bool Hospital_View::Is_Splinter_Out(int i) const { return i >= 0 && i < kSplinters && Splinter_Removed[i]; }
+
+void Hospital_View::Splinter_Out(int i) {
+    if (i >= 0 && i < kSplinters) Splinter_Removed[i] = true;
+}
+
+int Hospital_View::Wound_Rubs(int i) const { return i >= 0 && i < kWounds ? Wound_Rub_Count[i] : 0; }
+
 bool Hospital_View::All_Treatments_Done() const {
     for (bool done : Treatment_Done) {
         if (!done) return false;

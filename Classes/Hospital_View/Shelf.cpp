@@ -46,6 +46,14 @@ void Hospital_View::Stop_All_Button_Action() {
     Hide_All_Hints();
 }
 
+void Hospital_View::Request_Sound(int sound) {
+    if (sound >= 0 && sound < kSoundRequests) Sound_Request[sound] = true;
+}
+
+bool Hospital_View::Is_Sound_Requested(int sound) const {
+    return sound >= 0 && sound < kSoundRequests && Sound_Request[sound];
+}
+
 void Hospital_View::Sound_Effect_Play_Action() {
     for (const ward::SoundRow& sound : ward::kSoundPlayOrder) {
         if (!Sound_Request[sound.request]) continue;

@@ -32,9 +32,9 @@ bool Hospital_View::Tool_Take(int slot) {
     const auto at = std::find_if(Tools.begin(), Tools.end(), [slot](const WardTool* t) { return t->slot == slot; });
     if (at == Tools.end()) return false;
     const WardTool& tool = **at;
-    if (tool.soundBeforeClear != kNoSound) Sound_Request[tool.soundBeforeClear] = true;
+    if (tool.soundBeforeClear != kNoSound) Request_Sound(tool.soundBeforeClear);
     Stop_All_Button_Action();
-    if (tool.soundAfterClear != kNoSound) Sound_Request[tool.soundAfterClear] = true;
+    if (tool.soundAfterClear != kNoSound) Request_Sound(tool.soundAfterClear);
     if (tool.guard == ToolGuard::PlasterOnHand && Hand_Plaster->isVisible()) return false;
     if (tool.guard == ToolGuard::NeedleInPatient && Hits(Energy_Needle, Energy_Target)) return false;
     Enable_Disable_Button(false);

@@ -306,7 +306,7 @@ TEST(BloodPressure, TheCuffOnItsSpotPushesTheCheckAndTheBackButtonGivesTheWardBa
 
     // Under the check the ward's counter does not run: a flag set now is not judged.
     ASSERT_FALSE(view->Is_Done(H::Done_Splinters));
-    for (bool& removed : view->Splinter_Removed) removed = true;
+    for (int i = 0; i < H::kSplinters; ++i) view->Splinter_Out(i);
     session->wait(3.0);
     EXPECT_FALSE(view->Is_Done(H::Done_Splinters));
 

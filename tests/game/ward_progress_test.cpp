@@ -27,7 +27,7 @@ TEST(WardProgress, FifteenFlagsShowNoPanelAndTheSixteenthEndsTheLevel) {
 
     // Six of seven splinters out, every other treatment done.
     markAllDoneBut(*view, Hospital_View::Done_Splinters);
-    for (int i = 0; i < 6; ++i) view->Splinter_Removed[i] = true;
+    for (int i = 0; i < 6; ++i) view->Splinter_Out(i);
     session.wait(3.0);
     EXPECT_EQ(doneCount(*view), 15);
     EXPECT_EQ(view->LVL_Bg, nullptr);
@@ -38,7 +38,7 @@ TEST(WardProgress, FifteenFlagsShowNoPanelAndTheSixteenthEndsTheLevel) {
     EXPECT_EQ(view->Note().Note_Tick(5)->fileName(), "Note_Right_UnMark.png");
 
     const std::size_t from = session.trace().size();
-    view->Splinter_Removed[6] = true;
+    view->Splinter_Out(6);
     session.wait(1.0);
     ASSERT_NE(view->LVL_Bg, nullptr);
     const double shownAt = session.now();
@@ -96,7 +96,7 @@ TEST(WardProgress, EveryWayOutStopsTheLoopingSounds) {
         session.wait(2.0);
         session.down(435, 495, 0);  // a finger on the heart
         session.frame();
-        view->Sound_Request[Hospital_View::Sound_Heartbeat] = true;
+        view->Request_Sound(Hospital_View::Sound_Heartbeat);
         view->Sound_Effect_Play_Action();
         const std::size_t from = session.trace().size();
         switch (way) {
@@ -192,8 +192,8 @@ TEST(WardProgress, BandagePiecesAndThePlasterHealOnTime) {
         EXPECT_EQ(view->Wound[1]->getOpacity(), s.wound2);
         EXPECT_EQ(view->Plaster_Problem->getOpacity(), s.hand);
     }
-    EXPECT_EQ(view->Wound_Rub_Count[0], 30);
-    EXPECT_EQ(view->Wound_Rub_Count[1], 60);
+    EXPECT_EQ(view->Wound_Rubs(0), 30);
+    EXPECT_EQ(view->Wound_Rubs(1), 60);
     EXPECT_TRUE(view->Is_Done(Hospital_View::Done_Hand));
     EXPECT_EQ(view->Note().Note_Tick(9)->fileName(), "Note_Right_Mark.png");
     EXPECT_FALSE(view->Is_Done(Hospital_View::Done_Wounds));  // five wounds still bleed

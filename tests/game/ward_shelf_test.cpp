@@ -203,14 +203,14 @@ TEST(WardShelf, SoundRequestsPlayInTheirOrderAndClear) {
     ASSERT_NE(view, nullptr);
     const std::size_t from = session.trace().size();
 
-    view->Sound_Request[Hospital_View::Sound_FourthOuch] = true;
-    view->Sound_Request[Hospital_View::Sound_PlateDrop] = true;
-    view->Sound_Request[Hospital_View::Sound_Heartbeat] = true;
-    view->Sound_Request[Hospital_View::Sound_Cleaning] = true;
+    view->Request_Sound(Hospital_View::Sound_FourthOuch);
+    view->Request_Sound(Hospital_View::Sound_PlateDrop);
+    view->Request_Sound(Hospital_View::Sound_Heartbeat);
+    view->Request_Sound(Hospital_View::Sound_Cleaning);
     view->Sound_Effect_Play_Action();
     view->Sound_Effect_Play_Action();  // nothing is pending any more
     EXPECT_EQ(traceOf(session, "sound play", from),
               (std::vector<std::string>{"sound play HeartBeat.mp3 loop=1", "sound play Crack_Plate_Drop.mp3 loop=0",
                                         "sound play Injury_Remover.mp3 loop=1", "sound play Ouch.mp3 loop=0"}));
-    for (bool pending : view->Sound_Request) EXPECT_FALSE(pending);
+    for (int sound = 0; sound < Hospital_View::kSoundRequests; ++sound) EXPECT_FALSE(view->Is_Sound_Requested(sound));
 }

@@ -47,7 +47,7 @@ TEST(WardToolEdges, ATapOnAToolButtonTakesTheToolAndPutsItAwayTreatingNothing) {
         EXPECT_EQ(doneCount(*view), 0);
         EXPECT_EQ(view->Next_Bandage_Tag, H::kFirstBandageTag) << "an unplaced piece is taken away";
         EXPECT_EQ(view->getChildByTag(H::kFirstBandageTag), nullptr);
-        EXPECT_EQ(view->Pills_Given, 0);
+        EXPECT_EQ(view->Pills_Swallowed(), 0);
     }
 }
 
@@ -99,7 +99,7 @@ TEST(WardToolEdges, ReleasesOffTheSpotPutTheToolsBack) {
     session->frame();
     EXPECT_NEAR(designAt(view->Shelf().Pill(0)).x, pillHome.x, 0.05);
     EXPECT_NEAR(designAt(view->Shelf().Pill(0)).y, pillHome.y, 0.05);
-    EXPECT_EQ(view->Pills_Given, 0);
+    EXPECT_EQ(view->Pills_Swallowed(), 0);
     EXPECT_EQ(doneCount(*view), 0);
 }
 
@@ -117,7 +117,7 @@ TEST(WardToolEdges, SixPillsOnTheMouthTickTheNoteAndTheBoxStaysEmpty) {
         dragTo(*session, designAt(view->Shelf().Tool_Menu(H::Tool_Pills)), mouth);
         session->up(mouth.x, mouth.y);
         session->frame();
-        EXPECT_EQ(view->Pills_Given, pill + 1);
+        EXPECT_EQ(view->Pills_Swallowed(), pill + 1);
         EXPECT_TRUE(played(*session, "Medicine.mp3 loop=0", mark));
         EXPECT_EQ(view->Is_Done(H::Done_Pills), pill == H::kPills - 1);
         session->wait(0.6);
@@ -132,7 +132,7 @@ TEST(WardToolEdges, SixPillsOnTheMouthTickTheNoteAndTheBoxStaysEmpty) {
     dragTo(*session, designAt(view->Shelf().Tool_Menu(H::Tool_Pills)), {600, 700});
     session->up(600, 700);
     session->frame();
-    EXPECT_EQ(view->Pills_Given, H::kPills);
+    EXPECT_EQ(view->Pills_Swallowed(), H::kPills);
 }
 
 TEST(WardToolEdges, ButtonGuardsKeepTheHandEmpty) {
@@ -206,13 +206,13 @@ TEST(WardToolEdges, TheThermometerReadsOnlyWhenHeldStillOnTheMouth) {
         session->move(mouth.x + static_cast<float>(i % 2) * 4, mouth.y);
         session->frame();
     }
-    EXPECT_EQ(view->Thermometer_Count, 0);
+    EXPECT_EQ(view->Temperatures_Shown(), 0);
     session->wait(0.5);
 
     // Held still: a reading each second from 1 s on, 100 to 119, the fifth run completes.
     for (int reading = 1; reading <= 4; ++reading) {
         session->wait(1.0);
-        EXPECT_EQ(view->Thermometer_Count, reading);
+        EXPECT_EQ(view->Temperatures_Shown(), reading);
         const int shown = std::stoi(view->Thermometer_Label->getString());
         EXPECT_GE(shown, 100);
         EXPECT_LE(shown, 119);
@@ -221,7 +221,7 @@ TEST(WardToolEdges, TheThermometerReadsOnlyWhenHeldStillOnTheMouth) {
     session->up(mouth.x, mouth.y);  // the read-out runs on without the finger
     session->wait(1.0);
     EXPECT_TRUE(view->Is_Done(H::Done_Temperature));
-    EXPECT_EQ(view->Thermometer_Count, 0);
+    EXPECT_EQ(view->Temperatures_Shown(), 0);
     EXPECT_EQ(view->Patient().Expression_State(), H::ExpressionState::Happy);
     session->wait(1.2);
     EXPECT_TRUE(isParked(view->Thermometer_Move));
@@ -236,23 +236,23 @@ TEST(WardToolEdges, AnEarlyLiftOfTheStethoscopeStartsTheCountAgain) {
 
     pressButton(*session, view->Shelf().Tool_Menu(H::Tool_Stethoscope));
     dragTo(*session, designAt(view->Shelf().Tool_Menu(H::Tool_Stethoscope)), heart);
-    EXPECT_EQ(view->Heartbeat_Count, 1) << "the first pulse shows at the hit";
+    EXPECT_EQ(view->Pulses_Shown(), 1) << "the first pulse shows at the hit";
     session->wait(5.5);
-    EXPECT_EQ(view->Heartbeat_Count, 6);
+    EXPECT_EQ(view->Pulses_Shown(), 6);
     session->up(heart.x, heart.y);
     session->frame();
-    EXPECT_EQ(view->Heartbeat_Count, 0);
+    EXPECT_EQ(view->Pulses_Shown(), 0);
     EXPECT_FALSE(view->Is_Done(H::Done_Heartbeat));
     session->wait(1.0);
 
     // The next listening shows six pulses again, 70 to 74, and completes at 6 s.
     pressButton(*session, view->Shelf().Tool_Menu(H::Tool_Stethoscope));
     dragTo(*session, designAt(view->Shelf().Tool_Menu(H::Tool_Stethoscope)), heart);
-    EXPECT_EQ(view->Heartbeat_Count, 1);
+    EXPECT_EQ(view->Pulses_Shown(), 1);
     session->wait(0.5);
     for (int pulse = 2; pulse <= 6; ++pulse) {
         session->wait(1.0);
-        EXPECT_EQ(view->Heartbeat_Count, pulse);
+        EXPECT_EQ(view->Pulses_Shown(), pulse);
         const int shown = std::stoi(view->Heartbeat_Label->getString());
         EXPECT_GE(shown, 70);
         EXPECT_LE(shown, 74);

@@ -47,10 +47,10 @@ TEST(WardHandovers, EnergyBottleDocksItsNeedleAndStaysTwentyFiveSeconds) {
     session->wait(0.5);
     session->tap(720, 35);  // the drink's colour picker closed, the shelf back
     session->wait(kPageSettles);
-    view->Sound_Request[H::Sound_FirstOuch] = false;
+    view->Sound_Effect_Play_Action();  // set-up: no sound waits
     pressButton(*session, view->Shelf().Tool_Menu(H::Tool_EnergyBottle));
     EXPECT_EQ(toolsInHand(*view), 0);
-    EXPECT_TRUE(view->Sound_Request[H::Sound_FirstOuch]);
+    EXPECT_TRUE(view->Is_Sound_Requested(H::Sound_FirstOuch));
     EXPECT_TRUE(view->Shelf().Tool_Menu(H::Tool_EnergyBottle)->isVisible());
     session->up(at.x, at.y);
 

@@ -54,7 +54,7 @@ TEST(WardWoundCare, ThePluckerTakesTheLowerSplinterDropsItAndNeverTakesItAgain) 
     const eng::Vec2 plate{650, 300};
     dragTo(*session, fingerForTip(spot), fingerForTip(plate));
     EXPECT_EQ(view->Held_Splinter, 0);
-    EXPECT_TRUE(view->Splinter_Removed[2]);
+    EXPECT_TRUE(view->Is_Splinter_Out(2));
     EXPECT_FALSE(view->Splinter_In_Plucker);
     EXPECT_EQ(view->Plucker_Move->fileName(), "Plucker_Craker_Remover1.png");
 
@@ -72,7 +72,7 @@ TEST(WardWoundCare, ThePluckerTakesTheLowerSplinterDropsItAndNeverTakesItAgain) 
     EXPECT_EQ(view->Held_Splinter, 5);
     session->up(spot.x, spot.y + kPluckerReach);
     session->frame();
-    EXPECT_TRUE(view->Splinter_Removed[4]);
+    EXPECT_TRUE(view->Is_Splinter_Out(4));
     EXPECT_EQ(view->Held_Splinter, 0);
     EXPECT_EQ(view->Picked_Splinter, 0);
     session->wait(1.1);
@@ -172,8 +172,9 @@ TEST(WardWoundCare, APlacedPieceIsSelectedTurnedAndSentAwayOnceHealed) {
     view->LeftRotateAction();
     EXPECT_FLOAT_EQ(piece->getRotation(), 2.0f);
 
-    // Once its wound count is past 19, a tap sends the piece away.
-    view->Wound_Rub_Count[3] = 20;
+    // Once its wound count is past 19 (a second each under the piece), a tap sends the piece away.
+    for (int second = 0; second < 30 && view->Wound_Rubs(3) <= 19; ++second) session->wait(1.0);
+    ASSERT_GT(view->Wound_Rubs(3), 19);
     session->tap(wound.x, wound.y);
     session->wait(1.1);
     EXPECT_TRUE(isParked(piece));
@@ -290,10 +291,10 @@ TEST(WardReadOuts, FinishedBurstsLeaveTheWard) {
     for (int round = 0; round < 25; ++round) {
         for (const Completion& c : completions) {
             SCOPED_TRACE(c.name);
-            // The read-out's last run: the counts stand at their end.
-            view->Heartbeat_Count = 6;
-            view->Thermometer_Count = 4;
-            (view->*(c.complete))(0);
+            // The read-out run to its end: a reading a run, then the burst.
+            for (int run = 0; run < 10 && childrenOfType(*view, "Particles", c.burst) == 0; ++run) {
+                (view->*(c.complete))(0);
+            }
             session->frame();
             ASSERT_EQ(childrenOfType(*view, "Particles", c.burst), 1);
             session->wait(3.0);  // the burst's 0.5 s and its particles' lives (up to 1.8 s)

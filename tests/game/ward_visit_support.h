@@ -75,7 +75,7 @@ inline void pluckSplinters(HeadlessSession& session, H& view) {
     for (int tries = 0; tries < 2 * H::kSplinters; ++tries) {
         int next = -1;
         for (int i = 0; i < H::kSplinters && next < 0; ++i) {
-            if (!view.Splinter_Removed[i]) next = i;
+            if (!view.Is_Splinter_Out(i)) next = i;
         }
         if (next < 0) return;
         const eng::Vec2 tip = designAt(view.Splinter[next]);

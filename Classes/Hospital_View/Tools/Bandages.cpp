@@ -169,7 +169,7 @@ void Hospital_View::BandageColorAction(eng::Ref* sender) {
 
 void Hospital_View::BandageColorCloseAction() {
     if (!Pickers_.Bandage_Picker().isOpen()) return;
-    Sound_Request[Sound_Bandage] = true;
+    Request_Sound(Sound_Bandage);
     Sound_Effect_Play_Action();
     Show_Button(Hospital_View::Tool_Bandages);
     Pickers_.Bandage_Picker().Hide();

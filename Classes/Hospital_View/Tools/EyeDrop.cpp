@@ -33,7 +33,7 @@ void drag(Hospital_View& ward) {
     ward.EyeDrop_Tip->setVisible(false);
     for (eng::Sprite* eye : {ward.Eye_Injury_1, ward.Eye_Injury_2}) {
         if (!ward.Hits(ward.EyeDrop_Tip, eye)) continue;
-        ward.Sound_Request[Hospital_View::Sound_EyeDrops] = true;
+        ward.Request_Sound(Hospital_View::Sound_EyeDrops);
         ward.Sound_Effect_Play_Action();
         ward.EyeDrop_Drop->setScaleX(ward.Scale_X);
         ward.EyeDrop_Drop->setScaleY(ward.Scale_Y);

@@ -147,7 +147,7 @@ void Hospital_View::InjectionColorAction(eng::Ref* sender) {
 
 void Hospital_View::InjectionColorCloseAction() {
     if (!Pickers_.Injection_Picker().isOpen()) return;
-    Sound_Request[Sound_ThirdOuch] = true;
+    Request_Sound(Sound_ThirdOuch);
     Sound_Effect_Play_Action();
     RemoveSplinters_Expression();
     // The plunger goes down and the liquid empties.

@@ -28,7 +28,7 @@ void putAway(Hospital_View& ward) {
         pill->setPosition(ward.design(ward.Pill_Start_X, ward.Pill_Start_Y));
         return;
     }
-    ward.Sound_Request[Hospital_View::Sound_Medicine] = true;
+    ward.Request_Sound(Hospital_View::Sound_Medicine);
     ward.Sound_Effect_Play_Action();
     if (ward.Pills_Given == kLastPill) {
         ward.Treatment_Mark(Hospital_View::Done_Pills);

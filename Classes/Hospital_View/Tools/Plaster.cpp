@@ -97,7 +97,7 @@ void Hospital_View::PlasterColorAction(eng::Ref* sender) {
 
 void Hospital_View::PlasterColorCloseAction() {
     if (!Pickers_.Plaster_Picker().isOpen()) return;
-    Sound_Request[Sound_Plaster] = true;
+    Request_Sound(Sound_Plaster);
     Sound_Effect_Play_Action();
     Show_Button(Hospital_View::Tool_Plaster);
     Plaster_Move->setPosition(parked());

@@ -71,8 +71,8 @@ void pick(Hospital_View& ward) {
     for (int i = 0; i < Hospital_View::kSplinters; ++i) {
         // A pulled splinter lies in the plate or flies off; it is never picked again.
         if (ward.Splinter_Removed[i] || !ward.Hits(ward.Plucker_Tip, ward.Splinter[i])) continue;
-        ward.Sound_Request[Hospital_View::Sound_PlateDrop] = true;
-        ward.Sound_Request[Hospital_View::Sound_SecondOuch] = true;
+        ward.Request_Sound(Hospital_View::Sound_PlateDrop);
+        ward.Request_Sound(Hospital_View::Sound_SecondOuch);
         ward.Sound_Effect_Play_Action();
         ward.RemoveSplinters_Expression();
         ward.Held_Splinter = ward.Picked_Splinter = i + 1;
@@ -108,7 +108,7 @@ eng::Sprite* heldSplinter(const Hospital_View& ward) {
 
 void markRemoved(Hospital_View& ward, int picked) {
     if (picked < 1 || picked > Hospital_View::kSplinters) return;
-    ward.Splinter_Removed[picked - 1] = true;
+    ward.Splinter_Out(picked - 1);
 }
 
 std::vector<std::string> picturesLater() { return {kPluckerHolding}; }

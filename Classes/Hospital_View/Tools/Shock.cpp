@@ -41,7 +41,7 @@ void drag(Hospital_View& ward) {
     ward.Shock_Light->setPosition(at);
     const bool onBoth = ward.Hits(ward.Shock_Move, ward.Shock_Target[0]) && ward.Hits(ward.Shock_Move, ward.Shock_Target[1]);
     if (!onBoth || !ward.Shock_Target[0]->isVisible() || !ward.Shock_Target[1]->isVisible()) return;
-    ward.Sound_Request[Hospital_View::Sound_Shock] = true;
+    ward.Request_Sound(Hospital_View::Sound_Shock);
     ward.Sound_Effect_Play_Action();
     ward.RemoveSplinters_Expression();
     ward.Shock_Target[0]->setVisible(false);

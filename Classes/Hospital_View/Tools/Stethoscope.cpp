@@ -46,7 +46,7 @@ void drag(Hospital_View& ward) {
     }
     if (!ward.Hits(ward.Stethoscope_Move, ward.Stethoscope_Target) || !ward.Stethoscope_Target->isVisible() || ward.Heartbeat_Count != 0)
         return;
-    ward.Sound_Request[Hospital_View::Sound_Heartbeat] = true;
+    ward.Request_Sound(Hospital_View::Sound_Heartbeat);
     ward.Sound_Effect_Play_Action();
     ward.Sad_Expression();
     ward.Stethoscope_Target->setVisible(false);

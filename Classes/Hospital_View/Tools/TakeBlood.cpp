@@ -36,7 +36,7 @@ void drag(Hospital_View& ward) {
         ward.TakeBlood_Move->setPosition(ward.Touch_Point);
         return;
     }
-    ward.Sound_Request[Hospital_View::Sound_FourthOuch] = true;
+    ward.Request_Sound(Hospital_View::Sound_FourthOuch);
     ward.Sound_Effect_Play_Action();
     ward.RemoveSplinters_Expression();
     ward.Tool_Active[Hospital_View::Tool_TakeBlood] = false;

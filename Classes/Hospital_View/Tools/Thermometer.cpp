@@ -39,7 +39,7 @@ void drag(Hospital_View& ward) {
         ward.Thermometer_Label->setPosition(ward.Offset_From(ward.Touch_Point, kThermoLabelFromFinger.x, kThermoLabelFromFinger.y));
         return;
     }
-    ward.Sound_Request[Hospital_View::Sound_Fever] = true;
+    ward.Request_Sound(Hospital_View::Sound_Fever);
     ward.Sound_Effect_Play_Action();
     ward.Thermometer_Expression();
     ward.Thermometer_Move->setPosition(ward.Offset_From(ward.Mouth_Target, kThermometerDocked.x, kThermometerDocked.y));
