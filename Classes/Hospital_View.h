@@ -27,10 +27,15 @@
 
 #include "Department_View.h"
 #include "LevelCompletePanel.h"
+#include "Hospital_View/WardHints.h"
 #include "Hospital_View/WardNote.h"
 #include "Hospital_View/WardPatient.h"
 #include "Hospital_View/WardPickers.h"
+#include "Hospital_View/WardProgress.h"
+#include "Hospital_View/WardProps.h"
+#include "Hospital_View/WardReadOuts.h"
 #include "Hospital_View/WardShelf.h"
+#include "Hospital_View/WardToolState.h"
 #include "Hospital_View/WardTools.h"
 #include "core/Action.h"
 #include "core/Geometry.h"
@@ -60,16 +65,16 @@ struct WardTool;
 class Hospital_View : public Department_View, public LevelCompletePanel {
 public:
     static constexpr int kPatients = 6;
-    static constexpr int kSplinters = 7;
-    static constexpr int kWounds = 7;
+    static constexpr int kSplinters = WardProps::kSplinters;
+    static constexpr int kWounds = WardProps::kWounds;
     static constexpr int kPills = WardShelf::kPills;
     static constexpr int kPages = WardShelf::kPages;
     static constexpr int kToolSlots = 18;
-    static constexpr int kTreatments = 16;
+    static constexpr int kTreatments = WardProgress::kTreatments;
     static constexpr int kNoteTicks = WardNote::kTicks;
-    static constexpr int kShockSpots = 2;
-    static constexpr int kEyes = 2;
-    static constexpr int kFirstBandageTag = 10000;
+    static constexpr int kShockSpots = WardHints::kShockSpots;
+    static constexpr int kEyes = WardHints::kEyes;
+    static constexpr int kFirstBandageTag = WardToolState::kFirstBandageTag;
 
     // Which face shows; None until the first expression is set.
     using ExpressionState = WardPatient::ExpressionState;
@@ -274,9 +279,9 @@ public:
     // out, wound i's count towards healing, and whether sound `sound`
     // (SoundRequest) waits to be played; false or 0 for no such splinter,
     // wound or sound.
-    int Pulses_Shown() const { return Heartbeat_Count; }
-    int Temperatures_Shown() const { return Thermometer_Count; }
-    int Pills_Swallowed() const { return Pills_Given; }
+    int Pulses_Shown() const { return Read_Outs_.Heartbeat_Count; }
+    int Temperatures_Shown() const { return Read_Outs_.Thermometer_Count; }
+    int Pills_Swallowed() const { return Progress_.Pills_Given; }
     bool Is_Splinter_Out(int i) const;
     int Wound_Rubs(int i) const;
     bool Is_Sound_Requested(int sound) const;
@@ -297,111 +302,19 @@ public:
     // touch never takes the address of an old one).
     std::vector<eng::RefPtr<eng::Touch>> Ward_Touches;
 
-    // Injuries
-    eng::Sprite* Splinter[kSplinters] = {};
-    eng::Sprite* Wound[kWounds] = {};
-    eng::Sprite* Eye_Injury_1 = nullptr;
-    eng::Sprite* Eye_Injury_2 = nullptr;
-    eng::Sprite* Plaster_Problem = nullptr;
-    int Plaster_Side = 0;  // 1: the hurt hand on the right, drawn mirrored
-    eng::Sprite* Hand_Plaster = nullptr;
-    eng::Sprite* Nose_Drop = nullptr;
-    eng::Sprite* Dust_Plate = nullptr;
-
-    // Props, by tool
-    eng::Sprite* XRay_Blend = nullptr;
-    eng::Sprite* XRay_Frame = nullptr;
-    eng::Sprite* Stethoscope_Move = nullptr;
-    eng::Sprite* Tv_Screen = nullptr;
-    eng::RefPtr<eng::Animation> Tv_Animation;
-    eng::RefPtr<eng::Action> Tv_Animate;
-    eng::RefPtr<eng::Action> Tv_Forever;
-    eng::Sprite* BloodPressor_Move = nullptr;
-    eng::Sprite* Shock_Move = nullptr;
-    eng::Sprite* Shock_Light = nullptr;
-    eng::RefPtr<eng::Animation> Shock_Animation;
-    eng::RefPtr<eng::Action> Shock_Animate;
-    eng::Sprite* Energy_Pipe_Fix = nullptr;
-    eng::Sprite* Energy_Bottle = nullptr;
-    eng::Sprite* Energy_Bottle_Fill = nullptr;
-    eng::RefPtr<eng::Animation> Energy_Animation;
-    eng::RefPtr<eng::Action> Energy_Animate;
-    eng::Sprite* Energy_Clipart = nullptr;
-    eng::Sprite* Energy_Pipe_Move = nullptr;
-    eng::Sprite* Energy_Needle = nullptr;
-    eng::Sprite* Thermometer_Move = nullptr;
-    eng::Sprite* Plucker_Move = nullptr;
-    eng::Sprite* Plucker_Tip = nullptr;
-    eng::Sprite* TakeBlood_Move = nullptr;
-    eng::RefPtr<eng::Animation> TakeBlood_Animation;
-    eng::RefPtr<eng::Action> TakeBlood_Animate;
-    eng::Sprite* Cotton_Cleaner1 = nullptr;
-    eng::Sprite* Cotton_Cleaner2 = nullptr;
-    eng::Sprite* EyeDrop_Tip = nullptr;
-    eng::Sprite* EyeDrop_Bottle = nullptr;
-    eng::Sprite* EyeDrop_Drop = nullptr;
-    eng::Sprite* Injection_Push = nullptr;
-    eng::Sprite* Injection_ColorBack = nullptr;
-    eng::Sprite* Injection_Color = nullptr;
-    eng::Sprite* Injection_Needle = nullptr;
-    eng::Sprite* Injection_Imoji = nullptr;
-    eng::Sprite* Injection_Tip = nullptr;
-    eng::Sprite* Plaster_Move = nullptr;
-    eng::Sprite* Plaster_Imoji = nullptr;
-    eng::Sprite* Tisue_Tip = nullptr;
-    eng::Sprite* Tisue_Move = nullptr;
-    eng::Sprite* Sirup_Spoon = nullptr;
-    eng::Sprite* Sirup_Tip = nullptr;
-
-    // Hints
-    eng::Sprite* Stethoscope_Target = nullptr;
-    eng::Sprite* Stethoscope_Arrow = nullptr;
-    eng::Sprite* BloodPressure_Target = nullptr;
-    eng::Sprite* BloodPressure_Arrow = nullptr;
-    eng::Sprite* Shock_Target[kShockSpots] = {};
-    eng::Sprite* Shock_Arrow[kShockSpots] = {};
-    eng::Sprite* Energy_Target = nullptr;
-    eng::Sprite* Energy_Arrow = nullptr;
-    eng::Sprite* Mouth_Target = nullptr;
-    eng::Sprite* Thermometer_Arrow = nullptr;
-    eng::Sprite* Splinter_Arrow[kSplinters] = {};
-    eng::Sprite* TakeBlood_Target = nullptr;
-    eng::Sprite* TakeBlood_Arrow = nullptr;
-    eng::Sprite* Wound_Arrow[kWounds] = {};
-    eng::Sprite* EyeDrop_Arrow[kEyes] = {};
-    eng::Sprite* Injection_Target = nullptr;
-    eng::Sprite* Injection_Arrow = nullptr;
-    eng::Sprite* Plaster_Arrow = nullptr;
-
-    // Tool state
-    bool Splinter_In_Plucker = false;
-    int Held_Splinter = 0;    // 1 + index of the splinter in the plucker; 0 for none
-    int Picked_Splinter = 0;  // the same, taken at pick-up
-    eng::Sprite* Bandage_Move = nullptr;
-    int Next_Bandage_Tag = 0;
-    int Placing_Bandage_Tag = 0;
-    int Selected_Bandage_Tag = 0;
-    bool Bandage_On_Wound = false;
-    eng::Sprite* Rotate_Right_Sprite = nullptr;
-    eng::Sprite* Rotate_Left_Sprite = nullptr;
-    float Pill_Start_X = 0;  // design units
-    float Pill_Start_Y = 0;  // design units
-
-    // Read-outs
-    int Heartbeat_Count = 0;
-    int Thermometer_Count = 0;
-    // The latest bursts; each leaves the ward when it is done, these keep it.
-    eng::RefPtr<eng::ParticleSystem> Heartbeat_Particle;
-    eng::RefPtr<eng::ParticleSystem> Result_Particle;
-    eng::LabelTTF* Heartbeat_Label = nullptr;
-    eng::LabelTTF* Thermometer_Label = nullptr;
-
-    // Progress and note (the level-complete panel's LVL_ members come from LevelCompletePanel)
-    bool Splinter_Removed[kSplinters] = {};
-    int Wound_Rub_Count[kWounds] = {};
-    int Plaster_Rub_Count = 0;
-    int Pills_Given = 0;
-    std::vector<bool> Treatment_Done = std::vector<bool>(kTreatments);  // sized by the tools' flags at build
+    // The ward's parts of state: the injuries and every tool's props, the
+    // hint markers and arrows, what the tool in the hand is doing, the
+    // read-outs and what has been treated.
+    WardProps& Props() { return Props_; }
+    const WardProps& Props() const { return Props_; }
+    WardHints& Hints() { return Hints_; }
+    const WardHints& Hints() const { return Hints_; }
+    WardToolState& Tool_State() { return Tool_State_; }
+    const WardToolState& Tool_State() const { return Tool_State_; }
+    WardReadOuts& Read_Outs() { return Read_Outs_; }
+    const WardReadOuts& Read_Outs() const { return Read_Outs_; }
+    WardProgress& Progress() { return Progress_; }
+    const WardProgress& Progress() const { return Progress_; }
 
     // ---- Tools (each in Hospital_View/Tools/; the shared steps in Hospital_View/ToolSteps.cpp) ----
     // The ward's table of tools (their buttons are the shelf's).
@@ -523,8 +436,13 @@ private:
     WardNote Note_;
     WardShelf Shelf_;
     WardPickers Pickers_;
+    WardProps Props_;
+    WardHints Hints_;
+    WardToolState Tool_State_;
+    WardReadOuts Read_Outs_;
+    WardProgress Progress_;
     bool Level_Complete_ = false;
     // Every hint made, and each tool's prop sprites by table place.
-    std::vector<eng::Sprite*> Hints_;
+    std::vector<eng::Sprite*> Made_Hints_;
     std::vector<std::vector<eng::Sprite*>> Tool_Props_;
 };

@@ -11,7 +11,7 @@
 eng::Sprite* Hospital_View::Make_Hint(const char* picture, int depth) {
     eng::Sprite* hint = parkSprite(*this, picture, 1.0f, depth);
     hint->setOpacity(0);
-    Hints_.push_back(hint);
+    Made_Hints_.push_back(hint);
     return hint;
 }
 
@@ -20,8 +20,8 @@ eng::Sprite* Hospital_View::Make_Hint(const ward::HintLook& look) { return Make_
 void Hospital_View::Notification_Create_For_All_Button() {
     for (const ward_tools::WardTool* tool : Tools) {
         if (const ward::MarkerHint* hint = tool->markerHint) {
-            this->*hint->marker = Make_Hint(hint->look);
-            this->*hint->arrow = Make_Hint(ward::kArrowHint);
+            Hints_.*hint->marker = Make_Hint(hint->look);
+            Hints_.*hint->arrow = Make_Hint(ward::kArrowHint);
         }
         if (tool->makeHints) tool->makeHints(*this);
     }
@@ -34,7 +34,7 @@ void Hospital_View::Notification_Position_For_All_Character() {
     Place_Markers(Patient_Selection_Global);
     for (const ward_tools::WardTool* tool : Tools) {
         if (const ward::MarkerHint* hint = tool->markerHint) {
-            Place_Arrow(this->*hint->arrow, this->*hint->marker, hint->arrowRule);
+            Place_Arrow(Hints_.*hint->arrow, Hints_.*hint->marker, hint->arrowRule);
         }
         if (tool->placeArrows) tool->placeArrows(*this);
     }
@@ -44,7 +44,7 @@ void Hospital_View::Place_Markers(int patient) {
     if (!isPatient(patient)) return;
     for (const ward_tools::WardTool* tool : Tools) {
         if (const ward::MarkerHint* hint = tool->markerHint) {
-            Place_Marker(this->*hint->marker, patientRow(hint->at, patient), hint->pulse);
+            Place_Marker(Hints_.*hint->marker, patientRow(hint->at, patient), hint->pulse);
         }
         if (tool->placeMarkers) tool->placeMarkers(*this, patient);
     }
@@ -89,5 +89,5 @@ void Hospital_View::Place_Arrow(eng::Sprite* arrow, const eng::Node* mark, const
 }
 
 void Hospital_View::Hide_All_Hints() {
-    for (eng::Sprite* hint : Hints_) hint->setVisible(false);
+    for (eng::Sprite* hint : Made_Hints_) hint->setVisible(false);
 }

@@ -45,20 +45,20 @@ void Hospital_View::Make_Tool_Props(const ward_tools::WardTool& tool, std::vecto
         switch (row.make) {
             case ward::Make::Sprite: {
                 eng::Sprite* sprite = Make_Prop(row, numbered(row.picture, Patient_Selection_Global));
-                if (row.member) this->*row.member = sprite;
+                if (row.member) Props_.*row.member = sprite;
                 kept.push_back(sprite);
                 break;
             }
             case ward::Make::Readout:
-                this->*row.label = Make_Readout(row);
+                Read_Outs_.*row.label = Make_Readout(row);
                 break;
             case ward::Make::Splinters:
                 for (int i = 0; i < kSplinters; ++i) {
-                    Splinter[i] = Make_Prop(row, numbered(row.picture, i % ward::kSplinterPictures + 1));
+                    Props_.Splinter[i] = Make_Prop(row, numbered(row.picture, i % ward::kSplinterPictures + 1));
                 }
                 break;
             case ward::Make::Wounds:
-                for (int i = 0; i < kWounds; ++i) Wound[i] = Make_Prop(row, numbered(row.picture, i + 1));
+                for (int i = 0; i < kWounds; ++i) Props_.Wound[i] = Make_Prop(row, numbered(row.picture, i + 1));
                 break;
         }
     }
@@ -90,23 +90,23 @@ void Hospital_View::Injury_Position_For_All_Character() {
     const ward::InjuryRow* row = patientRow(ward::kInjuries, Patient_Selection_Global);
     if (!row) return;
 
-    for (int i = 0; i < kSplinters; ++i) Splinter[i]->setPosition(design(row->splinterAt[i]));
-    for (int i = 0; i < kWounds; ++i) Wound[i]->setPosition(design(row->woundAt[i]));
+    for (int i = 0; i < kSplinters; ++i) Props_.Splinter[i]->setPosition(design(row->splinterAt[i]));
+    for (int i = 0; i < kWounds; ++i) Props_.Wound[i]->setPosition(design(row->woundAt[i]));
 
-    Eye_Injury_1->setFlipX(true);
-    Eye_Injury_1->setPosition(design(row->eyeInjury1At));
-    Eye_Injury_2->setFlipX(false);
-    Eye_Injury_2->setPosition(design(row->eyeInjury2At));
+    Props_.Eye_Injury_1->setFlipX(true);
+    Props_.Eye_Injury_1->setPosition(design(row->eyeInjury1At));
+    Props_.Eye_Injury_2->setFlipX(false);
+    Props_.Eye_Injury_2->setPosition(design(row->eyeInjury2At));
 
-    Plaster_Side = static_cast<int>(eng::Random::instance().next() & 1u);
-    const ward::HandRow& hand = row->handSide[Plaster_Side];
-    const bool mirrored = Plaster_Side == 1;
-    Plaster_Problem->setFlipX(mirrored);
-    Plaster_Problem->setPosition(design(hand.problemAt));
-    Plaster_Problem->setRotation(hand.problemTurn);
-    Hand_Plaster->setFlipX(mirrored);
-    Hand_Plaster->setPosition(design(hand.plasterAt));
-    Hand_Plaster->setVisible(false);
+    Props_.Plaster_Side = static_cast<int>(eng::Random::instance().next() & 1u);
+    const ward::HandRow& hand = row->handSide[Props_.Plaster_Side];
+    const bool mirrored = Props_.Plaster_Side == 1;
+    Props_.Plaster_Problem->setFlipX(mirrored);
+    Props_.Plaster_Problem->setPosition(design(hand.problemAt));
+    Props_.Plaster_Problem->setRotation(hand.problemTurn);
+    Props_.Hand_Plaster->setFlipX(mirrored);
+    Props_.Hand_Plaster->setPosition(design(hand.plasterAt));
+    Props_.Hand_Plaster->setVisible(false);
 
-    Nose_Drop->setPosition(design(row->noseAt));
+    Props_.Nose_Drop->setPosition(design(row->noseAt));
 }

@@ -18,8 +18,8 @@ constexpr int kDustPlateDepth = 20;
 }  // namespace
 
 void Hospital_View::Create_All_Button() {
-    Dust_Plate = placeSprite(*this, "Dustcontainer_Plate.png", kDustPlateAt, 1.0f, kDustPlateDepth);
-    Dust_Plate->setFlipX(true);
+    Props_.Dust_Plate = placeSprite(*this, "Dustcontainer_Plate.png", kDustPlateAt, 1.0f, kDustPlateDepth);
+    Props_.Dust_Plate->setFlipX(true);
     Shelf_.buildButtons(*this, Tools, [this](const WardTool& tool) { tool.press(*this); });
 }
 

@@ -3,13 +3,39 @@
 // arrows and per-animal marker places stand in its file (WardTool.h).
 // Design units, seconds, degrees clockwise.
 #pragma once
+#include "Hospital_View/WardProps.h"
 #include "Patient.h"
 #include "core/Geometry.h"
 
-class Hospital_View;
 namespace eng {
 class Sprite;
 }  // namespace eng
+
+// The ward's hint markers and arrows (held by Hospital_View::Hints()), made
+// invisible by their tools and shown by the tool buttons.
+struct WardHints {
+    static constexpr int kShockSpots = 2;
+    static constexpr int kEyes = 2;
+
+    eng::Sprite* Stethoscope_Target = nullptr;
+    eng::Sprite* Stethoscope_Arrow = nullptr;
+    eng::Sprite* BloodPressure_Target = nullptr;
+    eng::Sprite* BloodPressure_Arrow = nullptr;
+    eng::Sprite* Shock_Target[kShockSpots] = {};
+    eng::Sprite* Shock_Arrow[kShockSpots] = {};
+    eng::Sprite* Energy_Target = nullptr;
+    eng::Sprite* Energy_Arrow = nullptr;
+    eng::Sprite* Mouth_Target = nullptr;  // the thermometer's, the syrup's and the pills'
+    eng::Sprite* Thermometer_Arrow = nullptr;
+    eng::Sprite* Splinter_Arrow[WardProps::kSplinters] = {};
+    eng::Sprite* TakeBlood_Target = nullptr;
+    eng::Sprite* TakeBlood_Arrow = nullptr;
+    eng::Sprite* Wound_Arrow[WardProps::kWounds] = {};
+    eng::Sprite* EyeDrop_Arrow[kEyes] = {};
+    eng::Sprite* Injection_Target = nullptr;
+    eng::Sprite* Injection_Arrow = nullptr;
+    eng::Sprite* Plaster_Arrow = nullptr;
+};
 
 namespace ward {
 
@@ -47,11 +73,11 @@ constexpr ArrowRule kArrowBelowNeedle{{0, -30}, {0, -50}, -90, false};  // take 
 // Most tools' hint: a marker on its spot of the patient, placed per animal,
 // and an arrow beside it. The ward makes, places and hides these itself.
 struct MarkerHint {
-    eng::Sprite* Hospital_View::*marker;
+    eng::Sprite* WardHints::*marker;
     HintLook look;
     Pulse pulse;
     const eng::Vec2 (&at)[kPatientCount];  // design units, per patient 1..6
-    eng::Sprite* Hospital_View::*arrow;
+    eng::Sprite* WardHints::*arrow;
     ArrowRule arrowRule;
 };
 

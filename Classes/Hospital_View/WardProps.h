@@ -8,13 +8,81 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/Action.h"
 #include "core/Geometry.h"
+#include "media/Animate.h"
+#include "services/Ref.h"
 
-class Hospital_View;
 namespace eng {
 class LabelTTF;
 class Sprite;
 }  // namespace eng
+struct WardReadOuts;
+
+// The injuries on the patient and every tool's props (the ward's part of
+// them, held by Hospital_View::Props()). Each is a plain pointer into the
+// ward's node tree, made parked or placed by its tool's rows; the frame
+// animations and actions run again are held for the ward's life.
+struct WardProps {
+    static constexpr int kSplinters = 7;
+    static constexpr int kWounds = 7;
+
+    // Injuries
+    eng::Sprite* Splinter[kSplinters] = {};
+    eng::Sprite* Wound[kWounds] = {};
+    eng::Sprite* Eye_Injury_1 = nullptr;
+    eng::Sprite* Eye_Injury_2 = nullptr;
+    eng::Sprite* Plaster_Problem = nullptr;
+    int Plaster_Side = 0;  // 1: the hurt hand on the right, drawn mirrored
+    eng::Sprite* Hand_Plaster = nullptr;
+    eng::Sprite* Nose_Drop = nullptr;
+    eng::Sprite* Dust_Plate = nullptr;
+
+    // Props, by tool
+    eng::Sprite* XRay_Blend = nullptr;
+    eng::Sprite* XRay_Frame = nullptr;
+    eng::Sprite* Stethoscope_Move = nullptr;
+    eng::Sprite* Tv_Screen = nullptr;
+    eng::RefPtr<eng::Animation> Tv_Animation;
+    eng::RefPtr<eng::Action> Tv_Animate;
+    eng::RefPtr<eng::Action> Tv_Forever;
+    eng::Sprite* BloodPressor_Move = nullptr;
+    eng::Sprite* Shock_Move = nullptr;
+    eng::Sprite* Shock_Light = nullptr;
+    eng::RefPtr<eng::Animation> Shock_Animation;
+    eng::RefPtr<eng::Action> Shock_Animate;
+    eng::Sprite* Energy_Pipe_Fix = nullptr;
+    eng::Sprite* Energy_Bottle = nullptr;
+    eng::Sprite* Energy_Bottle_Fill = nullptr;
+    eng::RefPtr<eng::Animation> Energy_Animation;
+    eng::RefPtr<eng::Action> Energy_Animate;
+    eng::Sprite* Energy_Clipart = nullptr;
+    eng::Sprite* Energy_Pipe_Move = nullptr;
+    eng::Sprite* Energy_Needle = nullptr;
+    eng::Sprite* Thermometer_Move = nullptr;
+    eng::Sprite* Plucker_Move = nullptr;
+    eng::Sprite* Plucker_Tip = nullptr;
+    eng::Sprite* TakeBlood_Move = nullptr;
+    eng::RefPtr<eng::Animation> TakeBlood_Animation;
+    eng::RefPtr<eng::Action> TakeBlood_Animate;
+    eng::Sprite* Cotton_Cleaner1 = nullptr;
+    eng::Sprite* Cotton_Cleaner2 = nullptr;
+    eng::Sprite* EyeDrop_Tip = nullptr;
+    eng::Sprite* EyeDrop_Bottle = nullptr;
+    eng::Sprite* EyeDrop_Drop = nullptr;
+    eng::Sprite* Injection_Push = nullptr;
+    eng::Sprite* Injection_ColorBack = nullptr;
+    eng::Sprite* Injection_Color = nullptr;
+    eng::Sprite* Injection_Needle = nullptr;
+    eng::Sprite* Injection_Imoji = nullptr;
+    eng::Sprite* Injection_Tip = nullptr;
+    eng::Sprite* Plaster_Move = nullptr;
+    eng::Sprite* Plaster_Imoji = nullptr;
+    eng::Sprite* Tisue_Tip = nullptr;
+    eng::Sprite* Tisue_Move = nullptr;
+    eng::Sprite* Sirup_Spoon = nullptr;
+    eng::Sprite* Sirup_Tip = nullptr;
+};
 
 namespace ward {
 
@@ -38,7 +106,7 @@ struct PropRow {
     Make make;
     // Where the ward keeps it (Make::Sprite); null keeps it only among its
     // tool's props (Hospital_View::Tool_Prop).
-    eng::Sprite* Hospital_View::*member;
+    eng::Sprite* WardProps::*member;
     const char* picture;  // "%d" is filled with the patient number
     bool parked;          // false: placed at `at`
     eng::Vec2 at;         // design units
@@ -48,7 +116,7 @@ struct PropRow {
     bool flipX;
     uint8_t opacity;
     bool visible;
-    eng::LabelTTF* Hospital_View::*label = nullptr;  // Make::Readout
+    eng::LabelTTF* WardReadOuts::*label = nullptr;  // Make::Readout
     const LabelStyle* style = nullptr;               // Make::Readout
 };
 

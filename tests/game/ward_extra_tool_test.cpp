@@ -108,7 +108,7 @@ TEST_F(WardExtraTool, ItsPropAndItsMarkerAreMadeWithTheWards) {
     EXPECT_EQ(lens(*ward)->getParent(), ward);
     EXPECT_EQ(lens(*ward)->getPosition(), ward->parked());
     EXPECT_EQ(ward->Tool_Prop(kMagnifierSlot, 1), nullptr);
-    EXPECT_EQ(ward->Tool_Prop(H::Tool_XRay, 0), ward->XRay_Blend) << "the game's tools' props are kept by slot too";
+    EXPECT_EQ(ward->Tool_Prop(H::Tool_XRay, 0), ward->Props().XRay_Blend) << "the game's tools' props are kept by slot too";
 
     ASSERT_NE(lensMarker, nullptr);
     EXPECT_TRUE(near(designAt(lensMarker), kLensMarkerAt[0], 0.5f)) << "placed for the bear";

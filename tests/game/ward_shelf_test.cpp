@@ -164,13 +164,13 @@ TEST(WardShelf, SwipeChangesNothingAndButtonsSwitchTogether) {
 
     // Clearing the tool in hand hides every hint, whose motions go on.
     ASSERT_TRUE(view->Tool_Take(Hospital_View::Tool_Stethoscope));
-    view->Stethoscope_Target->setOpacity(255);
+    view->Hints().Stethoscope_Target->setOpacity(255);
     view->Stop_All_Button_Action();
     EXPECT_EQ(view->Tools_In_Hand(), 0);
-    EXPECT_FALSE(view->Stethoscope_Target->isVisible());
-    EXPECT_FALSE(view->Plaster_Arrow->isVisible());
-    EXPECT_FALSE(view->Wound_Arrow[6]->isVisible());
-    EXPECT_EQ(view->Stethoscope_Target->numberOfRunningActions(), 1u);
+    EXPECT_FALSE(view->Hints().Stethoscope_Target->isVisible());
+    EXPECT_FALSE(view->Hints().Plaster_Arrow->isVisible());
+    EXPECT_FALSE(view->Hints().Wound_Arrow[6]->isVisible());
+    EXPECT_EQ(view->Hints().Stethoscope_Target->numberOfRunningActions(), 1u);
 }
 
 TEST(WardShelf, ToolButtonsAreFoundByTheirToolsSlot) {

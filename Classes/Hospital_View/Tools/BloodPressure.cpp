@@ -24,11 +24,11 @@ void putAway(Hospital_View& ward);
 void openCheck();
 
 void drag(Hospital_View& ward) {
-    ward.BloodPressor_Move->setPosition(ward.Touch_Point);
-    if (!ward.Hits(ward.BloodPressor_Move, ward.BloodPressure_Target)) return;
+    ward.Props().BloodPressor_Move->setPosition(ward.Touch_Point);
+    if (!ward.Hits(ward.Props().BloodPressor_Move, ward.Hints().BloodPressure_Target)) return;
     ward.Sad_Expression();
-    ward.BloodPressure_Target->setVisible(false);
-    ward.BloodPressor_Move->setPosition(ward.parked());
+    ward.Hints().BloodPressure_Target->setVisible(false);
+    ward.Props().BloodPressor_Move->setPosition(ward.parked());
     ward.Show_Button(Hospital_View::Tool_BloodPressure);
     ward.Stop_All_Button_Action();
     ward.Enable_Disable_Button(true);
@@ -37,7 +37,7 @@ void drag(Hospital_View& ward) {
 }
 
 void putAway(Hospital_View& ward) {
-    ward.BloodPressor_Move->setPosition(ward.parked());
+    ward.Props().BloodPressor_Move->setPosition(ward.parked());
     ward.Show_Button(Hospital_View::Tool_BloodPressure);
 }
 
@@ -46,7 +46,7 @@ void openCheck() {
 }
 
 constexpr ward::PropRow kProps[] = {
-    {Make::Sprite, &Hospital_View::BloodPressor_Move, "BloodPressor_Btn.png", true, N, C, 50, 1, false, 255, true},
+    {Make::Sprite, &WardProps::BloodPressor_Move, "BloodPressor_Btn.png", true, N, C, 50, 1, false, 255, true},
 };
 
 constexpr const char* kCheckerPicture = "BloodPressureChecker.png";
@@ -56,16 +56,16 @@ constexpr ward::ArrowRule kArrowLeftOfMarker{{-48.75f, 0}, {-63.75f, 0}, 0, fals
 
 // Its marker and the arrow beside it.
 constexpr ward::MarkerHint kHint{
-    &Hospital_View::BloodPressure_Target, {kCheckerPicture, ward::kCheckerDepth}, ward::Pulse::A, kMarkerAt,
-    &Hospital_View::BloodPressure_Arrow, kArrowLeftOfMarker,
+    &WardHints::BloodPressure_Target, {kCheckerPicture, ward::kCheckerDepth}, ward::Pulse::A, kMarkerAt,
+    &WardHints::BloodPressure_Arrow, kArrowLeftOfMarker,
 };
 
 }  // namespace
 
 void Hospital_View::Btn_BloodPressorAction() {
     if (!Tool_Take(Tool_BloodPressure)) return;
-    Show_Target_Hint(BloodPressure_Target);
-    Show_Arrow_Hint(BloodPressure_Arrow);
+    Show_Target_Hint(Hints_.BloodPressure_Target);
+    Show_Arrow_Hint(Hints_.BloodPressure_Arrow);
 }
 
 namespace ward_tools {

@@ -26,7 +26,7 @@ constexpr eng::Vec2 kInjectionBurstAbove{0, 75};    // design units above the in
 // they sit docked on the injection spot (displacements in design units).
 constexpr eng::Vec2 kSyringeTipFromFinger{0, -150};  // the needle's point
 struct SyringePieceRow {
-    eng::Sprite* Hospital_View::*piece;
+    eng::Sprite* WardProps::*piece;
     eng::Vec2 belowFinger;
     bool docks;  // the piece moves onto the spot when the needle reaches it
     eng::Vec2 onTarget;
@@ -35,12 +35,12 @@ struct SyringePieceRow {
 // clang-format off
 const SyringePieceRow kSyringePieces[] = {
     // piece                                  below finger  docks  on the spot
-    {&Hospital_View::Injection_Push,       {0, -75},     true,  {0, 75}},
-    {&Hospital_View::Injection_ColorBack,  {0, -150},    true,  {0, 0}},
-    {&Hospital_View::Injection_Color,      {0, -85},     true,  {0, 65}},
-    {&Hospital_View::Injection_Needle,     {0, -150},    true,  {0, 0}},
-    {&Hospital_View::Injection_Imoji,      {0, -150},    true,  {0, 0}},
-    {&Hospital_View::Injection_Tip,        kSyringeTipFromFinger, false, {0, 0}},
+    {&WardProps::Injection_Push,       {0, -75},     true,  {0, 75}},
+    {&WardProps::Injection_ColorBack,  {0, -150},    true,  {0, 0}},
+    {&WardProps::Injection_Color,      {0, -85},     true,  {0, 65}},
+    {&WardProps::Injection_Needle,     {0, -150},    true,  {0, 0}},
+    {&WardProps::Injection_Imoji,      {0, -150},    true,  {0, 0}},
+    {&WardProps::Injection_Tip,        kSyringeTipFromFinger, false, {0, 0}},
 };
 // clang-format on
 
@@ -52,41 +52,41 @@ void putAway(Hospital_View& ward);
 void parkSyringe(Hospital_View& ward);
 
 void drag(Hospital_View& ward) {
-    if (ward.Hits(ward.Injection_Tip, ward.Injection_Target)) {
-        ward.Injection_Target->setVisible(false);
+    if (ward.Hits(ward.Props().Injection_Tip, ward.Hints().Injection_Target)) {
+        ward.Hints().Injection_Target->setVisible(false);
         ward.Tool_Active[Hospital_View::Tool_Injection] = false;
         for (const SyringePieceRow& row : kSyringePieces) {
-            if (row.docks) (ward.*(row.piece))->setPosition(ward.Offset_From(ward.Injection_Target, row.onTarget.x, row.onTarget.y));
+            if (row.docks) (ward.Props().*(row.piece))->setPosition(ward.Offset_From(ward.Hints().Injection_Target, row.onTarget.x, row.onTarget.y));
         }
         ward.InjectionColorDisplay();
         return;
     }
     for (const SyringePieceRow& row : kSyringePieces) {
-        (ward.*(row.piece))->setPosition(ward.Offset_From(ward.Touch_Point, row.belowFinger.x, row.belowFinger.y));
+        (ward.Props().*(row.piece))->setPosition(ward.Offset_From(ward.Touch_Point, row.belowFinger.x, row.belowFinger.y));
     }
-    ward.Injection_Tip->setVisible(false);
-    ward.Injection_Color->setColor(kInjectionLiquid);
+    ward.Props().Injection_Tip->setVisible(false);
+    ward.Props().Injection_Color->setColor(kInjectionLiquid);
 }
 
 void putAway(Hospital_View& ward) {
-    if (!ward.Injection_Target->isVisible() || ward.Hits(ward.Injection_Tip, ward.Injection_Target)) return;
+    if (!ward.Hints().Injection_Target->isVisible() || ward.Hits(ward.Props().Injection_Tip, ward.Hints().Injection_Target)) return;
     ward.Show_Button(Hospital_View::Tool_Injection);
     parkSyringe(ward);
 }
 
 void parkSyringe(Hospital_View& ward) {
-    for (const SyringePieceRow& row : kSyringePieces) (ward.*(row.piece))->setPosition(ward.parked());
+    for (const SyringePieceRow& row : kSyringePieces) (ward.Props().*(row.piece))->setPosition(ward.parked());
 }
 
 std::vector<std::string> picturesLater() { return {ward_pickers::kInjectionNeedleChosen}; }
 
 constexpr ward::PropRow kProps[] = {
-    {Make::Sprite, &Hospital_View::Injection_Push, "Injection_Push.png", true, N, {0.5f, 0}, 50, 1, false, 255, true},
-    {Make::Sprite, &Hospital_View::Injection_ColorBack, "Injection_ColorBack.png", true, N, {0.5f, 0}, 50, 1, false, 255, true},
-    {Make::Sprite, &Hospital_View::Injection_Color, "Injection_Color.png", true, N, {0.5f, 0}, 50, 1, false, 255, true},
-    {Make::Sprite, &Hospital_View::Injection_Needle, "Injection_Niddle1.png", true, N, {0.5f, 0}, 50, 1, false, 255, true},
-    {Make::Sprite, &Hospital_View::Injection_Imoji, "Injection0_Imoji.png", true, N, {0.5f, 0}, 50, 1, false, 255, true},
-    {Make::Sprite, &Hospital_View::Injection_Tip, "Intersect_Point.png", true, N, C, 50, 1, false, 255, true},
+    {Make::Sprite, &WardProps::Injection_Push, "Injection_Push.png", true, N, {0.5f, 0}, 50, 1, false, 255, true},
+    {Make::Sprite, &WardProps::Injection_ColorBack, "Injection_ColorBack.png", true, N, {0.5f, 0}, 50, 1, false, 255, true},
+    {Make::Sprite, &WardProps::Injection_Color, "Injection_Color.png", true, N, {0.5f, 0}, 50, 1, false, 255, true},
+    {Make::Sprite, &WardProps::Injection_Needle, "Injection_Niddle1.png", true, N, {0.5f, 0}, 50, 1, false, 255, true},
+    {Make::Sprite, &WardProps::Injection_Imoji, "Injection0_Imoji.png", true, N, {0.5f, 0}, 50, 1, false, 255, true},
+    {Make::Sprite, &WardProps::Injection_Tip, "Intersect_Point.png", true, N, C, 50, 1, false, 255, true},
 };
 
 // Design units, per patient 1..6.
@@ -94,31 +94,31 @@ constexpr eng::Vec2 kMarkerAt[] = {{560, 380}, {513, 442}, {540, 478}, {502, 460
 
 // Its marker and the arrow beside it.
 constexpr ward::MarkerHint kHint{
-    &Hospital_View::Injection_Target, ward::kCircleHint, ward::Pulse::B, kMarkerAt,
-    &Hospital_View::Injection_Arrow, ward::kArrowBelowNeedle,
+    &WardHints::Injection_Target, ward::kCircleHint, ward::Pulse::B, kMarkerAt,
+    &WardHints::Injection_Arrow, ward::kArrowBelowNeedle,
 };
 
 }  // namespace
 
 void Hospital_View::Btn_InjectionAction() {
     if (!Tool_Take(Tool_Injection)) return;
-    Show_Target_Hint(Injection_Target);
-    Show_Arrow_Hint(Injection_Arrow);
-    Injection_Color->setColor(kInjectionLiquid);
-    Injection_Color->setScaleX(Scale_X);
-    Injection_Color->setScaleY(Scale_Y);
-    Injection_Needle->setTexture("Injection_Niddle1.png");
-    Injection_Imoji->setTexture("Injection0_Imoji.png");
+    Show_Target_Hint(Hints_.Injection_Target);
+    Show_Arrow_Hint(Hints_.Injection_Arrow);
+    Props_.Injection_Color->setColor(kInjectionLiquid);
+    Props_.Injection_Color->setScaleX(Scale_X);
+    Props_.Injection_Color->setScaleY(Scale_Y);
+    Props_.Injection_Needle->setTexture("Injection_Niddle1.png");
+    Props_.Injection_Imoji->setTexture("Injection0_Imoji.png");
 }
 
 void Hospital_View::Injection_Complete(float) {
     Happy_Expression();
-    Result_Particle = Read_Out_Burst("Thermometer_Particals.plist",
-                                     Offset_From(Injection_Target, kInjectionBurstAbove.x, kInjectionBurstAbove.y));
+    Read_Outs_.Result_Particle = Read_Out_Burst("Thermometer_Particals.plist",
+                                     Offset_From(Hints_.Injection_Target, kInjectionBurstAbove.x, kInjectionBurstAbove.y));
     Show_Button(Hospital_View::Tool_Injection);
     // The plunger may still be on its way down: its move is stopped with the
     // parking, or it would carry the plunger back over the patient.
-    for (const SyringePieceRow& row : kSyringePieces) (this->*(row.piece))->stopAllActions();
+    for (const SyringePieceRow& row : kSyringePieces) (Props_.*(row.piece))->stopAllActions();
     parkSyringe(*this);
     Treatment_Mark(Done_Injection);
 }
@@ -138,9 +138,9 @@ void Hospital_View::InjectionColorDisplay() {
 void Hospital_View::InjectionColorAction(eng::Ref* sender) {
     if (!Pickers_.Injection_Picker().isOpen()) return;
     if (const int k = choiceOf(sender, kInjectionLayout)) {
-        Injection_Color->setColor(kLiquidColours[k - 1]);
-        Injection_Needle->setTexture(kInjectionNeedleChosen);
-        Injection_Imoji->setTexture(ward::numbered(kInjectionImoji, k));
+        Props_.Injection_Color->setColor(kLiquidColours[k - 1]);
+        Props_.Injection_Needle->setTexture(kInjectionNeedleChosen);
+        Props_.Injection_Imoji->setTexture(ward::numbered(kInjectionImoji, k));
     }
     InjectionColorCloseAction();
 }
@@ -151,11 +151,11 @@ void Hospital_View::InjectionColorCloseAction() {
     Sound_Effect_Play_Action();
     RemoveSplinters_Expression();
     // The plunger goes down and the liquid empties.
-    Injection_Push->stopAllActions();
-    Injection_Push->runAction(eng::MoveTo::create(
-        kInjectionGiveTime, eng::Vec2(Injection_Push->getPositionX(), Injection_Target->getPositionY())));
-    Injection_Color->stopAllActions();
-    Injection_Color->runAction(eng::ScaleTo::create(kInjectionGiveTime, Scale_X, 0));
+    Props_.Injection_Push->stopAllActions();
+    Props_.Injection_Push->runAction(eng::MoveTo::create(
+        kInjectionGiveTime, eng::Vec2(Props_.Injection_Push->getPositionX(), Hints_.Injection_Target->getPositionY())));
+    Props_.Injection_Color->stopAllActions();
+    Props_.Injection_Color->runAction(eng::ScaleTo::create(kInjectionGiveTime, Scale_X, 0));
     Pickers_.Injection_Picker().Hide();
     ColorPicker_Ward_On();
     scheduleOnce("Injection_Complete", [this](float dt) { Injection_Complete(dt); }, kInjectionCompleteAfter);

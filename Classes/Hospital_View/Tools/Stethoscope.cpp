@@ -39,28 +39,28 @@ void drag(Hospital_View& ward);
 void putAway(Hospital_View& ward);
 
 void drag(Hospital_View& ward) {
-    if (ward.Stethoscope_Target->isVisible()) {
-        ward.Stethoscope_Move->setPosition(ward.Touch_Point);
+    if (ward.Hints().Stethoscope_Target->isVisible()) {
+        ward.Props().Stethoscope_Move->setPosition(ward.Touch_Point);
     } else {
-        ward.Stethoscope_Move->setPosition(ward.Offset_From(ward.Stethoscope_Target, kStethoscopeDocked.x, kStethoscopeDocked.y));
+        ward.Props().Stethoscope_Move->setPosition(ward.Offset_From(ward.Hints().Stethoscope_Target, kStethoscopeDocked.x, kStethoscopeDocked.y));
     }
-    if (!ward.Hits(ward.Stethoscope_Move, ward.Stethoscope_Target) || !ward.Stethoscope_Target->isVisible() || ward.Heartbeat_Count != 0)
+    if (!ward.Hits(ward.Props().Stethoscope_Move, ward.Hints().Stethoscope_Target) || !ward.Hints().Stethoscope_Target->isVisible() || ward.Read_Outs().Heartbeat_Count != 0)
         return;
     ward.Request_Sound(Hospital_View::Sound_Heartbeat);
     ward.Sound_Effect_Play_Action();
     ward.Sad_Expression();
-    ward.Stethoscope_Target->setVisible(false);
+    ward.Hints().Stethoscope_Target->setVisible(false);
     ward.Display_Hearbeat_Count(0);
     ward.unschedule("Display_Hearbeat_Count");
     ward.schedule("Display_Hearbeat_Count", [&ward](float dt) { ward.Display_Hearbeat_Count(dt); }, kPulseInterval);
 }
 
 void putAway(Hospital_View& ward) {
-    ward.Stethoscope_Move->setPosition(ward.parked());
+    ward.Props().Stethoscope_Move->setPosition(ward.parked());
     ward.Show_Button(Hospital_View::Tool_Stethoscope);
     ward.unschedule("Display_Hearbeat_Count");
-    ward.Heartbeat_Count = 0;
-    for (eng::Node* monitor : {static_cast<eng::Node*>(ward.Tv_Screen), static_cast<eng::Node*>(ward.Heartbeat_Label)}) {
+    ward.Read_Outs().Heartbeat_Count = 0;
+    for (eng::Node* monitor : {static_cast<eng::Node*>(ward.Props().Tv_Screen), static_cast<eng::Node*>(ward.Read_Outs().Heartbeat_Label)}) {
         monitor->stopAllActions();
         monitor->runAction(eng::MoveTo::create(kMonitorAwayTime, ward.design(kMonitorAway)));
     }
@@ -69,9 +69,9 @@ void putAway(Hospital_View& ward) {
 constexpr ward::LabelStyle kHeartbeatStyle{"LiquidCrystal-Bold", 70, {255, 255, 255}, 0};
 constexpr ward::PropRow kProps[] = {
     // make, member, picture, parked, at, anchor, depth, factor, flipX, opacity, visible
-    {Make::Sprite, &Hospital_View::Stethoscope_Move, "Stethoscope_Move.png", true, N, {0.5f, 0.9f}, 50, 1, false, 255, true},
-    {Make::Sprite, &Hospital_View::Tv_Screen, "Tv_Screen1_Anim.png", false, kMonitorAway, C, 100, 1, false, 255, true},
-    {Make::Readout, nullptr, nullptr, false, kMonitorAway, C, 100, 1, false, 255, true, &Hospital_View::Heartbeat_Label,
+    {Make::Sprite, &WardProps::Stethoscope_Move, "Stethoscope_Move.png", true, N, {0.5f, 0.9f}, 50, 1, false, 255, true},
+    {Make::Sprite, &WardProps::Tv_Screen, "Tv_Screen1_Anim.png", false, kMonitorAway, C, 100, 1, false, 255, true},
+    {Make::Readout, nullptr, nullptr, false, kMonitorAway, C, 100, 1, false, 255, true, &WardReadOuts::Heartbeat_Label,
      &kHeartbeatStyle},
 };
 
@@ -80,10 +80,10 @@ constexpr ward::FrameRun kTvFrames{"Tv_Screen%d_Anim.png", 1, 29, 0.1f};
 constexpr float kTvPause = 0.5f;  // seconds
 
 void startProps(Hospital_View& ward) {
-    ward.Tv_Animation = eng::Animation::create(ward::framesOf(kTvFrames), kTvFrames.delay);
-    ward.Tv_Animate = eng::Animate::create(ward.Tv_Animation.get());
-    ward.Tv_Forever = eng::RepeatForever::create(eng::Sequence::create({ward.Tv_Animate.get(), eng::DelayTime::create(kTvPause)}));
-    ward.Tv_Screen->runAction(ward.Tv_Forever.get());
+    ward.Props().Tv_Animation = eng::Animation::create(ward::framesOf(kTvFrames), kTvFrames.delay);
+    ward.Props().Tv_Animate = eng::Animate::create(ward.Props().Tv_Animation.get());
+    ward.Props().Tv_Forever = eng::RepeatForever::create(eng::Sequence::create({ward.Props().Tv_Animate.get(), eng::DelayTime::create(kTvPause)}));
+    ward.Props().Tv_Screen->runAction(ward.Props().Tv_Forever.get());
 }
 
 // The monitor's frames after its first (the prop's own picture).
@@ -99,33 +99,33 @@ constexpr eng::Vec2 kMarkerAt[] = {{435, 495}, {420, 515}, {450, 457}, {420, 522
 
 // Its marker and the arrow beside it.
 constexpr ward::MarkerHint kHint{
-    &Hospital_View::Stethoscope_Target, {kCheckerPicture, ward::kCheckerDepth}, ward::Pulse::A, kMarkerAt,
-    &Hospital_View::Stethoscope_Arrow, ward::kArrowAboveMarker,
+    &WardHints::Stethoscope_Target, {kCheckerPicture, ward::kCheckerDepth}, ward::Pulse::A, kMarkerAt,
+    &WardHints::Stethoscope_Arrow, ward::kArrowAboveMarker,
 };
 
 }  // namespace
 
 void Hospital_View::Btn_StethoscopeAction() {
     if (!Tool_Take(Tool_Stethoscope)) return;
-    Show_Target_Hint(Stethoscope_Target);
-    Show_Arrow_Hint(Stethoscope_Arrow);
-    Heartbeat_Count = 0;
-    Heartbeat_Label->setString(ward::kReadoutStartText);
-    Heartbeat_Label->stopAllActions();
-    Heartbeat_Label->runAction(eng::MoveTo::create(kMonitorSlideTime, design(kHeartbeatLabelAt)));
-    Tv_Screen->stopAllActions();
-    Tv_Screen->runAction(eng::MoveTo::create(kMonitorSlideTime, design(kMonitorAt)));
-    Tv_Screen->runAction(Tv_Forever.get());
+    Show_Target_Hint(Hints_.Stethoscope_Target);
+    Show_Arrow_Hint(Hints_.Stethoscope_Arrow);
+    Read_Outs_.Heartbeat_Count = 0;
+    Read_Outs_.Heartbeat_Label->setString(ward::kReadoutStartText);
+    Read_Outs_.Heartbeat_Label->stopAllActions();
+    Read_Outs_.Heartbeat_Label->runAction(eng::MoveTo::create(kMonitorSlideTime, design(kHeartbeatLabelAt)));
+    Props_.Tv_Screen->stopAllActions();
+    Props_.Tv_Screen->runAction(eng::MoveTo::create(kMonitorSlideTime, design(kMonitorAt)));
+    Props_.Tv_Screen->runAction(Props_.Tv_Forever.get());
 }
 
 void Hospital_View::Display_Hearbeat_Count(float) {
-    if (Heartbeat_Count < kPulsesShown) {
-        Heartbeat_Label->setString(randomReading(kPulseLowest, kPulseSpread));
-        ++Heartbeat_Count;
+    if (Read_Outs_.Heartbeat_Count < kPulsesShown) {
+        Read_Outs_.Heartbeat_Label->setString(randomReading(kPulseLowest, kPulseSpread));
+        ++Read_Outs_.Heartbeat_Count;
         return;
     }
     Happy_Expression();
-    Heartbeat_Particle = Read_Out_Burst("Heart_Beat_Check_Particals.plist", design(kHeartBurstAt));
+    Read_Outs_.Heartbeat_Particle = Read_Out_Burst("Heart_Beat_Check_Particals.plist", design(kHeartBurstAt));
     unschedule("Display_Hearbeat_Count");
     Treatment_Mark(Done_Heartbeat);
 }

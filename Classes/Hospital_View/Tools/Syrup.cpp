@@ -21,26 +21,26 @@ void drag(Hospital_View& ward);
 void putAway(Hospital_View& ward);
 
 void drag(Hospital_View& ward) {
-    ward.Sirup_Spoon->setPosition(ward.Touch_Point);
-    ward.Sirup_Tip->setPosition(ward.Offset_From(ward.Touch_Point, kSpoonTipFromFinger.x, kSpoonTipFromFinger.y));
-    if (!ward.Hits(ward.Sirup_Tip, ward.Mouth_Target)) return;
+    ward.Props().Sirup_Spoon->setPosition(ward.Touch_Point);
+    ward.Props().Sirup_Tip->setPosition(ward.Offset_From(ward.Touch_Point, kSpoonTipFromFinger.x, kSpoonTipFromFinger.y));
+    if (!ward.Hits(ward.Props().Sirup_Tip, ward.Hints().Mouth_Target)) return;
     ward.Sound_Effect_Play_Action();
     ward.Sad_Expression();
-    ward.Sirup_Spoon->setTexture(kSpoonEmpty);
+    ward.Props().Sirup_Spoon->setTexture(kSpoonEmpty);
     ward.Treatment_Mark(Hospital_View::Done_Syrup);
 }
 
 void putAway(Hospital_View& ward) {
     ward.Show_Button(Hospital_View::Tool_Syrup);
-    ward.Sirup_Spoon->setPosition(ward.parked());
-    ward.Sirup_Tip->setPosition(ward.parked());
+    ward.Props().Sirup_Spoon->setPosition(ward.parked());
+    ward.Props().Sirup_Tip->setPosition(ward.parked());
 }
 
 std::vector<std::string> picturesLater() { return {kSpoonEmpty}; }
 
 constexpr ward::PropRow kProps[] = {
-    {Make::Sprite, &Hospital_View::Sirup_Spoon, "Sirup_Spoon_Fill.png", true, N, {1, 0.5f}, 50, 1, true, 255, true},
-    {Make::Sprite, &Hospital_View::Sirup_Tip, "Tisue_Intersect.png", true, N, C, 50, 1, false, 255, false},
+    {Make::Sprite, &WardProps::Sirup_Spoon, "Sirup_Spoon_Fill.png", true, N, {1, 0.5f}, 50, 1, true, 255, true},
+    {Make::Sprite, &WardProps::Sirup_Tip, "Tisue_Intersect.png", true, N, C, 50, 1, false, 255, false},
 };
 // Its props are made after every other tool's, as they always were (the
 // pictures' first use, and with it the order they are loaded in, follows).
@@ -51,7 +51,7 @@ constexpr int kPropsLast = 1;
 void Hospital_View::Btn_SirupBottleAction() {
     if (!Tool_Take(Tool_Syrup)) return;
     Medicine_Expression();
-    Sirup_Spoon->setTexture("Sirup_Spoon_Fill.png");
+    Props_.Sirup_Spoon->setTexture("Sirup_Spoon_Fill.png");
 }
 
 namespace ward_tools {

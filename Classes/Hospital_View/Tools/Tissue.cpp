@@ -24,14 +24,14 @@ void drag(Hospital_View& ward);
 void putAway(Hospital_View& ward);
 
 void drag(Hospital_View& ward) {
-    ward.Tisue_Move->setPosition(ward.Touch_Point);
-    ward.Tisue_Tip->setPosition(ward.Touch_Point);
-    if (!ward.Hits(ward.Tisue_Tip, ward.Nose_Drop)) return;
+    ward.Props().Tisue_Move->setPosition(ward.Touch_Point);
+    ward.Props().Tisue_Tip->setPosition(ward.Touch_Point);
+    if (!ward.Hits(ward.Props().Tisue_Tip, ward.Props().Nose_Drop)) return;
     ward.Sound_Effect_Play_Action();
     ward.Happy_Expression();
     ward.Tool_Active[Hospital_View::Tool_Tissue] = false;
-    const eng::Vec2 nose = ward.Nose_Drop->getPosition();
-    for (eng::Sprite* wiper : {ward.Tisue_Move, ward.Tisue_Tip}) {
+    const eng::Vec2 nose = ward.Props().Nose_Drop->getPosition();
+    for (eng::Sprite* wiper : {ward.Props().Tisue_Move, ward.Props().Tisue_Tip}) {
         wiper->stopAllActions();
         wiper->runAction(eng::Sequence::create({
             eng::Repeat::create(eng::Sequence::create({
@@ -42,24 +42,24 @@ void drag(Hospital_View& ward) {
             eng::MoveTo::create(kWipeTime, ward.parked()),
         }));
     }
-    ward.Nose_Drop->stopAllActions();
-    ward.Nose_Drop->setScaleX(0);
-    ward.Nose_Drop->setScaleY(0);
+    ward.Props().Nose_Drop->stopAllActions();
+    ward.Props().Nose_Drop->setScaleX(0);
+    ward.Props().Nose_Drop->setScaleY(0);
     ward.Treatment_Mark(Hospital_View::Done_Tissue);
 }
 
 void putAway(Hospital_View& ward) {
     ward.Show_Button(Hospital_View::Tool_Tissue);
-    for (eng::Sprite* wiper : {ward.Tisue_Move, ward.Tisue_Tip}) {
+    for (eng::Sprite* wiper : {ward.Props().Tisue_Move, ward.Props().Tisue_Tip}) {
         wiper->stopAllActions();
         wiper->setPosition(ward.parked());
     }
 }
 
 constexpr ward::PropRow kProps[] = {
-    {Make::Sprite, &Hospital_View::Nose_Drop, "Nose_Drop.png", true, N, {0.5f, 0.8f}, 0, 0, false, 255, true},
-    {Make::Sprite, &Hospital_View::Tisue_Tip, "Tisue_Intersect.png", true, N, C, 50, 1, false, 255, true},
-    {Make::Sprite, &Hospital_View::Tisue_Move, "Tisue_Move.png", true, N, C, 50, 1, false, 255, true},
+    {Make::Sprite, &WardProps::Nose_Drop, "Nose_Drop.png", true, N, {0.5f, 0.8f}, 0, 0, false, 255, true},
+    {Make::Sprite, &WardProps::Tisue_Tip, "Tisue_Intersect.png", true, N, C, 50, 1, false, 255, true},
+    {Make::Sprite, &WardProps::Tisue_Move, "Tisue_Move.png", true, N, C, 50, 1, false, 255, true},
 };
 
 }  // namespace
@@ -67,8 +67,8 @@ constexpr ward::PropRow kProps[] = {
 void Hospital_View::Btn_TisueAction() {
     if (!Tool_Take(Tool_Tissue)) return;
     Sad_Expression();
-    Nose_Drop->stopAllActions();
-    Nose_Drop->runAction(eng::ScaleTo::create(kNoseShowTime, Scale_X, Scale_Y));
+    Props_.Nose_Drop->stopAllActions();
+    Props_.Nose_Drop->runAction(eng::ScaleTo::create(kNoseShowTime, Scale_X, Scale_Y));
 }
 
 namespace ward_tools {

@@ -22,26 +22,26 @@ void putAway(Hospital_View& ward);
 
 void drag(Hospital_View& ward) {
     const eng::Vec2 at = ward.Offset_From(ward.Touch_Point, kXRayFromFinger.x, kXRayFromFinger.y);
-    ward.XRay_Frame->setPosition(at);
-    ward.XRay_Blend->setPosition(at);
+    ward.Props().XRay_Frame->setPosition(at);
+    ward.Props().XRay_Blend->setPosition(at);
     ward.Treatment_Mark(Hospital_View::Done_XRay);
 }
 
 void putAway(Hospital_View& ward) {
-    ward.XRay_Frame->setPosition(ward.parked());
-    ward.XRay_Blend->setPosition(ward.parked());
+    ward.Props().XRay_Frame->setPosition(ward.parked());
+    ward.Props().XRay_Blend->setPosition(ward.parked());
     ward.Show_Button(Hospital_View::Tool_XRay);
 }
 
 constexpr ward::PropRow kProps[] = {
     // make, member, picture, parked, at, anchor, depth, factor, flipX, opacity, visible
-    {Make::Sprite, &Hospital_View::XRay_Blend, "XRay_Blend_Blue.png", true, N, C, 50, 1, false, 255, true},
-    {Make::Sprite, &Hospital_View::XRay_Frame, "XRay_Frame.png", true, N, C, 50, 1, false, 255, true},
+    {Make::Sprite, &WardProps::XRay_Blend, "XRay_Blend_Blue.png", true, N, C, 50, 1, false, 255, true},
+    {Make::Sprite, &WardProps::XRay_Frame, "XRay_Frame.png", true, N, C, 50, 1, false, 255, true},
 };
 
 // The blend inverts what lies under the frame.
 void startProps(Hospital_View& ward) {
-    ward.XRay_Blend->setBlendFunc({eng::blend::ONE_MINUS_DST_COLOR, eng::blend::ZERO});
+    ward.Props().XRay_Blend->setBlendFunc({eng::blend::ONE_MINUS_DST_COLOR, eng::blend::ZERO});
 }
 
 }  // namespace
