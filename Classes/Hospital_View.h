@@ -290,17 +290,9 @@ public:
     // Splinter i is out of the patient, on the plate.
     void Splinter_Out(int i);
 
-    // ---- Members ----
-    // Sounds asked for, played by Sound_Effect_Play_Action
-    bool Sound_Request[kSoundRequests] = {};
-
-    // Touch
-    eng::Vec2 Touch_Point;     // window points, origin bottom left
-    float Touch_Start_Y = 0;   // window points
-    std::vector<bool> Tool_Active = std::vector<bool>(kToolSlots);  // sized by the tools' slots at build
-    // The touches the ward saw begin and has not seen end (held, so a new
-    // touch never takes the address of an old one).
-    std::vector<eng::RefPtr<eng::Touch>> Ward_Touches;
+    // ---- Parts and state ----
+    // The last touch point (window points, origin bottom left).
+    eng::Vec2 Touch_Point() const { return Touch_Point_; }
 
     // The ward's parts of state: the injuries and every tool's props, the
     // hint markers and arrows, what the tool in the hand is doing, the
@@ -317,8 +309,8 @@ public:
     const WardProgress& Progress() const { return Progress_; }
 
     // ---- Tools (each in Hospital_View/Tools/; the shared steps in Hospital_View/ToolSteps.cpp) ----
-    // The ward's table of tools (their buttons are the shelf's).
-    ward_tools::WardToolList Tools;
+    // The ward's table of tools, in shelf order.
+    const ward_tools::WardToolList& Tool_Table() const { return Tools; }
     // Tool_Active and Treatment_Done grown to hold every tool's slot and flag.
     void Size_Tool_Flags();
     // Each tool's step on a move (only the first tool in the hand), and
@@ -329,6 +321,9 @@ public:
     // tool has), and how many tools are.
     bool In_Hand(int slot) const;
     int Tools_In_Hand() const;
+    // The tool in slot `slot` leaves the hand (its steps go on where they
+    // stand); nothing for a slot no tool has.
+    void Let_Go(int slot);
 
     // The sixteen buttons' handlers, each in its tool's file.
     void Btn_XRayAction();
@@ -432,6 +427,19 @@ protected:
         : Department_View(DepartmentKind::Ward), Tools(std::move(tools)) {}
 
 private:
+    // The ward's table of tools (their buttons are the shelf's).
+    ward_tools::WardToolList Tools;
+    // Sounds asked for, played by Sound_Effect_Play_Action.
+    bool Sound_Request[kSoundRequests] = {};
+    // Touch: the last point (window points), where the touch began (window
+    // points), which tools are in the hand (sized by the tools' slots at
+    // build), and the touches the ward saw begin and has not seen end (held,
+    // so a new touch never takes the address of an old one).
+    eng::Vec2 Touch_Point_;
+    float Touch_Start_Y = 0;
+    std::vector<bool> Tool_Active = std::vector<bool>(kToolSlots);
+    std::vector<eng::RefPtr<eng::Touch>> Ward_Touches;
+
     WardPatient Patient_;
     WardNote Note_;
     WardShelf Shelf_;

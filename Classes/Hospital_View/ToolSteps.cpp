@@ -47,6 +47,10 @@ bool Hospital_View::In_Hand(int slot) const {
     return slot >= 0 && slot < static_cast<int>(Tool_Active.size()) && Tool_Active[slot];
 }
 
+void Hospital_View::Let_Go(int slot) {
+    if (slot >= 0 && slot < static_cast<int>(Tool_Active.size())) Tool_Active[slot] = false;
+}
+
 int Hospital_View::Tools_In_Hand() const {
     return static_cast<int>(std::count(Tool_Active.begin(), Tool_Active.end(), true));
 }

@@ -52,8 +52,8 @@ const WardTool kMagnifier = {
         if (ward.Tool_Take(kMagnifierSlot)) ward.Show_Target_Hint(lensMarker);
     },
     [](H& ward) {
-        lens(ward)->setPosition(ward.Touch_Point);
-        if (scene_geometry::boxHolds(ward.Patient().Body_Sprite(), ward.Touch_Point)) ward.Treatment_Mark(kMagnifierDone);
+        lens(ward)->setPosition(ward.Touch_Point());
+        if (scene_geometry::boxHolds(ward.Patient().Body_Sprite(), ward.Touch_Point())) ward.Treatment_Mark(kMagnifierDone);
     },
     [](H& ward) {
         ++putAways;

@@ -179,19 +179,19 @@ TEST(WardShelf, ToolButtonsAreFoundByTheirToolsSlot) {
     Hospital_View* view = openWard(session, 2);
     ASSERT_NE(view, nullptr);
     const WardShelf& shelf = view->Shelf();
-    ASSERT_EQ(shelf.Button_Count(), view->Tools.size());
-    for (std::size_t i = 0; i < view->Tools.size(); ++i) {
-        SCOPED_TRACE(view->Tools[i]->name);
-        EXPECT_EQ(shelf.Tool_Menu(view->Tools[i]->slot), shelf.Menu_At(i));
-        EXPECT_EQ(shelf.Tool_Item(view->Tools[i]->slot), shelf.Item_At(i));
+    ASSERT_EQ(shelf.Button_Count(), view->Tool_Table().size());
+    for (std::size_t i = 0; i < view->Tool_Table().size(); ++i) {
+        SCOPED_TRACE(view->Tool_Table()[i]->name);
+        EXPECT_EQ(shelf.Tool_Menu(view->Tool_Table()[i]->slot), shelf.Menu_At(i));
+        EXPECT_EQ(shelf.Tool_Item(view->Tool_Table()[i]->slot), shelf.Item_At(i));
     }
     // Slots no tool has (0 and 1 are never used), and places past the table.
     for (int slot : {-1, 0, 1, H::kToolSlots}) {
         EXPECT_EQ(shelf.Tool_Menu(slot), nullptr) << slot;
         EXPECT_EQ(shelf.Tool_Item(slot), nullptr) << slot;
     }
-    EXPECT_EQ(shelf.Menu_At(view->Tools.size()), nullptr);
-    EXPECT_EQ(shelf.Item_At(view->Tools.size()), nullptr);
+    EXPECT_EQ(shelf.Menu_At(view->Tool_Table().size()), nullptr);
+    EXPECT_EQ(shelf.Item_At(view->Tool_Table().size()), nullptr);
     EXPECT_EQ(shelf.Pill(H::kPills), nullptr);
     view->Show_Button(1);  // no button: nothing to show
 }

@@ -38,8 +38,8 @@ void turn(Hospital_View& ward, float degrees);
 void moveRotateButtons(Hospital_View& ward, eng::Vec2 left, eng::Vec2 right);
 
 void drag(Hospital_View& ward) {
-    if (!ward.Tool_State().Bandage_Move || ward.Touch_Point.y <= kBandageFollowsAboveY * ward.Scale_Y) return;
-    ward.Tool_State().Bandage_Move->setPosition(ward.Touch_Point);
+    if (!ward.Tool_State().Bandage_Move || ward.Touch_Point().y <= kBandageFollowsAboveY * ward.Scale_Y) return;
+    ward.Tool_State().Bandage_Move->setPosition(ward.Touch_Point());
 }
 
 void putAway(Hospital_View& ward) {
@@ -75,7 +75,7 @@ void newPiece(Hospital_View& ward) {
 bool touchBegan(Hospital_View& ward) {
     for (int tag = ward.Tool_State().Next_Bandage_Tag - 1; tag >= Hospital_View::kFirstBandageTag; --tag) {
         eng::Node* piece = ward.Bandage_Piece(tag);
-        if (!scene_geometry::boxHolds(piece, ward.Touch_Point)) continue;
+        if (!scene_geometry::boxHolds(piece, ward.Touch_Point())) continue;
         ward.Tool_State().Selected_Bandage_Tag = tag;
         moveRotateButtons(ward, kRotateLeftIn, kRotateRightIn);
         for (int i = 0; i < Hospital_View::kWounds; ++i) {
@@ -88,9 +88,9 @@ bool touchBegan(Hospital_View& ward) {
         }
         break;
     }
-    if (scene_geometry::boxHolds(ward.Tool_State().Rotate_Left_Sprite, ward.Touch_Point)) {
+    if (scene_geometry::boxHolds(ward.Tool_State().Rotate_Left_Sprite, ward.Touch_Point())) {
         ward.schedule("LeftRotateAction", [&ward](float) { ward.LeftRotateAction(); }, 0);
-    } else if (scene_geometry::boxHolds(ward.Tool_State().Rotate_Right_Sprite, ward.Touch_Point)) {
+    } else if (scene_geometry::boxHolds(ward.Tool_State().Rotate_Right_Sprite, ward.Touch_Point())) {
         ward.schedule("RightRotateAction", [&ward](float) { ward.RightRotateAction(); }, 0);
     } else {
         moveRotateButtons(ward, kRotateLeftOut, kRotateRightOut);

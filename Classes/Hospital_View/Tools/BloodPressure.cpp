@@ -24,7 +24,7 @@ void putAway(Hospital_View& ward);
 void openCheck();
 
 void drag(Hospital_View& ward) {
-    ward.Props().BloodPressor_Move->setPosition(ward.Touch_Point);
+    ward.Props().BloodPressor_Move->setPosition(ward.Touch_Point());
     if (!ward.Hits(ward.Props().BloodPressor_Move, ward.Hints().BloodPressure_Target)) return;
     ward.Sad_Expression();
     ward.Hints().BloodPressure_Target->setVisible(false);

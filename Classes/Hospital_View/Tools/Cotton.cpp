@@ -29,8 +29,8 @@ void drag(Hospital_View& ward);
 void putAway(Hospital_View& ward);
 
 void drag(Hospital_View& ward) {
-    ward.Props().Cotton_Cleaner1->setPosition(ward.Touch_Point);
-    ward.Props().Cotton_Cleaner2->setPosition(ward.Touch_Point);
+    ward.Props().Cotton_Cleaner1->setPosition(ward.Touch_Point());
+    ward.Props().Cotton_Cleaner2->setPosition(ward.Touch_Point());
     for (int i = 0; i < Hospital_View::kWounds; ++i) {
         if (!ward.Hits(ward.Props().Cotton_Cleaner1, ward.Props().Wound[i])) continue;
         const uint8_t clean = ward.Props().Cotton_Cleaner1->getOpacity();

@@ -55,9 +55,9 @@ void drag(Hospital_View& ward);
 void putAway(Hospital_View& ward);
 
 void drag(Hospital_View& ward) {
-    if (ward.Touch_Point.x < kNeedleReachX * ward.Scale_X) {
-        ward.Props().Energy_Pipe_Move->setPosition(ward.Touch_Point);
-        ward.Props().Energy_Needle->setPosition(ward.Touch_Point);
+    if (ward.Touch_Point().x < kNeedleReachX * ward.Scale_X) {
+        ward.Props().Energy_Pipe_Move->setPosition(ward.Touch_Point());
+        ward.Props().Energy_Needle->setPosition(ward.Touch_Point());
     }
     if (!ward.Hits(ward.Props().Energy_Needle, ward.Hints().Energy_Target)) return;
     ward.Hints().Energy_Target->setVisible(false);

@@ -27,9 +27,9 @@ void drag(Hospital_View& ward);
 void putAway(Hospital_View& ward);
 
 void drag(Hospital_View& ward) {
-    ward.Props().EyeDrop_Bottle->setPosition(ward.Touch_Point);
+    ward.Props().EyeDrop_Bottle->setPosition(ward.Touch_Point());
     ward.Props().EyeDrop_Bottle->setRotation(kBottleTilt);
-    ward.Props().EyeDrop_Tip->setPosition(ward.Offset_From(ward.Touch_Point, kDropTipFromFinger.x, kDropTipFromFinger.y));
+    ward.Props().EyeDrop_Tip->setPosition(ward.Offset_From(ward.Touch_Point(), kDropTipFromFinger.x, kDropTipFromFinger.y));
     ward.Props().EyeDrop_Tip->setVisible(false);
     for (eng::Sprite* eye : {ward.Props().Eye_Injury_1, ward.Props().Eye_Injury_2}) {
         if (!ward.Hits(ward.Props().EyeDrop_Tip, eye)) continue;

@@ -54,7 +54,7 @@ void parkSyringe(Hospital_View& ward);
 void drag(Hospital_View& ward) {
     if (ward.Hits(ward.Props().Injection_Tip, ward.Hints().Injection_Target)) {
         ward.Hints().Injection_Target->setVisible(false);
-        ward.Tool_Active[Hospital_View::Tool_Injection] = false;
+        ward.Let_Go(Hospital_View::Tool_Injection);
         for (const SyringePieceRow& row : kSyringePieces) {
             if (row.docks) (ward.Props().*(row.piece))->setPosition(ward.Offset_From(ward.Hints().Injection_Target, row.onTarget.x, row.onTarget.y));
         }
@@ -62,7 +62,7 @@ void drag(Hospital_View& ward) {
         return;
     }
     for (const SyringePieceRow& row : kSyringePieces) {
-        (ward.Props().*(row.piece))->setPosition(ward.Offset_From(ward.Touch_Point, row.belowFinger.x, row.belowFinger.y));
+        (ward.Props().*(row.piece))->setPosition(ward.Offset_From(ward.Touch_Point(), row.belowFinger.x, row.belowFinger.y));
     }
     ward.Props().Injection_Tip->setVisible(false);
     ward.Props().Injection_Color->setColor(kInjectionLiquid);

@@ -18,11 +18,11 @@ void putAway(Hospital_View& ward);
 
 void drag(Hospital_View& ward) {
     if (ward.Progress().Pills_Given > kLastPill) return;
-    ward.Shelf().Pill(ward.Progress().Pills_Given)->setPosition(ward.Touch_Point);
+    ward.Shelf().Pill(ward.Progress().Pills_Given)->setPosition(ward.Touch_Point());
 }
 
 void putAway(Hospital_View& ward) {
-    if (!ward.Tool_Active[Hospital_View::Tool_Pills] || ward.Progress().Pills_Given > kLastPill) return;
+    if (!ward.In_Hand(Hospital_View::Tool_Pills) || ward.Progress().Pills_Given > kLastPill) return;
     eng::Sprite* pill = ward.Shelf().Pill(ward.Progress().Pills_Given);
     if (!ward.Hits(pill, ward.Hints().Mouth_Target)) {
         pill->setPosition(ward.design(ward.Tool_State().Pill_Start_X, ward.Tool_State().Pill_Start_Y));
@@ -37,7 +37,7 @@ void putAway(Hospital_View& ward) {
     pill->setPosition(ward.Hints().Mouth_Target->getPosition());
     pill->runAction(eng::ScaleTo::create(kPillSwallowTime, 0.0f));
     ++ward.Progress().Pills_Given;
-    ward.Tool_Active[Hospital_View::Tool_Pills] = false;
+    ward.Let_Go(Hospital_View::Tool_Pills);
 }
 
 }  // namespace

@@ -29,10 +29,10 @@ void putAway(Hospital_View& ward);
 bool touchBegan(Hospital_View& ward);
 
 void drag(Hospital_View& ward) {
-    ward.Props().Plaster_Move->setPosition(ward.Touch_Point);
+    ward.Props().Plaster_Move->setPosition(ward.Touch_Point());
     if (!ward.Hits(ward.Props().Plaster_Move, ward.Props().Plaster_Problem)) return;
     ward.Sad_Expression();
-    ward.Tool_Active[Hospital_View::Tool_Plaster] = false;
+    ward.Let_Go(Hospital_View::Tool_Plaster);
     ward.PlasterColorDisplay();
 }
 
@@ -44,7 +44,7 @@ void putAway(Hospital_View& ward) {
 // A touch on the plaster once the hand has healed takes it off; the touch
 // goes on to whatever else it meets.
 bool touchBegan(Hospital_View& ward) {
-    if (!scene_geometry::boxHolds(ward.Props().Hand_Plaster, ward.Touch_Point)) return false;
+    if (!scene_geometry::boxHolds(ward.Props().Hand_Plaster, ward.Touch_Point())) return false;
     if (ward.Progress().Plaster_Rub_Count < ward::kHandHealedCount) return false;  // the hand has not healed yet
     ward.Happy_Expression();
     ward.Props().Hand_Plaster->runAction(eng::MoveTo::create(kPlasterOffTime, ward.parked()));

@@ -41,8 +41,8 @@ eng::Sprite* heldSplinter(const Hospital_View& ward);
 void markRemoved(Hospital_View& ward, int picked);
 
 void drag(Hospital_View& ward) {
-    ward.Props().Plucker_Move->setPosition(ward.Touch_Point);
-    ward.Props().Plucker_Tip->setPosition(ward.Offset_From(ward.Touch_Point, kPluckerTipFromFinger.x, kPluckerTipFromFinger.y));
+    ward.Props().Plucker_Move->setPosition(ward.Touch_Point());
+    ward.Props().Plucker_Tip->setPosition(ward.Offset_From(ward.Touch_Point(), kPluckerTipFromFinger.x, kPluckerTipFromFinger.y));
     ward.Props().Plucker_Tip->setVisible(false);
     if (ward.Tool_State().Held_Splinter == 0) pick(ward);
 

@@ -32,10 +32,10 @@ void drag(Hospital_View& ward);
 void putAway(Hospital_View& ward);
 
 void drag(Hospital_View& ward) {
-    if (ward.Touch_Point.x <= kShockReachX * ward.Scale_X) return;
+    if (ward.Touch_Point().x <= kShockReachX * ward.Scale_X) return;
     ward.Shelf().Tool_Menu(Hospital_View::Tool_Shock)->setVisible(false);
     const eng::Vec2 at = ward.Hints().Shock_Target[0]->isVisible()
-                             ? ward.Touch_Point
+                             ? ward.Touch_Point()
                              : ward.Offset_From(ward.Hints().Shock_Target[0], kShockDocked.x, kShockDocked.y);
     ward.Props().Shock_Move->setPosition(at);
     ward.Props().Shock_Light->setPosition(at);

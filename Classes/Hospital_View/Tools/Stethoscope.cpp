@@ -40,7 +40,7 @@ void putAway(Hospital_View& ward);
 
 void drag(Hospital_View& ward) {
     if (ward.Hints().Stethoscope_Target->isVisible()) {
-        ward.Props().Stethoscope_Move->setPosition(ward.Touch_Point);
+        ward.Props().Stethoscope_Move->setPosition(ward.Touch_Point());
     } else {
         ward.Props().Stethoscope_Move->setPosition(ward.Offset_From(ward.Hints().Stethoscope_Target, kStethoscopeDocked.x, kStethoscopeDocked.y));
     }

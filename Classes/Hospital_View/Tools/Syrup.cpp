@@ -21,8 +21,8 @@ void drag(Hospital_View& ward);
 void putAway(Hospital_View& ward);
 
 void drag(Hospital_View& ward) {
-    ward.Props().Sirup_Spoon->setPosition(ward.Touch_Point);
-    ward.Props().Sirup_Tip->setPosition(ward.Offset_From(ward.Touch_Point, kSpoonTipFromFinger.x, kSpoonTipFromFinger.y));
+    ward.Props().Sirup_Spoon->setPosition(ward.Touch_Point());
+    ward.Props().Sirup_Tip->setPosition(ward.Offset_From(ward.Touch_Point(), kSpoonTipFromFinger.x, kSpoonTipFromFinger.y));
     if (!ward.Hits(ward.Props().Sirup_Tip, ward.Hints().Mouth_Target)) return;
     ward.Sound_Effect_Play_Action();
     ward.Sad_Expression();

@@ -33,13 +33,13 @@ void putAway(Hospital_View& ward);
 
 void drag(Hospital_View& ward) {
     if (!ward.Hits(ward.Props().TakeBlood_Move, ward.Hints().TakeBlood_Target) || !ward.Hints().TakeBlood_Target->isVisible()) {
-        ward.Props().TakeBlood_Move->setPosition(ward.Touch_Point);
+        ward.Props().TakeBlood_Move->setPosition(ward.Touch_Point());
         return;
     }
     ward.Request_Sound(Hospital_View::Sound_FourthOuch);
     ward.Sound_Effect_Play_Action();
     ward.RemoveSplinters_Expression();
-    ward.Tool_Active[Hospital_View::Tool_TakeBlood] = false;
+    ward.Let_Go(Hospital_View::Tool_TakeBlood);
     ward.Hints().TakeBlood_Target->setVisible(false);
     ward.Props().TakeBlood_Move->setPosition(ward.Offset_From(ward.Hints().TakeBlood_Target, kSampleDocked.x, kSampleDocked.y));
     ward.Props().TakeBlood_Move->stopAllActions();

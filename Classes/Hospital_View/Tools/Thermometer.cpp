@@ -35,8 +35,8 @@ void putAway(Hospital_View& ward);
 
 void drag(Hospital_View& ward) {
     if (!ward.Hits(ward.Props().Thermometer_Move, ward.Hints().Mouth_Target)) {
-        ward.Props().Thermometer_Move->setPosition(ward.Touch_Point);
-        ward.Read_Outs().Thermometer_Label->setPosition(ward.Offset_From(ward.Touch_Point, kThermoLabelFromFinger.x, kThermoLabelFromFinger.y));
+        ward.Props().Thermometer_Move->setPosition(ward.Touch_Point());
+        ward.Read_Outs().Thermometer_Label->setPosition(ward.Offset_From(ward.Touch_Point(), kThermoLabelFromFinger.x, kThermoLabelFromFinger.y));
         return;
     }
     ward.Request_Sound(Hospital_View::Sound_Fever);

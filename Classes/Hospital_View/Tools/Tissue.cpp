@@ -24,12 +24,12 @@ void drag(Hospital_View& ward);
 void putAway(Hospital_View& ward);
 
 void drag(Hospital_View& ward) {
-    ward.Props().Tisue_Move->setPosition(ward.Touch_Point);
-    ward.Props().Tisue_Tip->setPosition(ward.Touch_Point);
+    ward.Props().Tisue_Move->setPosition(ward.Touch_Point());
+    ward.Props().Tisue_Tip->setPosition(ward.Touch_Point());
     if (!ward.Hits(ward.Props().Tisue_Tip, ward.Props().Nose_Drop)) return;
     ward.Sound_Effect_Play_Action();
     ward.Happy_Expression();
-    ward.Tool_Active[Hospital_View::Tool_Tissue] = false;
+    ward.Let_Go(Hospital_View::Tool_Tissue);
     const eng::Vec2 nose = ward.Props().Nose_Drop->getPosition();
     for (eng::Sprite* wiper : {ward.Props().Tisue_Move, ward.Props().Tisue_Tip}) {
         wiper->stopAllActions();

@@ -21,7 +21,7 @@ void drag(Hospital_View& ward);
 void putAway(Hospital_View& ward);
 
 void drag(Hospital_View& ward) {
-    const eng::Vec2 at = ward.Offset_From(ward.Touch_Point, kXRayFromFinger.x, kXRayFromFinger.y);
+    const eng::Vec2 at = ward.Offset_From(ward.Touch_Point(), kXRayFromFinger.x, kXRayFromFinger.y);
     ward.Props().XRay_Frame->setPosition(at);
     ward.Props().XRay_Blend->setPosition(at);
     ward.Treatment_Mark(Hospital_View::Done_XRay);
