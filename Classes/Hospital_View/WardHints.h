@@ -17,23 +17,18 @@ struct WardHints {
     static constexpr int kShockSpots = 2;
     static constexpr int kEyes = 2;
 
-    eng::Sprite* Stethoscope_Target = nullptr;
-    eng::Sprite* Stethoscope_Arrow = nullptr;
-    eng::Sprite* BloodPressure_Target = nullptr;
-    eng::Sprite* BloodPressure_Arrow = nullptr;
-    eng::Sprite* Shock_Target[kShockSpots] = {};
-    eng::Sprite* Shock_Arrow[kShockSpots] = {};
-    eng::Sprite* Energy_Target = nullptr;
-    eng::Sprite* Energy_Arrow = nullptr;
-    eng::Sprite* Mouth_Target = nullptr;  // the thermometer's, the syrup's and the pills'
-    eng::Sprite* Thermometer_Arrow = nullptr;
+    // Markers and arrows, a line a tool in shelf order; the mouth's marker
+    // is the thermometer's, the syrup's and the pills'.
+    eng::Sprite *Stethoscope_Target = nullptr, *Stethoscope_Arrow = nullptr;
+    eng::Sprite *BloodPressure_Target = nullptr, *BloodPressure_Arrow = nullptr;
+    eng::Sprite *Shock_Target[kShockSpots] = {}, *Shock_Arrow[kShockSpots] = {};
+    eng::Sprite *Energy_Target = nullptr, *Energy_Arrow = nullptr;
+    eng::Sprite *Mouth_Target = nullptr, *Thermometer_Arrow = nullptr;
     eng::Sprite* Splinter_Arrow[WardProps::kSplinters] = {};
-    eng::Sprite* TakeBlood_Target = nullptr;
-    eng::Sprite* TakeBlood_Arrow = nullptr;
+    eng::Sprite *TakeBlood_Target = nullptr, *TakeBlood_Arrow = nullptr;
     eng::Sprite* Wound_Arrow[WardProps::kWounds] = {};
     eng::Sprite* EyeDrop_Arrow[kEyes] = {};
-    eng::Sprite* Injection_Target = nullptr;
-    eng::Sprite* Injection_Arrow = nullptr;
+    eng::Sprite *Injection_Target = nullptr, *Injection_Arrow = nullptr;
     eng::Sprite* Plaster_Arrow = nullptr;
 };
 

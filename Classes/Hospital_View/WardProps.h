@@ -27,61 +27,38 @@ struct WardProps {
     static constexpr int kSplinters = 7;
     static constexpr int kWounds = 7;
 
-    // Injuries
+    // The injuries: splinters and wounds; the hurt eyes; the hurt hand, the
+    // side it is on (1: the right, drawn mirrored) and the plaster that
+    // heals it; the runny nose; the dust plate the splinters and the cotton
+    // go to.
     eng::Sprite* Splinter[kSplinters] = {};
     eng::Sprite* Wound[kWounds] = {};
-    eng::Sprite* Eye_Injury_1 = nullptr;
-    eng::Sprite* Eye_Injury_2 = nullptr;
+    eng::Sprite *Eye_Injury_1 = nullptr, *Eye_Injury_2 = nullptr;
     eng::Sprite* Plaster_Problem = nullptr;
-    int Plaster_Side = 0;  // 1: the hurt hand on the right, drawn mirrored
-    eng::Sprite* Hand_Plaster = nullptr;
-    eng::Sprite* Nose_Drop = nullptr;
-    eng::Sprite* Dust_Plate = nullptr;
+    int Plaster_Side = 0;
+    eng::Sprite *Hand_Plaster = nullptr, *Nose_Drop = nullptr, *Dust_Plate = nullptr;
 
-    // Props, by tool
-    eng::Sprite* XRay_Blend = nullptr;
-    eng::Sprite* XRay_Frame = nullptr;
-    eng::Sprite* Stethoscope_Move = nullptr;
-    eng::Sprite* Tv_Screen = nullptr;
-    eng::RefPtr<eng::Animation> Tv_Animation;
-    eng::RefPtr<eng::Action> Tv_Animate;
-    eng::RefPtr<eng::Action> Tv_Forever;
+    // Each tool's props, a line a tool in shelf order, with the frame
+    // animations some of them run.
+    eng::Sprite *XRay_Blend = nullptr, *XRay_Frame = nullptr;
+    eng::Sprite *Stethoscope_Move = nullptr, *Tv_Screen = nullptr;
     eng::Sprite* BloodPressor_Move = nullptr;
-    eng::Sprite* Shock_Move = nullptr;
-    eng::Sprite* Shock_Light = nullptr;
-    eng::RefPtr<eng::Animation> Shock_Animation;
-    eng::RefPtr<eng::Action> Shock_Animate;
-    eng::Sprite* Energy_Pipe_Fix = nullptr;
-    eng::Sprite* Energy_Bottle = nullptr;
-    eng::Sprite* Energy_Bottle_Fill = nullptr;
-    eng::RefPtr<eng::Animation> Energy_Animation;
-    eng::RefPtr<eng::Action> Energy_Animate;
-    eng::Sprite* Energy_Clipart = nullptr;
-    eng::Sprite* Energy_Pipe_Move = nullptr;
-    eng::Sprite* Energy_Needle = nullptr;
+    eng::Sprite *Shock_Move = nullptr, *Shock_Light = nullptr;
+    eng::Sprite *Energy_Pipe_Fix = nullptr, *Energy_Bottle = nullptr, *Energy_Bottle_Fill = nullptr,
+                *Energy_Clipart = nullptr, *Energy_Pipe_Move = nullptr, *Energy_Needle = nullptr;
     eng::Sprite* Thermometer_Move = nullptr;
-    eng::Sprite* Plucker_Move = nullptr;
-    eng::Sprite* Plucker_Tip = nullptr;
+    eng::Sprite *Plucker_Move = nullptr, *Plucker_Tip = nullptr;
     eng::Sprite* TakeBlood_Move = nullptr;
-    eng::RefPtr<eng::Animation> TakeBlood_Animation;
-    eng::RefPtr<eng::Action> TakeBlood_Animate;
-    eng::Sprite* Cotton_Cleaner1 = nullptr;
-    eng::Sprite* Cotton_Cleaner2 = nullptr;
-    eng::Sprite* EyeDrop_Tip = nullptr;
-    eng::Sprite* EyeDrop_Bottle = nullptr;
-    eng::Sprite* EyeDrop_Drop = nullptr;
-    eng::Sprite* Injection_Push = nullptr;
-    eng::Sprite* Injection_ColorBack = nullptr;
-    eng::Sprite* Injection_Color = nullptr;
-    eng::Sprite* Injection_Needle = nullptr;
-    eng::Sprite* Injection_Imoji = nullptr;
-    eng::Sprite* Injection_Tip = nullptr;
-    eng::Sprite* Plaster_Move = nullptr;
-    eng::Sprite* Plaster_Imoji = nullptr;
-    eng::Sprite* Tisue_Tip = nullptr;
-    eng::Sprite* Tisue_Move = nullptr;
-    eng::Sprite* Sirup_Spoon = nullptr;
-    eng::Sprite* Sirup_Tip = nullptr;
+    eng::Sprite *Cotton_Cleaner1 = nullptr, *Cotton_Cleaner2 = nullptr;
+    eng::Sprite *EyeDrop_Tip = nullptr, *EyeDrop_Bottle = nullptr, *EyeDrop_Drop = nullptr;
+    eng::Sprite *Injection_Push = nullptr, *Injection_ColorBack = nullptr, *Injection_Color = nullptr,
+                *Injection_Needle = nullptr, *Injection_Imoji = nullptr, *Injection_Tip = nullptr;
+    eng::Sprite *Plaster_Move = nullptr, *Plaster_Imoji = nullptr;
+    eng::Sprite *Tisue_Tip = nullptr, *Tisue_Move = nullptr;
+    eng::Sprite *Sirup_Spoon = nullptr, *Sirup_Tip = nullptr;
+
+    eng::RefPtr<eng::Animation> Tv_Animation, Shock_Animation, Energy_Animation, TakeBlood_Animation;
+    eng::RefPtr<eng::Action> Tv_Animate, Tv_Forever, Shock_Animate, Energy_Animate, TakeBlood_Animate;
 };
 
 namespace ward {
