@@ -153,8 +153,7 @@ void Hospital_View::BandageColorCreate() {
 
 void Hospital_View::BandageColorDisplay() {
     moveRotateButtons(*this, kRotateLeftOut, kRotateRightOut);
-    Pickers_.Bandage_Picker().Show();
-    ColorPicker_Ward_Off();
+    openPicker(*this, Pickers_.Bandage_Picker());
 }
 
 void Hospital_View::BandageColorAction(eng::Ref* sender) {
@@ -172,8 +171,7 @@ void Hospital_View::BandageColorCloseAction() {
     Request_Sound(Sound_Bandage);
     Sound_Effect_Play_Action();
     Show_Button(Hospital_View::Tool_Bandages);
-    Pickers_.Bandage_Picker().Hide();
-    ColorPicker_Ward_On();
+    closePicker(*this, Pickers_.Bandage_Picker());
 }
 
 namespace ward_tools {

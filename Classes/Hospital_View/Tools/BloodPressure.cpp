@@ -14,10 +14,6 @@ using namespace ward_tools;
 
 namespace {
 
-using ward::C;
-using ward::Make;
-using ward::N;
-
 void drag(Hospital_View& ward);
 void putAway(Hospital_View& ward);
 // The blood-pressure check, pushed over the ward when the cuff reaches its spot.
@@ -45,6 +41,10 @@ void openCheck() {
     eng::Director::instance().pushScene(Blood_Pressure::scene());
 }
 
+// The rows' shorthands: make, centre anchor, unplaced.
+using ward::C;
+using ward::Make;
+using ward::N;
 constexpr ward::PropRow kProps[] = {
     {Make::Sprite, &WardProps::BloodPressor_Move, "BloodPressor_Btn.png", true, N, C, 50, 1, false, 255, true},
 };

@@ -15,10 +15,6 @@ using namespace ward_tools;
 
 namespace {
 
-using ward::C;
-using ward::Make;
-using ward::N;
-
 constexpr float kPlateAwayTime = 0.1f;               // seconds (at the cotton's put-away)
 
 constexpr uint8_t kCottonWearPerRub = 3;   // opacity per rubbing move: clean to dirty in 85 rubs
@@ -58,6 +54,10 @@ void putAway(Hospital_View& ward) {
     ward.Props().Dust_Plate->runAction(eng::MoveTo::create(kPlateAwayTime, ward.design(kPlateAwayAt)));
 }
 
+// The rows' shorthands: make, centre anchor, unplaced.
+using ward::C;
+using ward::Make;
+using ward::N;
 constexpr ward::PropRow kProps[] = {
     {Make::Wounds, nullptr, "Injury%d_Blood.png", true, N, C, 0, 1, false, 255, true},
     {Make::Sprite, &WardProps::Cotton_Cleaner1, "Cotton1_Injury_Cleaner.png", true, N, C, 50, 1, false, 255, true},

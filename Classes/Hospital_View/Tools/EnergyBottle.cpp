@@ -16,10 +16,6 @@ using namespace ward_tools;
 
 namespace {
 
-using ward::C;
-using ward::Make;
-using ward::N;
-
 // The drink's frames as the drip runs, seconds per frame.
 constexpr ward::FrameRun kEnergyFrames{"Energy_Bottle%d_Animation.png", 1, 9, 2.8f};
 
@@ -108,6 +104,10 @@ std::vector<std::string> picturesLater() {
     return names;
 }
 
+// The rows' shorthands: make, centre anchor, unplaced.
+using ward::C;
+using ward::Make;
+using ward::N;
 constexpr ward::PropRow kProps[] = {
     // make, member, picture, parked, at, anchor, depth, factor, flipX, opacity, visible
     {Make::Sprite, &WardProps::Energy_Pipe_Fix, "Energy_Bottle_Pipe_Fix.png", false, {-150, 365}, C, 50, 1, false, 255, true},
@@ -158,8 +158,7 @@ void Hospital_View::EnergyBottleColorCreate() {
 }
 
 void Hospital_View::EnergyBottleColorDisplay() {
-    Pickers_.Energy_Picker().Show();
-    ColorPicker_Ward_Off();
+    openPicker(*this, Pickers_.Energy_Picker());
     for (eng::Sprite* drink : {Props_.Energy_Bottle_Fill, Props_.Energy_Pipe_Fix, Props_.Energy_Pipe_Move}) drink->setColor(kDrinkWaiting);
 }
 
@@ -183,8 +182,7 @@ void Hospital_View::EnergyBottleColorCloseAction() {
     Props_.Energy_Bottle_Fill->runAction(Props_.Energy_Animate.get());
     Sound_Effect_Play_Action();  // the ouch the energy button asked for
     RemoveSplinters_Expression();
-    Pickers_.Energy_Picker().Hide();
-    ColorPicker_Ward_On();
+    closePicker(*this, Pickers_.Energy_Picker());
 }
 
 namespace ward_tools {

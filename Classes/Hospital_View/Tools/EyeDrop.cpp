@@ -12,10 +12,6 @@ using namespace ward_tools;
 
 namespace {
 
-using ward::C;
-using ward::Make;
-using ward::N;
-
 constexpr float kBottleTilt = -30.0f;                // degrees
 
 constexpr eng::Vec2 kDropStartAboveEye{0, 20};       // design units
@@ -54,6 +50,10 @@ void putAway(Hospital_View& ward) {
     ward.Props().EyeDrop_Tip->setPosition(ward.parked());
 }
 
+// The rows' shorthands: make, centre anchor, unplaced.
+using ward::C;
+using ward::Make;
+using ward::N;
 constexpr ward::PropRow kProps[] = {
     {Make::Sprite, &WardProps::EyeDrop_Tip, "EyeDrop_Drop_Move.png", true, N, C, 50, 1, false, 255, true},
     {Make::Sprite, &WardProps::EyeDrop_Bottle, "EyeDrop_Bottle_Move.png", true, N, C, 50, 1, false, 255, true},

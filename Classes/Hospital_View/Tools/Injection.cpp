@@ -16,10 +16,6 @@ using namespace ward_tools;
 
 namespace {
 
-using ward::C;
-using ward::Make;
-using ward::N;
-
 constexpr eng::Vec2 kInjectionBurstAbove{0, 75};    // design units above the injection spot
 
 // The syringe's five pieces and its tip, as they hang below the finger and as
@@ -80,6 +76,10 @@ void parkSyringe(Hospital_View& ward) {
 
 std::vector<std::string> picturesLater() { return {ward_pickers::kInjectionNeedleChosen}; }
 
+// The rows' shorthands: make, centre anchor, unplaced.
+using ward::C;
+using ward::Make;
+using ward::N;
 constexpr ward::PropRow kProps[] = {
     {Make::Sprite, &WardProps::Injection_Push, "Injection_Push.png", true, N, {0.5f, 0}, 50, 1, false, 255, true},
     {Make::Sprite, &WardProps::Injection_ColorBack, "Injection_ColorBack.png", true, N, {0.5f, 0}, 50, 1, false, 255, true},
@@ -131,8 +131,7 @@ void Hospital_View::InjectionColorCreate() {
 }
 
 void Hospital_View::InjectionColorDisplay() {
-    Pickers_.Injection_Picker().Show();
-    ColorPicker_Ward_Off();
+    openPicker(*this, Pickers_.Injection_Picker());
 }
 
 void Hospital_View::InjectionColorAction(eng::Ref* sender) {
@@ -156,8 +155,7 @@ void Hospital_View::InjectionColorCloseAction() {
         kInjectionGiveTime, eng::Vec2(Props_.Injection_Push->getPositionX(), Hints_.Injection_Target->getPositionY())));
     Props_.Injection_Color->stopAllActions();
     Props_.Injection_Color->runAction(eng::ScaleTo::create(kInjectionGiveTime, Scale_X, 0));
-    Pickers_.Injection_Picker().Hide();
-    ColorPicker_Ward_On();
+    closePicker(*this, Pickers_.Injection_Picker());
     scheduleOnce("Injection_Complete", [this](float dt) { Injection_Complete(dt); }, kInjectionCompleteAfter);
 }
 

@@ -17,10 +17,6 @@ using namespace ward_tools;
 
 namespace {
 
-using ward::C;
-using ward::Make;
-using ward::N;
-
 constexpr float kPlasterOffTime = 1.0f;   // seconds
 
 void drag(Hospital_View& ward);
@@ -52,6 +48,10 @@ bool touchBegan(Hospital_View& ward) {
     return false;
 }
 
+// The rows' shorthands: make, centre anchor, unplaced.
+using ward::C;
+using ward::Make;
+using ward::N;
 constexpr ward::PropRow kProps[] = {
     {Make::Sprite, &WardProps::Plaster_Problem, "Plaster_Problem.png", true, N, C, 0, 1, false, 255, true},
     {Make::Sprite, &WardProps::Plaster_Move, "Plaster_Move.png", true, N, C, 50, 1, false, 255, true},
@@ -79,8 +79,7 @@ void Hospital_View::PlasterColorCreate() {
 }
 
 void Hospital_View::PlasterColorDisplay() {
-    Pickers_.Plaster_Picker().Show();
-    ColorPicker_Ward_Off();
+    openPicker(*this, Pickers_.Plaster_Picker());
 }
 
 void Hospital_View::PlasterColorAction(eng::Ref* sender) {
@@ -101,8 +100,7 @@ void Hospital_View::PlasterColorCloseAction() {
     Sound_Effect_Play_Action();
     Show_Button(Hospital_View::Tool_Plaster);
     Props_.Plaster_Move->setPosition(parked());
-    Pickers_.Plaster_Picker().Hide();
-    ColorPicker_Ward_On();
+    closePicker(*this, Pickers_.Plaster_Picker());
 }
 
 namespace ward_tools {

@@ -14,10 +14,6 @@ using namespace ward_tools;
 
 namespace {
 
-using ward::C;
-using ward::Make;
-using ward::N;
-
 constexpr const char* kPluckerHolding = "Plucker_Craker_Remover2.png";  // shown as it works
 constexpr eng::Vec2 kPlateShownAt{650, 300};         // design units
 
@@ -113,6 +109,10 @@ void markRemoved(Hospital_View& ward, int picked) {
 
 std::vector<std::string> picturesLater() { return {kPluckerHolding}; }
 
+// The rows' shorthands: make, centre anchor, unplaced.
+using ward::C;
+using ward::Make;
+using ward::N;
 constexpr ward::PropRow kProps[] = {
     {Make::Sprite, &WardProps::Plucker_Move, "Plucker_Craker_Remover1.png", true, N, {0.5f, 1}, 50, 1, false, 255, true},
     {Make::Sprite, &WardProps::Plucker_Tip, "Craker_Intersect.png", true, N, C, 0, 1, false, 255, true},

@@ -16,10 +16,6 @@ using namespace ward_tools;
 
 namespace {
 
-using ward::C;
-using ward::Make;
-using ward::N;
-
 // The flash: light pictures 0 and 1 in this order.
 constexpr int kShockFlash[] = {0, 1, 0, 0, 1, 0};
 constexpr const char* kShockLightPicture = "Shock_Electric_Light%d.png";
@@ -68,6 +64,10 @@ std::vector<std::string> picturesLater() {
     return names;
 }
 
+// The rows' shorthands: make, centre anchor, unplaced.
+using ward::C;
+using ward::Make;
+using ward::N;
 constexpr ward::PropRow kProps[] = {
     {Make::Sprite, &WardProps::Shock_Move, "Shock_Move.png", true, N, {0.15f, 0.9f}, 50, 1, false, 255, true},
     {Make::Sprite, &WardProps::Shock_Light, "Shock_Electric_Light1.png", true, N, {0.15f, 0.9f}, 50, 1, false, 255,

@@ -16,10 +16,6 @@ using namespace ward_tools;
 
 namespace {
 
-using ward::C;
-using ward::Make;
-using ward::N;
-
 constexpr float kPulseInterval = 1.0f;  // seconds between two heartbeat pulses
 constexpr float kMonitorSlideTime = 0.5f;    // seconds
 constexpr eng::Vec2 kHeartbeatLabelAt{535, 325};  // design units: the number on the monitor
@@ -67,6 +63,10 @@ void putAway(Hospital_View& ward) {
 }
 
 constexpr ward::LabelStyle kHeartbeatStyle{"LiquidCrystal-Bold", 70, {255, 255, 255}, 0};
+// The rows' shorthands: make, centre anchor, unplaced.
+using ward::C;
+using ward::Make;
+using ward::N;
 constexpr ward::PropRow kProps[] = {
     // make, member, picture, parked, at, anchor, depth, factor, flipX, opacity, visible
     {Make::Sprite, &WardProps::Stethoscope_Move, "Stethoscope_Move.png", true, N, {0.5f, 0.9f}, 50, 1, false, 255, true},

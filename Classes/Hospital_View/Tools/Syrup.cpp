@@ -10,10 +10,6 @@ using namespace ward_tools;
 
 namespace {
 
-using ward::C;
-using ward::Make;
-using ward::N;
-
 constexpr const char* kSpoonEmpty = "Sirup_Spoon_Empty.png";  // shown as it works
 constexpr eng::Vec2 kSpoonTipFromFinger{-140, -80};  // the syrup in the spoon's bowl
 
@@ -38,6 +34,10 @@ void putAway(Hospital_View& ward) {
 
 std::vector<std::string> picturesLater() { return {kSpoonEmpty}; }
 
+// The rows' shorthands: make, centre anchor, unplaced.
+using ward::C;
+using ward::Make;
+using ward::N;
 constexpr ward::PropRow kProps[] = {
     {Make::Sprite, &WardProps::Sirup_Spoon, "Sirup_Spoon_Fill.png", true, N, {1, 0.5f}, 50, 1, true, 255, true},
     {Make::Sprite, &WardProps::Sirup_Tip, "Tisue_Intersect.png", true, N, C, 50, 1, false, 255, false},

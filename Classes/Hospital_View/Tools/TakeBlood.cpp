@@ -14,10 +14,6 @@ using namespace ward_tools;
 
 namespace {
 
-using ward::C;
-using ward::Make;
-using ward::N;
-
 // The syringe filling, seconds per frame.
 constexpr ward::FrameRun kTakeBloodFrames{"TakeBlood%d_Animation.png", 2, 18, 0.3f};
 
@@ -55,6 +51,10 @@ void putAway(Hospital_View& ward) {
 
 std::vector<std::string> picturesLater() { return ward::framesOf(kTakeBloodFrames); }
 
+// The rows' shorthands: make, centre anchor, unplaced.
+using ward::C;
+using ward::Make;
+using ward::N;
 constexpr ward::PropRow kProps[] = {
     {Make::Sprite, &WardProps::TakeBlood_Move, "TakeBlood1_Animation.png", true, N, {1, 0}, 50, 1, false, 255, true},
 };

@@ -14,10 +14,6 @@ using namespace ward_tools;
 
 namespace {
 
-using ward::C;
-using ward::Make;
-using ward::N;
-
 constexpr float kTemperatureInterval = 1.0f;  // seconds between two temperatures
 constexpr const char* kThermometerOnMouth = "Thermometer_Move2.png";  // shown as it works
 constexpr eng::Vec2 kThermometerDocked{25, -10};
@@ -62,6 +58,10 @@ void putAway(Hospital_View& ward) {
 std::vector<std::string> picturesLater() { return {kThermometerOnMouth}; }
 
 constexpr ward::LabelStyle kTemperatureStyle{"Calculator", 25, {0, 0, 0}, 45};
+// The rows' shorthands: make, centre anchor, unplaced.
+using ward::C;
+using ward::Make;
+using ward::N;
 constexpr ward::PropRow kProps[] = {
     {Make::Sprite, &WardProps::Thermometer_Move, "Thermometer_Move1.png", true, N, {0.15f, 0.9f}, 50, 1, false, 255, true},
     {Make::Readout, nullptr, nullptr, false, {1000, 325}, C, 55, 1, false, 255, true, &WardReadOuts::Thermometer_Label,

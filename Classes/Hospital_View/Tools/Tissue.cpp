@@ -11,10 +11,6 @@ using namespace ward_tools;
 
 namespace {
 
-using ward::C;
-using ward::Make;
-using ward::N;
-
 constexpr float kWipeTime = 0.1f;            // seconds per stroke of the tissue
 constexpr float kWipeReach = 25;             // window points either side of the nose
 constexpr unsigned kWipeStrokes = 5;
@@ -56,6 +52,10 @@ void putAway(Hospital_View& ward) {
     }
 }
 
+// The rows' shorthands: make, centre anchor, unplaced.
+using ward::C;
+using ward::Make;
+using ward::N;
 constexpr ward::PropRow kProps[] = {
     {Make::Sprite, &WardProps::Nose_Drop, "Nose_Drop.png", true, N, {0.5f, 0.8f}, 0, 0, false, 255, true},
     {Make::Sprite, &WardProps::Tisue_Tip, "Tisue_Intersect.png", true, N, C, 50, 1, false, 255, true},

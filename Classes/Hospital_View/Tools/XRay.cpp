@@ -11,10 +11,6 @@ using namespace ward_tools;
 
 namespace {
 
-using ward::C;
-using ward::Make;
-using ward::N;
-
 constexpr eng::Vec2 kXRayFromFinger{-150, 0};  // the frame's centre
 
 void drag(Hospital_View& ward);
@@ -33,6 +29,10 @@ void putAway(Hospital_View& ward) {
     ward.Show_Button(Hospital_View::Tool_XRay);
 }
 
+// The rows' shorthands: make, centre anchor, unplaced.
+using ward::C;
+using ward::Make;
+using ward::N;
 constexpr ward::PropRow kProps[] = {
     // make, member, picture, parked, at, anchor, depth, factor, flipX, opacity, visible
     {Make::Sprite, &WardProps::XRay_Blend, "XRay_Blend_Blue.png", true, N, C, 50, 1, false, 255, true},
