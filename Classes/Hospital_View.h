@@ -6,8 +6,11 @@
 //
 // The patient, the shelf, the note and the colour pickers are parts of their
 // own (WardPatient, WardShelf, WardNote, WardPickers under Hospital_View/),
-// owned here and read through Patient(), Shelf(), Note() and Pickers(); the
-// ward drives them from the handlers below, split by topic under
+// owned here and read through Patient(), Shelf(), Note() and Pickers(); so
+// are the ward's plain state, under the members' own names: the injuries and
+// props (Props()), the hints (Hints()), the tool in the hand (Tool_State()),
+// the read-outs (Read_Outs()) and the progress (Progress()). The ward drives
+// them from the handlers below, split by topic under
 // Hospital_View/ (build, patient, shelf, injuries and props, hints, note and
 // progress, pickers), with every per-animal number in a data table of its own
 // file. Each tool is one record with its steps in its own file under
@@ -166,12 +169,8 @@ public:
     void Medicine_Expression();
     void RemoveSplinters_Expression();
     void Thermometer_Expression();
-    // Sets the state and shows `word`'s face picture until the next expression.
-    void Show_Expression(ExpressionState state, const char* word);
     // The timed return to the normal face; does nothing when it shows already.
     void Animation_Control();
-    // Cancels a pending Animation_Control and schedules it once, 5 s from now.
-    void Animation_Control_Rearm();
     // Turns both eyeballs towards `point` (window points).
     void EyeMove_Animation_Start(eng::Vec2 point);
     // Both eyeballs back at rest, unturned.
@@ -205,11 +204,6 @@ public:
     // ---- Injuries and props (Hospital_View/Injuries.cpp; each tool's rows in its file) ----
     void Injury_Create_For_All_Button();
     void Injury_Position_For_All_Character();
-    // One prop row with its picture, and one read-out label in its row's style.
-    eng::Sprite* Make_Prop(const ward::PropRow& row, const std::string& picture);
-    eng::LabelTTF* Make_Readout(const ward::PropRow& row);
-    // Every prop of `tool`, each sprite also kept in `kept` in row order.
-    void Make_Tool_Props(const ward_tools::WardTool& tool, std::vector<eng::Sprite*>& kept);
     // Sprite `i` (in row order) of the props of the tool in slot `slot`; null
     // when it has no such prop.
     eng::Sprite* Tool_Prop(int slot, std::size_t i) const;
@@ -259,13 +253,6 @@ public:
     // hand (they heal by the second), or the injection is about to complete.
     bool playWaiting() const override;
     void Injury_Remover_Counter();
-    // Schedules the counter once a second.
-    void Injury_Remover_Counter_Start();
-    // The counter's steps for the wounds under bandage pieces and the hand under its plaster.
-    void Count_Bandages_On_Wounds();
-    void Count_Plaster_On_Hand();
-    // A healed spot's cover pulsing for ever between full size and `peak` of the mean scale.
-    void Healed_Pulse(eng::Node* node, float peak);
     // Ends the level: everything of the ward stops and the panel shows.
     void Level_Complete_Begin();
     void LVL_Complete_Create();
@@ -311,12 +298,6 @@ public:
     // ---- Tools (each in Hospital_View/Tools/; the shared steps in Hospital_View/ToolSteps.cpp) ----
     // The ward's table of tools, in shelf order.
     const ward_tools::WardToolList& Tool_Table() const { return Tools; }
-    // Tool_Active and Treatment_Done grown to hold every tool's slot and flag.
-    void Size_Tool_Flags();
-    // Each tool's step on a move (only the first tool in the hand), and
-    // every tool's step at a touch end.
-    void Tools_Drag();
-    void Tools_Put_Away();
     // Whether the tool in slot `slot` is in the hand (false for a slot no
     // tool has), and how many tools are.
     bool In_Hand(int slot) const;
@@ -351,18 +332,11 @@ public:
     // A spot marker shown for good; an arrow shown and faded out over 3 s.
     void Show_Target_Hint(eng::Node* target);
     void Show_Arrow_Hint(eng::Node* arrow);
-    // A wound under a bandage piece gets no arrow.
-    void Hide_Arrows_Over_Bandaged_Wounds();
 
     // ---- Touch (Hospital_View/Touch.cpp) ----
     // Where the first touch of the set lies in the ward's space; the last
     // touch point when the set is empty.
     eng::Vec2 Touch_Location(const eng::TouchSet& touches) const;
-    // Notes the touches that begin here; forgets those the dispatcher has
-    // let go of without the ward seeing their end.
-    void Note_Ward_Touches(const eng::TouchSet& touches);
-    // Forgets the touches of an end; true when the ward saw one of them begin.
-    bool Forget_Ward_Touches(const eng::TouchSet& touches);
 
     // Two nodes' bounding boxes meet; false when either is missing.
     bool Hits(const eng::Node* a, const eng::Node* b) const;
@@ -385,12 +359,9 @@ public:
     void Thermometer_Display(float dt);
     void TakeBlood_Complete(float dt);
     void Injection_Complete(float dt);
-    // A result burst at a window point, scaled, over the patient.
-    eng::ParticleSystem* Read_Out_Burst(const char* file, eng::Vec2 window);
 
     // ---- Colour pickers (each in its tool's file; what they share in Hospital_View/Pickers.cpp) ----
-    // The pickers' starting selections and tag bases, set early in the build.
-    void ColorPicker_Start_Values();
+    // The pickers, built closed.
     void EnergyBottleColorCreate();
     void BandageColorCreate();
     void InjectionColorCreate();
@@ -417,7 +388,6 @@ public:
     // a picker is open, and on again (the shelf page coming back) when it closes.
     void ColorPicker_Ward_Off();
     void ColorPicker_Ward_On();
-    bool ColorPicker_Any_Open() const;
 
     // The four pickers.
     const WardPickers& Pickers() const { return Pickers_; }
@@ -427,6 +397,43 @@ protected:
         : Department_View(DepartmentKind::Ward), Tools(std::move(tools)) {}
 
 private:
+    // ---- The ward's own steps, in the files of their topics ----
+    // Sets the state and shows `word`'s face picture until the next expression.
+    void Show_Expression(ExpressionState state, const char* word);
+    // Cancels a pending Animation_Control and schedules it once, 5 s from now.
+    void Animation_Control_Rearm();
+    // One prop row with its picture, and one read-out label in its row's style.
+    eng::Sprite* Make_Prop(const ward::PropRow& row, const std::string& picture);
+    eng::LabelTTF* Make_Readout(const ward::PropRow& row);
+    // Every prop of `tool`, each sprite also kept in `kept` in row order.
+    void Make_Tool_Props(const ward_tools::WardTool& tool, std::vector<eng::Sprite*>& kept);
+    // Schedules the counter once a second.
+    void Injury_Remover_Counter_Start();
+    // The counter's steps for the wounds under bandage pieces and the hand under its plaster.
+    void Count_Bandages_On_Wounds();
+    void Count_Plaster_On_Hand();
+    // A healed spot's cover pulsing for ever between full size and `peak` of the mean scale.
+    void Healed_Pulse(eng::Node* node, float peak);
+    // Tool_Active and Treatment_Done grown to hold every tool's slot and flag.
+    void Size_Tool_Flags();
+    // Each tool's step on a move (only the first tool in the hand), and
+    // every tool's step at a touch end.
+    void Tools_Drag();
+    void Tools_Put_Away();
+    // A wound under a bandage piece gets no arrow.
+    void Hide_Arrows_Over_Bandaged_Wounds();
+    // Notes the touches that begin here; forgets those the dispatcher has
+    // let go of without the ward seeing their end.
+    void Note_Ward_Touches(const eng::TouchSet& touches);
+    // Forgets the touches of an end; true when the ward saw one of them begin.
+    bool Forget_Ward_Touches(const eng::TouchSet& touches);
+    // A result burst at a window point, scaled, over the patient.
+    eng::ParticleSystem* Read_Out_Burst(const char* file, eng::Vec2 window);
+    // The pickers' starting selections and tag bases, set early in the
+    // build, and whether one is open.
+    void ColorPicker_Start_Values();
+    bool ColorPicker_Any_Open() const;
+
     // The ward's table of tools (their buttons are the shelf's).
     ward_tools::WardToolList Tools;
     // Sounds asked for, played by Sound_Effect_Play_Action.
