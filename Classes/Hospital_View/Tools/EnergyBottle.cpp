@@ -16,6 +16,7 @@ using namespace ward_tools;
 
 namespace {
 
+constexpr const char* kClipartAtRest = "EnergyBottle0_Clipart.png";  // the clipart before a colour is chosen
 // The drink's frames as the drip runs, seconds per frame.
 constexpr ward::FrameRun kEnergyFrames{"Energy_Bottle%d_Animation.png", 1, 9, 2.8f};
 
@@ -113,7 +114,7 @@ constexpr ward::PropRow kProps[] = {
     {Make::Sprite, &WardProps::Energy_Pipe_Fix, "Energy_Bottle_Pipe_Fix.png", false, {-150, 365}, C, 50, 1, false, 255, true},
     {Make::Sprite, &WardProps::Energy_Bottle, "Energy_Bottle.png", false, {-150, 570}, C, 50, 1, false, 255, true},
     {Make::Sprite, &WardProps::Energy_Bottle_Fill, "Energy_Bottle1_Animation.png", false, {-150, 523}, C, 50, 1, false, 255, true},
-    {Make::Sprite, &WardProps::Energy_Clipart, "EnergyBottle0_Clipart.png", false, {-150, 570}, C, 50, 1, false, 255, true},
+    {Make::Sprite, &WardProps::Energy_Clipart, kClipartAtRest, false, {-150, 570}, C, 50, 1, false, 255, true},
     {Make::Sprite, &WardProps::Energy_Pipe_Move, "Energy_Bottle_Pipe_Move.png", true, N, {0.99f, 0.7f}, 50, 1, false, 255, true},
     {Make::Sprite, &WardProps::Energy_Needle, "Energy_Bottle_Needle0.png", true, N, {1, 0}, 50, 1, false, 255, true},
 };
@@ -142,7 +143,7 @@ void Hospital_View::Btn_EnergyBottleAction() {
     Props_.Energy_Bottle_Fill->setColor(kWhite);
     Props_.Energy_Pipe_Fix->setColor(kWhite);
     Props_.Energy_Pipe_Move->setColor(kWhite);
-    Props_.Energy_Clipart->setTexture("EnergyBottle0_Clipart.png");
+    Props_.Energy_Clipart->setTexture(kClipartAtRest);
     for (const EnergyPieceRow& row : kEnergyPieces) {
         eng::Sprite* piece = Props_.*(row.piece);
         piece->stopAllActions();

@@ -16,6 +16,8 @@ using namespace ward_tools;
 
 namespace {
 
+constexpr const char* kImojiAtRest = "Injection0_Imoji.png";  // the face on the syringe before a colour is chosen
+constexpr const char* kNeedleAtRest = "Injection_Niddle1.png";  // the needle before a colour is chosen
 constexpr eng::Vec2 kInjectionBurstAbove{0, 75};    // design units above the injection spot
 
 // The syringe's five pieces and its tip, as they hang below the finger and as
@@ -84,8 +86,8 @@ constexpr ward::PropRow kProps[] = {
     {Make::Sprite, &WardProps::Injection_Push, "Injection_Push.png", true, N, {0.5f, 0}, 50, 1, false, 255, true},
     {Make::Sprite, &WardProps::Injection_ColorBack, "Injection_ColorBack.png", true, N, {0.5f, 0}, 50, 1, false, 255, true},
     {Make::Sprite, &WardProps::Injection_Color, "Injection_Color.png", true, N, {0.5f, 0}, 50, 1, false, 255, true},
-    {Make::Sprite, &WardProps::Injection_Needle, "Injection_Niddle1.png", true, N, {0.5f, 0}, 50, 1, false, 255, true},
-    {Make::Sprite, &WardProps::Injection_Imoji, "Injection0_Imoji.png", true, N, {0.5f, 0}, 50, 1, false, 255, true},
+    {Make::Sprite, &WardProps::Injection_Needle, kNeedleAtRest, true, N, {0.5f, 0}, 50, 1, false, 255, true},
+    {Make::Sprite, &WardProps::Injection_Imoji, kImojiAtRest, true, N, {0.5f, 0}, 50, 1, false, 255, true},
     {Make::Sprite, &WardProps::Injection_Tip, "Intersect_Point.png", true, N, C, 50, 1, false, 255, true},
 };
 
@@ -107,8 +109,8 @@ void Hospital_View::Btn_InjectionAction() {
     Props_.Injection_Color->setColor(kInjectionLiquid);
     Props_.Injection_Color->setScaleX(Scale_X);
     Props_.Injection_Color->setScaleY(Scale_Y);
-    Props_.Injection_Needle->setTexture("Injection_Niddle1.png");
-    Props_.Injection_Imoji->setTexture("Injection0_Imoji.png");
+    Props_.Injection_Needle->setTexture(kNeedleAtRest);
+    Props_.Injection_Imoji->setTexture(kImojiAtRest);
 }
 
 void Hospital_View::Injection_Complete(float) {

@@ -14,6 +14,7 @@ using namespace ward_tools;
 
 namespace {
 
+constexpr const char* kPluckerEmpty = "Plucker_Craker_Remover1.png";  // the plucker holding nothing
 constexpr const char* kPluckerHolding = "Plucker_Craker_Remover2.png";  // shown as it works
 constexpr eng::Vec2 kPlateShownAt{650, 300};         // design units
 
@@ -85,7 +86,7 @@ void drop(Hospital_View& ward, eng::Sprite* held) {
     ward.Sound_Effect_Play_Action();
     ward.Normal_Expression();
     ward.Tool_State().Splinter_In_Plucker = false;
-    ward.Props().Plucker_Move->setTexture("Plucker_Craker_Remover1.png");
+    ward.Props().Plucker_Move->setTexture(kPluckerEmpty);
     held->setPosition(ward.design(kSplinterDroppedAt));
     held->runAction(eng::Sequence::create({
         eng::DelayTime::create(kDroppedWait),
@@ -114,7 +115,7 @@ using ward::C;
 using ward::Make;
 using ward::N;
 constexpr ward::PropRow kProps[] = {
-    {Make::Sprite, &WardProps::Plucker_Move, "Plucker_Craker_Remover1.png", true, N, {0.5f, 1}, 50, 1, false, 255, true},
+    {Make::Sprite, &WardProps::Plucker_Move, kPluckerEmpty, true, N, {0.5f, 1}, 50, 1, false, 255, true},
     {Make::Sprite, &WardProps::Plucker_Tip, "Craker_Intersect.png", true, N, C, 0, 1, false, 255, true},
     {Make::Splinters, nullptr, "Craker%d.png", true, N, C, 1, 1, false, 255, true},
 };

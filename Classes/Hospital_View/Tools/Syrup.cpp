@@ -10,6 +10,7 @@ using namespace ward_tools;
 
 namespace {
 
+constexpr const char* kSpoonFull = "Sirup_Spoon_Fill.png";  // the spoon as it is taken
 constexpr const char* kSpoonEmpty = "Sirup_Spoon_Empty.png";  // shown as it works
 constexpr eng::Vec2 kSpoonTipFromFinger{-140, -80};  // the syrup in the spoon's bowl
 
@@ -39,7 +40,7 @@ using ward::C;
 using ward::Make;
 using ward::N;
 constexpr ward::PropRow kProps[] = {
-    {Make::Sprite, &WardProps::Sirup_Spoon, "Sirup_Spoon_Fill.png", true, N, {1, 0.5f}, 50, 1, true, 255, true},
+    {Make::Sprite, &WardProps::Sirup_Spoon, kSpoonFull, true, N, {1, 0.5f}, 50, 1, true, 255, true},
     {Make::Sprite, &WardProps::Sirup_Tip, "Tisue_Intersect.png", true, N, C, 50, 1, false, 255, false},
 };
 // Its props are made after every other tool's, as they always were (the
@@ -51,7 +52,7 @@ constexpr int kPropsLast = 1;
 void Hospital_View::Btn_SirupBottleAction() {
     if (!Tool_Take(Tool_Syrup)) return;
     Medicine_Expression();
-    Props_.Sirup_Spoon->setTexture("Sirup_Spoon_Fill.png");
+    Props_.Sirup_Spoon->setTexture(kSpoonFull);
 }
 
 namespace ward_tools {

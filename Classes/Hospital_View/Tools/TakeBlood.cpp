@@ -14,6 +14,7 @@ using namespace ward_tools;
 
 namespace {
 
+constexpr const char* kSyringeEmpty = "TakeBlood1_Animation.png";  // the syringe before it fills
 // The syringe filling, seconds per frame.
 constexpr ward::FrameRun kTakeBloodFrames{"TakeBlood%d_Animation.png", 2, 18, 0.3f};
 
@@ -56,7 +57,7 @@ using ward::C;
 using ward::Make;
 using ward::N;
 constexpr ward::PropRow kProps[] = {
-    {Make::Sprite, &WardProps::TakeBlood_Move, "TakeBlood1_Animation.png", true, N, {1, 0}, 50, 1, false, 255, true},
+    {Make::Sprite, &WardProps::TakeBlood_Move, kSyringeEmpty, true, N, {1, 0}, 50, 1, false, 255, true},
 };
 
 void startProps(Hospital_View& ward) {
@@ -80,7 +81,7 @@ void Hospital_View::Btn_TakeBloodAction() {
     Show_Target_Hint(Hints_.TakeBlood_Target);
     Show_Arrow_Hint(Hints_.TakeBlood_Arrow);
     Props_.TakeBlood_Move->stopAllActions();
-    Props_.TakeBlood_Move->setTexture("TakeBlood1_Animation.png");
+    Props_.TakeBlood_Move->setTexture(kSyringeEmpty);
 }
 
 void Hospital_View::TakeBlood_Complete(float) {
