@@ -12,6 +12,7 @@
 
 #include "Hospital_View.h"
 #include "Hospital_View/ToolData.h"
+#include "Hospital_View/WardHints.h"
 #include "Hospital_View/WardTool.h"
 #include "core/Menu.h"
 #include "media/MenuItemImage.h"
@@ -66,20 +67,20 @@ std::vector<eng::Layer::PlayTarget> Hospital_View::playTargets() const {
             if (Hits(Bandage_Piece(tag), wound)) return true;
         return false;
     };
-    const auto spotsOf = [&](Spot spot) {
+    const auto spotsOf = [&](const WardTool& tool) {
         std::vector<SpotAt> spots;
         const auto one = [&](const eng::Node* node) { spots.push_back({"", node->getPosition()}); };
         const auto each = [&](const char* what, int i, const eng::Node* node) {
             spots.push_back({" " + std::string(what) + std::to_string(i + 1), node->getPosition()});
         };
-        switch (spot) {
+        switch (tool.spot) {
             case Spot::Patient: one(Patient_.Body_Sprite()); break;
-            case Spot::Stethoscope: one(Hints_.Stethoscope_Target); break;
-            case Spot::BloodPressure: one(Hints_.BloodPressure_Target); break;
+            case Spot::Marker:
+                if (tool.markerHint) one(Hints_.*tool.markerHint->marker);
+                break;
             case Spot::Shock:
                 spots.push_back({"", (Hints_.Shock_Target[0]->getPosition() + Hints_.Shock_Target[1]->getPosition()) * 0.5f});
                 break;
-            case Spot::Energy: one(Hints_.Energy_Target); break;
             case Spot::Mouth: one(Hints_.Mouth_Target); break;
             case Spot::MouthEachPill:
                 if (Progress_.Pills_Given < kPills) each("Pill", Progress_.Pills_Given, Hints_.Mouth_Target);
@@ -96,7 +97,6 @@ std::vector<eng::Layer::PlayTarget> Hospital_View::playTargets() const {
                 if (lowest >= 0) each("Splinter", lowest, Props_.Splinter[lowest]);
                 break;
             }
-            case Spot::TakeBlood: one(Hints_.TakeBlood_Target); break;
             case Spot::DirtyWounds:
                 for (int i = 0; i < kWounds; ++i)
                     if (Props_.Wound[i]->getOpacity() > kCottonCleansTo && !bandaged(Props_.Wound[i])) each("Wound", i, Props_.Wound[i]);
@@ -111,7 +111,6 @@ std::vector<eng::Layer::PlayTarget> Hospital_View::playTargets() const {
                     if (eye->getOpacity() != 0) each("Eye", i, eye);
                 }
                 break;
-            case Spot::Injection: one(Hints_.Injection_Target); break;
             case Spot::Hand:
                 if (!Props_.Hand_Plaster->isVisible()) one(Props_.Plaster_Problem);
                 break;
@@ -123,7 +122,7 @@ std::vector<eng::Layer::PlayTarget> Hospital_View::playTargets() const {
         const WardTool& tool = *Tools[i];
         if (Progress_.Treatment_Done[tool.treatment]) return;
         const eng::Vec2 from = centreOf(Shelf_.Item_At(i));
-        for (const SpotAt& spot : spotsOf(tool.spot)) {
+        for (const SpotAt& spot : spotsOf(tool)) {
             const eng::Vec2 to = spot.at - design(tool.tipFromFinger);
             if (!inWindow(from) || !inWindow(to)) continue;
             targets.push_back({tool.name + spot.suffix, convertToWorldSpace(from), convertToWorldSpace(to), tool.hold});

@@ -31,18 +31,14 @@ enum class ToolGuard {
 // What a tool treats, as the targets for automated players are worked out.
 enum class Spot {
     Patient,        // anywhere on the body (the X-ray)
-    Stethoscope,    // the marker of the tool's name
-    BloodPressure,
+    Marker,         // the marker of its hint (markerHint)
     Shock,          // between the two circles: the pad must cover both
-    Energy,
-    Mouth,
+    Mouth,          // the mouth's marker (the thermometer's hint)
     MouthEachPill,  // the mouth, once for each pill not yet given
     Splinters,      // each splinter still in the patient
-    TakeBlood,
     DirtyWounds,    // each wound the cotton can still clean
     OpenWounds,     // each wound not healed and without a bandage piece on it
     Eyes,           // each hurt eye not yet healed
-    Injection,
     Hand,           // the hurt hand while no plaster lies on it
     Nose,
 };

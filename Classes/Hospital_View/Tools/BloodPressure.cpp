@@ -79,7 +79,7 @@ const WardTool kBloodPressureTool = {
     drag,
     putAway,
     nullptr,
-    Spot::BloodPressure, {0, 0}, 0, Hospital_View::Done_BloodPressure, 1,
+    Spot::Marker, {0, 0}, 0, Hospital_View::Done_BloodPressure, 1,
     nullptr,
     ward::propsOf(kProps), 0, nullptr, nullptr, &kHint,
 };

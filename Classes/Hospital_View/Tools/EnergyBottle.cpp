@@ -197,7 +197,7 @@ const WardTool kEnergyBottleTool = {
     drag,
     putAway,
     nullptr,
-    Spot::Energy, {0, 0}, 0, Hospital_View::Done_EnergyBottle, 6,
+    Spot::Marker, {0, 0}, 0, Hospital_View::Done_EnergyBottle, 6,
     picturesLater,
     ward::propsOf(kProps), 0, startProps, nullptr, &kHint,
 };

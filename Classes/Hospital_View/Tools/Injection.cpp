@@ -172,7 +172,7 @@ const WardTool kInjectionTool = {
     drag,
     putAway,
     nullptr,
-    Spot::Injection, kSyringeTipFromFinger, 0, Hospital_View::Done_Injection, 4,
+    Spot::Marker, kSyringeTipFromFinger, 0, Hospital_View::Done_Injection, 4,
     picturesLater,
     ward::propsOf(kProps), 0, nullptr, nullptr, &kHint,
 };

@@ -141,7 +141,7 @@ const WardTool kStethoscopeTool = {
     drag,
     putAway,
     nullptr,
-    Spot::Stethoscope, {0, 0}, kPulsesShown * kPulseInterval + kHoldPast, Hospital_View::Done_Heartbeat, 0,
+    Spot::Marker, {0, 0}, kPulsesShown * kPulseInterval + kHoldPast, Hospital_View::Done_Heartbeat, 0,
     nullptr,
     ward::propsOf(kProps), 0, startProps, monitorFramesLater, &kHint,
 };

@@ -107,7 +107,7 @@ const WardTool kTakeBloodTool = {
     drag,
     putAway,
     nullptr,
-    Spot::TakeBlood, {0, 0}, kSampleTime + kHoldPast, Hospital_View::Done_BloodSample, 12,
+    Spot::Marker, {0, 0}, kSampleTime + kHoldPast, Hospital_View::Done_BloodSample, 12,
     picturesLater,
     ward::propsOf(kProps), 0, startProps, nullptr, &kHint,
 };

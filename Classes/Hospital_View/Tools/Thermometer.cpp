@@ -120,7 +120,7 @@ const WardTool kThermometerTool = {
     drag,
     putAway,
     nullptr,
-    Spot::Mouth, {0, 0}, (kTemperaturesShown + 1) * kTemperatureInterval + kHoldPast, Hospital_View::Done_Temperature, 2,
+    Spot::Marker, {0, 0}, (kTemperaturesShown + 1) * kTemperatureInterval + kHoldPast, Hospital_View::Done_Temperature, 2,
     picturesLater,
     ward::propsOf(kProps), 0, nullptr, nullptr, &kHint,
 };
