@@ -20,7 +20,7 @@ class Sprite;
 namespace ward {
 struct PatientRow;
 }  // namespace ward
-class SceneLayout;
+struct SceneLayout;
 
 class WardPatient {
 public:
