@@ -55,15 +55,6 @@ class Node;
 class MenuItemImage;
 class Sprite;
 }  // namespace eng
-namespace ward {
-struct PropRow;
-struct ArrowRule;
-struct HintLook;
-enum class Pulse;
-}  // namespace ward
-namespace ward_tools {
-struct WardTool;
-}  // namespace ward_tools
 
 class Hospital_View : public Department_View, public LevelCompletePanel {
 public:
