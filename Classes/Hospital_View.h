@@ -268,7 +268,7 @@ public:
     // Splinter i is out of the patient, on the plate.
     void Splinter_Out(int i);
 
-    // ---- Parts and state ----
+    // ---- The ward's state and its parts ----
     // The last touch point (window points, origin bottom left).
     eng::Vec2 Touch_Point() const { return Touch_Point_; }
 
