@@ -163,22 +163,22 @@ TEST_P(WardPoints, InjuriesAndMarkersSitOnThePatient) {
         return under(view_->Patient().Body_Sprite(), p).opaque() || under(view_->Patient().Face_Sprite(), p).opaque();
     };
     for (int i = 0; i < Hospital_View::kSplinters; ++i)
-        EXPECT_TRUE(onPatient(view_->Splinter[i]->getPosition())) << animal() << ": splinter " << i + 1;
+        EXPECT_TRUE(onPatient(view_->Props().Splinter[i]->getPosition())) << animal() << ": splinter " << i + 1;
     for (int i = 0; i < Hospital_View::kWounds; ++i)
-        EXPECT_TRUE(onPatient(view_->Wound[i]->getPosition())) << animal() << ": wound " << i + 1;
-    EXPECT_TRUE(under(view_->Patient().Face_Sprite(), view_->Nose_Drop->getPosition()).opaque()) << animal() << ": nose drop";
+        EXPECT_TRUE(onPatient(view_->Props().Wound[i]->getPosition())) << animal() << ": wound " << i + 1;
+    EXPECT_TRUE(under(view_->Patient().Face_Sprite(), view_->Props().Nose_Drop->getPosition()).opaque()) << animal() << ": nose drop";
     // one hurt eye over each eye (which is which differs between the animals)
     const eng::Vec2 left = middleOf(view_->Patient().Eyeball_Left()), right = middleOf(view_->Patient().Eyeball_Right());
-    EXPECT_TRUE((under(view_->Eye_Injury_1, left).covered() && under(view_->Eye_Injury_2, right).covered()) ||
-                (under(view_->Eye_Injury_1, right).covered() && under(view_->Eye_Injury_2, left).covered()))
+    EXPECT_TRUE((under(view_->Props().Eye_Injury_1, left).covered() && under(view_->Props().Eye_Injury_2, right).covered()) ||
+                (under(view_->Props().Eye_Injury_1, right).covered() && under(view_->Props().Eye_Injury_2, left).covered()))
         << animal() << ": the hurt eyes";
-    EXPECT_TRUE(onPatient(view_->Plaster_Problem->getPosition())) << animal() << ": hurt hand";
+    EXPECT_TRUE(onPatient(view_->Props().Plaster_Problem->getPosition())) << animal() << ": hurt hand";
 
     const std::pair<const char*, eng::Sprite*> markers[] = {
-        {"stethoscope", view_->Stethoscope_Target},   {"blood pressure", view_->BloodPressure_Target},
-        {"shock 1", view_->Shock_Target[0]},          {"shock 2", view_->Shock_Target[1]},
-        {"energy", view_->Energy_Target},             {"mouth", view_->Mouth_Target},
-        {"blood sample", view_->TakeBlood_Target},    {"injection", view_->Injection_Target},
+        {"stethoscope", view_->Hints().Stethoscope_Target},   {"blood pressure", view_->Hints().BloodPressure_Target},
+        {"shock 1", view_->Hints().Shock_Target[0]},          {"shock 2", view_->Hints().Shock_Target[1]},
+        {"energy", view_->Hints().Energy_Target},             {"mouth", view_->Hints().Mouth_Target},
+        {"blood sample", view_->Hints().TakeBlood_Target},    {"injection", view_->Hints().Injection_Target},
     };
     for (const auto& [name, marker] : markers)
         EXPECT_TRUE(onPatient(marker->getPosition())) << animal() << ": the " << name << " marker";
@@ -191,11 +191,11 @@ TEST_P(WardPoints, TheHurtHandLiesOnAHandOnBothSides) {
         view_ = ward_test::openWard(session_, GetParam(), seed);
         ASSERT_NE(view_, nullptr);
         session_.wait(0.1);
-        EXPECT_TRUE(under(view_->Patient().Body_Sprite(), view_->Plaster_Problem->getPosition()).opaque())
-            << animal() << ": the hurt hand, side " << view_->Plaster_Side;
-        EXPECT_TRUE(under(view_->Patient().Body_Sprite(), view_->Hand_Plaster->getPosition()).opaque())
-            << animal() << ": its plaster, side " << view_->Plaster_Side;
-        sides |= 1 << view_->Plaster_Side;
+        EXPECT_TRUE(under(view_->Patient().Body_Sprite(), view_->Props().Plaster_Problem->getPosition()).opaque())
+            << animal() << ": the hurt hand, side " << view_->Props().Plaster_Side;
+        EXPECT_TRUE(under(view_->Patient().Body_Sprite(), view_->Props().Hand_Plaster->getPosition()).opaque())
+            << animal() << ": its plaster, side " << view_->Props().Plaster_Side;
+        sides |= 1 << view_->Props().Plaster_Side;
     }
     EXPECT_EQ(sides, 3) << "the seeds drew one side only";
 }
@@ -204,12 +204,12 @@ TEST_P(WardPoints, TheHurtHandLiesOnAHandOnBothSides) {
 TEST_P(WardPoints, ThePulseNumberStandsOnTheMonitorsWindow) {
     view_->Btn_StethoscopeAction();
     session_.wait(0.7);  // the monitor and its number have slid in
-    const eng::Rect box = view_->Heartbeat_Label->boundingBox();
+    const eng::Rect box = view_->Read_Outs().Heartbeat_Label->boundingBox();
     int off = 0;
     for (int i = 0; i <= 4; ++i) {
         for (int j = 0; j <= 2; ++j) {
             const eng::Vec2 p{box.minX() + box.size.width * 0.25f * i, box.minY() + box.size.height * (0.1f + 0.4f * j)};
-            off += under(view_->Tv_Screen, p).dark() ? 0 : 1;
+            off += under(view_->Props().Tv_Screen, p).dark() ? 0 : 1;
         }
     }
     EXPECT_EQ(off, 0) << animal() << ": points of the number's box off the monitor's dark window";
