@@ -28,6 +28,7 @@
 #include "services/Trace.h"
 
 #ifdef BW_HAVE_GLES
+#include "render/gles/EglOffscreenContext.h"
 #include "render/gles/GlesRenderer.h"
 #endif
 
@@ -152,6 +153,12 @@ bool SdlHost::open(std::string& error) {
     SDL_GL_MakeCurrent(s.window, s.gl);
     if (SDL_GL_SetSwapInterval(1) != 0) eng::log("Window: no vsync (%s); frames are paced by the clock", SDL_GetError());
     s.renderer = std::make_shared<eng::gles::GlesRenderer>();
+    // Big pictures and pages are made on a thread of their own in a context
+    // sharing the window's; without one the renderer makes them itself.
+    std::string why;
+    std::unique_ptr<eng::gles::SharedGlContext> uploads = eng::gles::shareCurrentEglContext(&why);
+    if (!uploads) eng::log("Window: textures are made between frames (%s)", why.c_str());
+    s.renderer->startUploads(std::move(uploads));
     return true;
 #endif
 }

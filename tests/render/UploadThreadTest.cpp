@@ -3,6 +3,7 @@
 // lost while a picture is on its way up.
 #include "RenderFixture.h"
 #include "media/PictureLoader.h"
+#include "render/gles/EglOffscreenContext.h"
 #include "render/gles/UploadThread.h"
 
 using eng::Color4B;
@@ -100,6 +101,25 @@ TEST_F(UploadThreadTest, TextureTheDriverRefusesIsNoNameAndTheThreadGoesOn) {
     EXPECT_NE(made, 0u);
     thread.remove({made});
     thread.drain();
+}
+
+TEST_F(UploadThreadTest, ContextSharingTheCurrentOneMakesTexturesItCanDraw) {
+    // As a window host does with the context it made current.
+    open(64, 96);
+    ASSERT_TRUE(backend_->makeCurrent());
+    std::string error;
+    auto shared = eng::gles::shareCurrentEglContext(&error);
+    ASSERT_TRUE(shared) << error;
+    UploadThread thread(std::move(shared));
+    ASSERT_EQ(thread.waitStarted(), UploadThread::State::Running);
+    const GLuint made = thread.wait(thread.make(2, 2, std::vector<uint8_t>(16, 255)));
+    EXPECT_TRUE(glIsTexture(made));  // a name of this context's share group
+    thread.remove({made});
+    thread.drain();
+
+    backend_->context().release();  // none current: nothing to share
+    EXPECT_FALSE(eng::gles::shareCurrentEglContext(&error));
+    EXPECT_EQ(error, "no EGL context is current");
 }
 
 TEST_F(UploadThreadTest, PictureOnItsWayUpWhenTheContextGoesIsUploadedAgainInTheNewOne) {

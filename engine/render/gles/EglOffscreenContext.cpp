@@ -51,6 +51,40 @@ private:
 
 }  // namespace
 
+std::unique_ptr<SharedGlContext> shareCurrentEglContext(std::string* error) {
+    EGLDisplay display = eglGetCurrentDisplay();
+    EGLContext current = eglGetCurrentContext();
+    if (display == EGL_NO_DISPLAY || current == EGL_NO_CONTEXT) {
+        if (error) *error = "no EGL context is current";
+        return nullptr;
+    }
+    EGLint configId = 0, count = 0;
+    EGLConfig config = nullptr;
+    eglQueryContext(display, current, EGL_CONFIG_ID, &configId);
+    const EGLint configAttributes[] = {EGL_CONFIG_ID, configId, EGL_NONE};
+    if (!eglChooseConfig(display, configAttributes, &config, 1, &count) || count == 0) {
+        if (error) *error = eglErrorText("eglChooseConfig (the current context's)");
+        return nullptr;
+    }
+    const EGLint contextAttributes[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
+    EGLContext shared = eglCreateContext(display, config, current, contextAttributes);
+    if (shared == EGL_NO_CONTEXT) {
+        if (error) *error = eglErrorText("eglCreateContext (shared)");
+        return nullptr;
+    }
+    EGLSurface surface = EGL_NO_SURFACE;
+    if (!hasExtension(eglQueryString(display, EGL_EXTENSIONS), "EGL_KHR_surfaceless_context")) {
+        const EGLint pbufferAttributes[] = {EGL_WIDTH, 1, EGL_HEIGHT, 1, EGL_NONE};
+        surface = eglCreatePbufferSurface(display, config, pbufferAttributes);
+        if (surface == EGL_NO_SURFACE) {
+            if (error) *error = eglErrorText("eglCreatePbufferSurface (shared)");
+            eglDestroyContext(display, shared);
+            return nullptr;
+        }
+    }
+    return std::make_unique<EglSharedContext>(display, shared, surface);
+}
+
 std::unique_ptr<SharedGlContext> EglOffscreenContext::makeShared(std::string* error) const {
     const EGLint contextAttributes[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
     EGLContext shared = eglCreateContext(display_, config_, context_, contextAttributes);

@@ -12,6 +12,12 @@
 
 namespace eng::gles {
 
+// A context sharing the textures of the EGL context current on this thread
+// (a window's, made by the host), for an upload thread: current there with
+// no surface, or on a pbuffer of its own. Null, with the reason in *error,
+// when no EGL context is current or none can be made to share it.
+std::unique_ptr<SharedGlContext> shareCurrentEglContext(std::string* error = nullptr);
+
 class EglOffscreenContext {
 public:
     // Null, with the reason in *error, when no context can be made.
