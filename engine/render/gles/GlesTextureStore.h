@@ -27,6 +27,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include <GLES2/gl2.h>
@@ -49,6 +50,11 @@ public:
     // A page whose pictures cover at most this share of it (1 / N) has them
     // moved to the others rather than a new page made.
     static constexpr long kFewLiveShare = 4;
+    // At a scene change the pictures left on the pages with fewest are
+    // gathered onto one fresh page while together they cover at most this
+    // share of it (numerator, denominator), so the new scene's pictures
+    // start beside them on a page with room.
+    static constexpr std::pair<long, long> kGatherShare{3, 4};
     // Pictures up to this many texels a side and in all go on pages: the
     // patients' bodies and faces, the shelf and every tool, not the
     // full-screen backgrounds, the note or the big stripes.
@@ -143,6 +149,17 @@ private:
     // fresh one, on the GPU; *to is the fresh page if they went there, else
     // `from` (empty now). False (nothing moved) when they fit nowhere.
     bool movePictures(int from, int* to);
+    using Moving = Entry*;
+    // The pictures on `pages`, in the order they move in.
+    std::vector<Moving> picturesOn(const std::vector<int>& pages);
+    // Copies each moving picture into its new slot on the GPU and makes
+    // that its place; false (nothing moved, the new slots given back) when
+    // a page cannot be read.
+    bool copyPictures(const std::vector<Moving>& moving, const std::vector<PagePacker::Slot>& slots);
+    // Moves the pictures of the pages with fewest onto one fresh page, the current one then.
+    void gatherLeftovers();
+    // `page` has no picture left: its texture is deleted unless it is the only empty one.
+    void dropIfSpare(int page);
     // The first empty page, one with its texture made first; -1 for none.
     int emptyPage() const;
     // Writes a band of the next fresh page's texture (made if need be);
