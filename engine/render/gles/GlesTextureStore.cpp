@@ -159,6 +159,11 @@ bool GlesTextureStore::placeOnPage(int width, int height, PagePacker::Slot* slot
     for (int page = 0; !placed && page < packer_.pages(); ++page) {
         placed = page != currentPage_ && packer_.liveOn(page) > 0 && packer_.placeOn(page, width, height, slot);
     }
+    // Else the current page packed afresh, with the new picture, onto a
+    // fresh one: the room pictures let go of and the gaps left by packing
+    // them in the order they came are won back, and the scene's pictures
+    // stay together.
+    if (!placed) placed = repackWith(width, height, slot);
     // Else a fresh page: the one the few pictures left on a page moved to
     // (so they draw with the new ones), an empty one, a new one, or (every
     // page made) the one the pictures of any page moved to.
@@ -279,6 +284,44 @@ bool GlesTextureStore::movePictures(int from, int* to) {
     for (const PagePacker::Slot& slot : slots) {
         if (slot.page == fresh) *to = fresh;  // where they went, with room to spare
     }
+    return true;
+}
+
+bool GlesTextureStore::repackWith(int width, int height, PagePacker::Slot* slot) {
+    const int from = currentPage_;
+    const long pageTexels = static_cast<long>(pageSize_) * pageSize_;
+    const long texels = packer_.liveTexelsOn(from) + static_cast<long>(width) * height;
+    if (packer_.liveOn(from) == 0 || texels > pageTexels * kRepackShare.first / kRepackShare.second) return false;
+    int fresh = emptyPage();
+    if (fresh < 0 && packer_.pages() < kMaxPages) fresh = packer_.pages();
+    if (fresh < 0 || fresh == from) return false;
+    std::vector<Moving> moving = picturesOn({from});
+    // The new picture takes its turn among them, tallest first.
+    std::vector<PagePacker::Slot> slots(moving.size());
+    std::vector<PagePacker::Slot> placed;
+    PagePacker::Slot added;
+    bool addedPlaced = false, fits = true;
+    for (std::size_t i = 0; fits && i <= moving.size(); ++i) {
+        if (!addedPlaced && (i == moving.size() || height >= moving[i]->slot.height)) {
+            fits = addedPlaced = packer_.placeOn(fresh, width, height, &added);
+        }
+        if (fits && i < moving.size()) {
+            fits = packer_.placeOn(fresh, moving[i]->slot.width, moving[i]->slot.height, &slots[i]);
+            if (fits) placed.push_back(slots[i]);
+        }
+    }
+    if (!fits) {
+        for (const PagePacker::Slot& s : placed) packer_.release(s);
+        if (addedPlaced) packer_.release(added);
+        return false;  // left as they are
+    }
+    if (!copyPictures(moving, slots)) {
+        packer_.release(added);
+        return false;
+    }
+    currentPage_ = fresh;
+    *slot = added;
+    dropIfSpare(from);
     return true;
 }
 

@@ -55,6 +55,9 @@ public:
     // share of it (numerator, denominator), so the new scene's pictures
     // start beside them on a page with room.
     static constexpr std::pair<long, long> kGatherShare{3, 4};
+    // A full current page is packed afresh onto a fresh one with the next
+    // picture while they cover at most this share of a page.
+    static constexpr std::pair<long, long> kRepackShare{7, 8};
     // Pictures up to this many texels a side and in all go on pages: the
     // patients' bodies and faces, the shelf and every tool, not the
     // full-screen backgrounds, the note or the big stripes.
@@ -156,6 +159,10 @@ private:
     // that its place; false (nothing moved, the new slots given back) when
     // a page cannot be read.
     bool copyPictures(const std::vector<Moving>& moving, const std::vector<PagePacker::Slot>& slots);
+    // The current page's pictures and a new width x height one packed
+    // together onto a fresh page (the current one then), tallest first;
+    // false (nothing moved) when they do not fit or cover too much of it.
+    bool repackWith(int width, int height, PagePacker::Slot* slot);
     // Moves the pictures of the pages with fewest onto one fresh page, the current one then.
     void gatherLeftovers();
     // `page` has no picture left: its texture is deleted unless it is the only empty one.
