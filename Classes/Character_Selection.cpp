@@ -55,6 +55,7 @@ constexpr float kFrameTime = 0.1f;       // seconds per siren frame
 constexpr int kSirenFrames = 11;
 constexpr uint8_t kFadedOpacity = 50;
 constexpr int kPageButtonDepth = 8;
+constexpr eng::Vec2 kPageButtonsFrom{384, 750};  // design units: both page buttons start here
 constexpr int kParticleDepth = 45;
 
 }  // namespace
@@ -88,22 +89,8 @@ bool Character_Selection::init() {
         addChild(Animal_Menu[i], 0);
     }
 
-    Next_Item = eng::MenuItemImage::create("Button_Next.png", "Button_Next.png", [this](eng::Ref*) { NextAction(); });
-    Next_Item->setScaleX(kButtonScale * Scale_X);
-    Next_Item->setScaleY(kButtonScale * Scale_Y);
-    Next_Panel = MenuPanel::create(Next_Item, nullptr);
-    Next_Panel->setPosition(design(384, 750));
-    addChild(Next_Panel, kPageButtonDepth);
-    Next_Panel->runAction(eng::EaseBounceOut::create(eng::MoveTo::create(kBounceTime, design(665, 750))));
-
-    Previous_Item = eng::MenuItemImage::create("Button_Previous.png", "Button_Previous.png",
-                                               [this](eng::Ref*) { PreviousAction(); });
-    Previous_Item->setScaleX(kButtonScale * Scale_X);
-    Previous_Item->setScaleY(kButtonScale * Scale_Y);
-    Previous_Panel = MenuPanel::create(Previous_Item, nullptr);
-    Previous_Panel->setPosition(design(384, 750));
-    addChild(Previous_Panel, kPageButtonDepth);
-    Previous_Panel->runAction(eng::EaseBounceOut::create(eng::MoveTo::create(kBounceTime, design(100, 750))));
+    Next_Panel = Add_Page_Button(Next_Item, "Button_Next.png", &Character_Selection::NextAction, 665);
+    Previous_Panel = Add_Page_Button(Previous_Item, "Button_Previous.png", &Character_Selection::PreviousAction, 100);
 
     Siren_Sprite = placeSprite(*this, "Siren1_Animation.png", {370, 380});
     std::vector<std::string> sirenFrames;
@@ -210,6 +197,18 @@ void Character_Selection::CowAction() { Pick_Animal(3); }
 void Character_Selection::DogAction() { Pick_Animal(4); }
 void Character_Selection::PandaAction() { Pick_Animal(5); }
 void Character_Selection::LionAction() { Pick_Animal(6); }
+
+MenuPanel* Character_Selection::Add_Page_Button(eng::MenuItemImage*& item, const char* picture,
+                                                void (Character_Selection::*action)(), float toX) {
+    item = eng::MenuItemImage::create(picture, picture, [this, action](eng::Ref*) { (this->*action)(); });
+    item->setScaleX(kButtonScale * Scale_X);
+    item->setScaleY(kButtonScale * Scale_Y);
+    MenuPanel* panel = MenuPanel::create(item, nullptr);
+    panel->setPosition(design(kPageButtonsFrom));
+    addChild(panel, kPageButtonDepth);
+    panel->runAction(eng::EaseBounceOut::create(eng::MoveTo::create(kBounceTime, design(toX, kPageButtonsFrom.y))));
+    return panel;
+}
 
 void Character_Selection::Pick_Animal(int32_t patient) {
     const AnimalButton& animal = kAnimals[patient - 1];

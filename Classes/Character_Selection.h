@@ -72,6 +72,10 @@ protected:
 
 private:
     void Pick_Animal(int32_t patient);
+    // A page button on `item` showing `picture`: it bounces from the middle of
+    // the page buttons' line out to design x `toX`.
+    MenuPanel* Add_Page_Button(eng::MenuItemImage*& item, const char* picture, void (Character_Selection::*action)(),
+                               float toX);
     // The page-button spin: shrink while turning, then grow back to full scale.
     eng::Action* Page_Button_Spin() const;
 };

@@ -6,8 +6,11 @@
 //
 // The patient, the shelf, the note and the colour pickers are parts of their
 // own (WardPatient, WardShelf, WardNote, WardPickers under Hospital_View/),
-// owned here and read through Patient(), Shelf(), Note() and Pickers(); the
-// ward drives them from the handlers below, split by topic under
+// owned here and read through Patient(), Shelf(), Note() and Pickers(); so
+// are the ward's plain state, under the members' own names: the injuries and
+// props (Props()), the hints (Hints()), the tool in the hand (Tool_State()),
+// the read-outs (Read_Outs()) and the progress (Progress()). The ward drives
+// them from the handlers below, split by topic under
 // Hospital_View/ (build, patient, shelf, injuries and props, hints, note and
 // progress, pickers), with every per-animal number in a data table of its own
 // file. Each tool is one record with its steps in its own file under
@@ -19,6 +22,7 @@
 // for the scene's life. Animations and actions that are run again are held
 // by RefPtr members for the layer's lifetime.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -26,10 +30,15 @@
 
 #include "Department_View.h"
 #include "LevelCompletePanel.h"
+#include "Hospital_View/WardHints.h"
 #include "Hospital_View/WardNote.h"
 #include "Hospital_View/WardPatient.h"
 #include "Hospital_View/WardPickers.h"
+#include "Hospital_View/WardProgress.h"
+#include "Hospital_View/WardProps.h"
+#include "Hospital_View/WardReadOuts.h"
 #include "Hospital_View/WardShelf.h"
+#include "Hospital_View/WardToolState.h"
 #include "Hospital_View/WardTools.h"
 #include "core/Action.h"
 #include "core/Geometry.h"
@@ -46,25 +55,20 @@ class Node;
 class MenuItemImage;
 class Sprite;
 }  // namespace eng
-namespace ward {
-struct PropRow;
-struct LabelStyle;
-struct ArrowRule;
-}  // namespace ward
 
 class Hospital_View : public Department_View, public LevelCompletePanel {
 public:
     static constexpr int kPatients = 6;
-    static constexpr int kSplinters = 7;
-    static constexpr int kWounds = 7;
+    static constexpr int kSplinters = WardProps::kSplinters;
+    static constexpr int kWounds = WardProps::kWounds;
     static constexpr int kPills = WardShelf::kPills;
     static constexpr int kPages = WardShelf::kPages;
     static constexpr int kToolSlots = 18;
-    static constexpr int kTreatments = 16;
+    static constexpr int kTreatments = WardProgress::kTreatments;
     static constexpr int kNoteTicks = WardNote::kTicks;
-    static constexpr int kShockSpots = 2;
-    static constexpr int kEyes = 2;
-    static constexpr int kFirstBandageTag = 10000;
+    static constexpr int kShockSpots = WardHints::kShockSpots;
+    static constexpr int kEyes = WardHints::kEyes;
+    static constexpr int kFirstBandageTag = WardToolState::kFirstBandageTag;
 
     // Which face shows; None until the first expression is set.
     using ExpressionState = WardPatient::ExpressionState;
@@ -156,12 +160,8 @@ public:
     void Medicine_Expression();
     void RemoveSplinters_Expression();
     void Thermometer_Expression();
-    // Sets the state and shows `word`'s face picture until the next expression.
-    void Show_Expression(ExpressionState state, const char* word);
     // The timed return to the normal face; does nothing when it shows already.
     void Animation_Control();
-    // Cancels a pending Animation_Control and schedules it once, 5 s from now.
-    void Animation_Control_Rearm();
     // Turns both eyeballs towards `point` (window points).
     void EyeMove_Animation_Start(eng::Vec2 point);
     // Both eyeballs back at rest, unturned.
@@ -192,14 +192,14 @@ public:
     // Plays every pending sound request in a fixed order and clears it.
     void Sound_Effect_Play_Action();
 
-    // ---- Injuries and props (Hospital_View/Injuries.cpp) ----
+    // ---- Injuries and props (Hospital_View/Injuries.cpp; each tool's rows in its file) ----
     void Injury_Create_For_All_Button();
     void Injury_Position_For_All_Character();
-    // One prop of the props table with its picture, and one read-out label.
-    eng::Sprite* Make_Prop(const ward::PropRow& row, const std::string& picture);
-    eng::LabelTTF* Make_Readout(const ward::PropRow& row, const ward::LabelStyle& style);
+    // Sprite `i` (in row order) of the props of the tool in slot `slot`; null
+    // when it has no such prop.
+    eng::Sprite* Tool_Prop(int slot, std::size_t i) const;
 
-    // ---- Hints (Hospital_View/Hints.cpp) ----
+    // ---- Hints (Hospital_View/Hints.cpp; each tool's in its file) ----
     void Notification_Create_For_All_Button();
     void Notification_Position_For_All_Character();
     void Bear_Notification_Create_Action();
@@ -208,12 +208,16 @@ public:
     void Dog_Notification_Create_Action();
     void Panda_Notification_Create_Action();
     void Lion_Notification_Create_Action();
-    // The eight markers at the animal's places, pulsing.
+    // Every tool's markers at the animal's places, pulsing; none for a
+    // number outside 1..6.
     void Place_Markers(int patient);
+    // One marker at `at` (design units; nothing when null), pulsing.
+    void Place_Marker(eng::Sprite* marker, const eng::Vec2* at, ward::Pulse pulse);
     // An arrow beside `mark` by `rule`, bobbing; nothing without a mark.
     void Place_Arrow(eng::Sprite* arrow, const eng::Node* mark, const ward::ArrowRule& rule);
     // One hint sprite: parked, scaled, opacity 0.
     eng::Sprite* Make_Hint(const char* picture, int depth);
+    eng::Sprite* Make_Hint(const ward::HintLook& look);
     // Every marker and arrow made invisible; their motions go on.
     void Hide_All_Hints();
 
@@ -240,13 +244,6 @@ public:
     // hand (they heal by the second), or the injection is about to complete.
     bool playWaiting() const override;
     void Injury_Remover_Counter();
-    // Schedules the counter once a second.
-    void Injury_Remover_Counter_Start();
-    // The counter's steps for the wounds under bandage pieces and the hand under its plaster.
-    void Count_Bandages_On_Wounds();
-    void Count_Plaster_On_Hand();
-    // A healed spot's cover pulsing for ever between full size and `peak` of the mean scale.
-    void Healed_Pulse(eng::Node* node, float peak);
     // Ends the level: everything of the ward stops and the panel shows.
     void Level_Complete_Begin();
     void LVL_Complete_Create();
@@ -256,138 +253,49 @@ public:
     // What the ward reports of its progress, for tests and automated players.
     bool Is_Done(int treatment) const;  // false for a number no tool has
     int Done_Count() const;
+    // The read-outs' runs so far, the pills swallowed, whether splinter i is
+    // out, wound i's count towards healing, and whether sound `sound`
+    // (SoundRequest) waits to be played; false or 0 for no such splinter,
+    // wound or sound.
+    int Pulses_Shown() const { return Read_Outs_.Heartbeat_Count; }
+    int Temperatures_Shown() const { return Read_Outs_.Thermometer_Count; }
+    int Pills_Swallowed() const { return Progress_.Pills_Given; }
+    bool Is_Splinter_Out(int i) const;
+    int Wound_Rubs(int i) const;
+    bool Is_Sound_Requested(int sound) const;
+    // Asks for sound `sound` (SoundRequest), played by the next Sound_Effect_Play_Action.
+    void Request_Sound(int sound);
+    // Splinter i is out of the patient, on the plate.
+    void Splinter_Out(int i);
 
-    // ---- Members ----
-    // Sounds asked for, played by Sound_Effect_Play_Action
-    bool Sound_Request[kSoundRequests] = {};
+    // ---- The ward's state and its parts ----
+    // The last touch point (window points, origin bottom left).
+    eng::Vec2 Touch_Point() const { return Touch_Point_; }
 
-    // Touch
-    eng::Vec2 Touch_Point;     // window points, origin bottom left
-    float Touch_Start_Y = 0;   // window points
-    std::vector<bool> Tool_Active = std::vector<bool>(kToolSlots);  // sized by the tools' slots at build
-    // The touches the ward saw begin and has not seen end (held, so a new
-    // touch never takes the address of an old one).
-    std::vector<eng::RefPtr<eng::Touch>> Ward_Touches;
-
-    // Injuries
-    eng::Sprite* Splinter[kSplinters] = {};
-    eng::Sprite* Wound[kWounds] = {};
-    eng::Sprite* Eye_Injury_1 = nullptr;
-    eng::Sprite* Eye_Injury_2 = nullptr;
-    eng::Sprite* Plaster_Problem = nullptr;
-    int Plaster_Side = 0;  // 1: the hurt hand on the right, drawn mirrored
-    eng::Sprite* Hand_Plaster = nullptr;
-    eng::Sprite* Nose_Drop = nullptr;
-    eng::Sprite* Dust_Plate = nullptr;
-
-    // Props, by tool
-    eng::Sprite* XRay_Blend = nullptr;
-    eng::Sprite* XRay_Frame = nullptr;
-    eng::Sprite* Stethoscope_Move = nullptr;
-    eng::Sprite* Tv_Screen = nullptr;
-    eng::RefPtr<eng::Animation> Tv_Animation;
-    eng::RefPtr<eng::Action> Tv_Animate;
-    eng::RefPtr<eng::Action> Tv_Forever;
-    eng::Sprite* BloodPressor_Move = nullptr;
-    eng::Sprite* Shock_Move = nullptr;
-    eng::Sprite* Shock_Light = nullptr;
-    eng::RefPtr<eng::Animation> Shock_Animation;
-    eng::RefPtr<eng::Action> Shock_Animate;
-    eng::Sprite* Energy_Pipe_Fix = nullptr;
-    eng::Sprite* Energy_Bottle = nullptr;
-    eng::Sprite* Energy_Bottle_Fill = nullptr;
-    eng::RefPtr<eng::Animation> Energy_Animation;
-    eng::RefPtr<eng::Action> Energy_Animate;
-    eng::Sprite* Energy_Clipart = nullptr;
-    eng::Sprite* Energy_Pipe_Move = nullptr;
-    eng::Sprite* Energy_Needle = nullptr;
-    eng::Sprite* Thermometer_Move = nullptr;
-    eng::Sprite* Plucker_Move = nullptr;
-    eng::Sprite* Plucker_Tip = nullptr;
-    eng::Sprite* TakeBlood_Move = nullptr;
-    eng::RefPtr<eng::Animation> TakeBlood_Animation;
-    eng::RefPtr<eng::Action> TakeBlood_Animate;
-    eng::Sprite* Cotton_Cleaner1 = nullptr;
-    eng::Sprite* Cotton_Cleaner2 = nullptr;
-    eng::Sprite* EyeDrop_Tip = nullptr;
-    eng::Sprite* EyeDrop_Bottle = nullptr;
-    eng::Sprite* EyeDrop_Drop = nullptr;
-    eng::Sprite* Injection_Push = nullptr;
-    eng::Sprite* Injection_ColorBack = nullptr;
-    eng::Sprite* Injection_Color = nullptr;
-    eng::Sprite* Injection_Needle = nullptr;
-    eng::Sprite* Injection_Imoji = nullptr;
-    eng::Sprite* Injection_Tip = nullptr;
-    eng::Sprite* Plaster_Move = nullptr;
-    eng::Sprite* Plaster_Imoji = nullptr;
-    eng::Sprite* Tisue_Tip = nullptr;
-    eng::Sprite* Tisue_Move = nullptr;
-    eng::Sprite* Sirup_Spoon = nullptr;
-    eng::Sprite* Sirup_Tip = nullptr;
-
-    // Hints
-    eng::Sprite* Stethoscope_Target = nullptr;
-    eng::Sprite* Stethoscope_Arrow = nullptr;
-    eng::Sprite* BloodPressure_Target = nullptr;
-    eng::Sprite* BloodPressure_Arrow = nullptr;
-    eng::Sprite* Shock_Target[kShockSpots] = {};
-    eng::Sprite* Shock_Arrow[kShockSpots] = {};
-    eng::Sprite* Energy_Target = nullptr;
-    eng::Sprite* Energy_Arrow = nullptr;
-    eng::Sprite* Mouth_Target = nullptr;
-    eng::Sprite* Thermometer_Arrow = nullptr;
-    eng::Sprite* Splinter_Arrow[kSplinters] = {};
-    eng::Sprite* TakeBlood_Target = nullptr;
-    eng::Sprite* TakeBlood_Arrow = nullptr;
-    eng::Sprite* Wound_Arrow[kWounds] = {};
-    eng::Sprite* EyeDrop_Arrow[kEyes] = {};
-    eng::Sprite* Injection_Target = nullptr;
-    eng::Sprite* Injection_Arrow = nullptr;
-    eng::Sprite* Plaster_Arrow = nullptr;
-
-    // Tool state
-    bool Splinter_In_Plucker = false;
-    int Held_Splinter = 0;    // 1 + index of the splinter in the plucker; 0 for none
-    int Picked_Splinter = 0;  // the same, taken at pick-up
-    eng::Sprite* Bandage_Move = nullptr;
-    int Next_Bandage_Tag = 0;
-    int Placing_Bandage_Tag = 0;
-    int Selected_Bandage_Tag = 0;
-    bool Bandage_On_Wound = false;
-    eng::Sprite* Rotate_Right_Sprite = nullptr;
-    eng::Sprite* Rotate_Left_Sprite = nullptr;
-    float Pill_Start_X = 0;  // design units
-    float Pill_Start_Y = 0;  // design units
-
-    // Read-outs
-    int Heartbeat_Count = 0;
-    int Thermometer_Count = 0;
-    // The latest bursts; each leaves the ward when it is done, these keep it.
-    eng::RefPtr<eng::ParticleSystem> Heartbeat_Particle;
-    eng::RefPtr<eng::ParticleSystem> Result_Particle;
-    eng::LabelTTF* Heartbeat_Label = nullptr;
-    eng::LabelTTF* Thermometer_Label = nullptr;
-
-    // Progress and note (the level-complete panel's LVL_ members come from LevelCompletePanel)
-    bool Splinter_Removed[kSplinters] = {};
-    int Wound_Rub_Count[kWounds] = {};
-    int Plaster_Rub_Count = 0;
-    int Pills_Given = 0;
-    std::vector<bool> Treatment_Done = std::vector<bool>(kTreatments);  // sized by the tools' flags at build
+    // The ward's parts of state: the injuries and every tool's props, the
+    // hint markers and arrows, what the tool in the hand is doing, the
+    // read-outs and what has been treated.
+    WardProps& Props() { return Props_; }
+    const WardProps& Props() const { return Props_; }
+    WardHints& Hints() { return Hints_; }
+    const WardHints& Hints() const { return Hints_; }
+    WardToolState& Tool_State() { return Tool_State_; }
+    const WardToolState& Tool_State() const { return Tool_State_; }
+    WardReadOuts& Read_Outs() { return Read_Outs_; }
+    const WardReadOuts& Read_Outs() const { return Read_Outs_; }
+    WardProgress& Progress() { return Progress_; }
+    const WardProgress& Progress() const { return Progress_; }
 
     // ---- Tools (each in Hospital_View/Tools/; the shared steps in Hospital_View/ToolSteps.cpp) ----
-    // The ward's table of tools (their buttons are the shelf's).
-    ward_tools::WardToolList Tools;
-    // Tool_Active and Treatment_Done grown to hold every tool's slot and flag.
-    void Size_Tool_Flags();
-    // Each tool's step on a move (only the first tool in the hand), and
-    // every tool's step at a touch end.
-    void Tools_Drag();
-    void Tools_Put_Away();
+    // The ward's table of tools, in shelf order.
+    const ward_tools::WardToolList& Tool_Table() const { return Tools; }
     // Whether the tool in slot `slot` is in the hand (false for a slot no
     // tool has), and how many tools are.
     bool In_Hand(int slot) const;
     int Tools_In_Hand() const;
+    // The tool in slot `slot` leaves the hand (its steps go on where they
+    // stand); nothing for a slot no tool has.
+    void Let_Go(int slot);
 
     // The sixteen buttons' handlers, each in its tool's file.
     void Btn_XRayAction();
@@ -415,18 +323,11 @@ public:
     // A spot marker shown for good; an arrow shown and faded out over 3 s.
     void Show_Target_Hint(eng::Node* target);
     void Show_Arrow_Hint(eng::Node* arrow);
-    // A wound under a bandage piece gets no arrow.
-    void Hide_Arrows_Over_Bandaged_Wounds();
 
     // ---- Touch (Hospital_View/Touch.cpp) ----
     // Where the first touch of the set lies in the ward's space; the last
     // touch point when the set is empty.
     eng::Vec2 Touch_Location(const eng::TouchSet& touches) const;
-    // Notes the touches that begin here; forgets those the dispatcher has
-    // let go of without the ward seeing their end.
-    void Note_Ward_Touches(const eng::TouchSet& touches);
-    // Forgets the touches of an end; true when the ward saw one of them begin.
-    bool Forget_Ward_Touches(const eng::TouchSet& touches);
 
     // Two nodes' bounding boxes meet; false when either is missing.
     bool Hits(const eng::Node* a, const eng::Node* b) const;
@@ -449,12 +350,9 @@ public:
     void Thermometer_Display(float dt);
     void TakeBlood_Complete(float dt);
     void Injection_Complete(float dt);
-    // A result burst at a window point, scaled, over the patient.
-    eng::ParticleSystem* Read_Out_Burst(const char* file, eng::Vec2 window);
 
     // ---- Colour pickers (each in its tool's file; what they share in Hospital_View/Pickers.cpp) ----
-    // The pickers' starting selections and tag bases, set early in the build.
-    void ColorPicker_Start_Values();
+    // The pickers, built closed.
     void EnergyBottleColorCreate();
     void BandageColorCreate();
     void InjectionColorCreate();
@@ -481,7 +379,6 @@ public:
     // a picker is open, and on again (the shelf page coming back) when it closes.
     void ColorPicker_Ward_Off();
     void ColorPicker_Ward_On();
-    bool ColorPicker_Any_Open() const;
 
     // The four pickers.
     const WardPickers& Pickers() const { return Pickers_; }
@@ -491,9 +388,67 @@ protected:
         : Department_View(DepartmentKind::Ward), Tools(std::move(tools)) {}
 
 private:
+    // ---- The ward's own steps, in the files of their topics ----
+    // Sets the state and shows `word`'s face picture until the next expression.
+    void Show_Expression(ExpressionState state, const char* word);
+    // Cancels a pending Animation_Control and schedules it once, 5 s from now.
+    void Animation_Control_Rearm();
+    // One prop row with its picture, and one read-out label in its row's style.
+    eng::Sprite* Make_Prop(const ward::PropRow& row, const std::string& picture);
+    eng::LabelTTF* Make_Readout(const ward::PropRow& row);
+    // Every prop of `tool`, each sprite also kept in `kept` in row order.
+    void Make_Tool_Props(const ward_tools::WardTool& tool, std::vector<eng::Sprite*>& kept);
+    // Schedules the counter once a second.
+    void Injury_Remover_Counter_Start();
+    // The counter's steps for the wounds under bandage pieces and the hand under its plaster.
+    void Count_Bandages_On_Wounds();
+    void Count_Plaster_On_Hand();
+    // A healed spot's cover pulsing for ever between full size and `peak` of the mean scale.
+    void Healed_Pulse(eng::Node* node, float peak);
+    // Tool_Active and Treatment_Done grown to hold every tool's slot and flag.
+    void Size_Tool_Flags();
+    // Each tool's step on a move (only the first tool in the hand), and
+    // every tool's step at a touch end.
+    void Tools_Drag();
+    void Tools_Put_Away();
+    // A wound under a bandage piece gets no arrow.
+    void Hide_Arrows_Over_Bandaged_Wounds();
+    // Notes the touches that begin here; forgets those the dispatcher has
+    // let go of without the ward seeing their end.
+    void Note_Ward_Touches(const eng::TouchSet& touches);
+    // Forgets the touches of an end; true when the ward saw one of them begin.
+    bool Forget_Ward_Touches(const eng::TouchSet& touches);
+    // A result burst at a window point, scaled, over the patient.
+    eng::ParticleSystem* Read_Out_Burst(const char* file, eng::Vec2 window);
+    // The pickers' starting selections and tag bases, set early in the
+    // build, and whether one is open.
+    void ColorPicker_Start_Values();
+    bool ColorPicker_Any_Open() const;
+
+    // The ward's table of tools (their buttons are the shelf's).
+    ward_tools::WardToolList Tools;
+    // Sounds asked for, played by Sound_Effect_Play_Action.
+    bool Sound_Request[kSoundRequests] = {};
+    // Touch: the last point (window points), where the touch began (window
+    // points), which tools are in the hand (sized by the tools' slots at
+    // build), and the touches the ward saw begin and has not seen end (held,
+    // so a new touch never takes the address of an old one).
+    eng::Vec2 Touch_Point_;
+    float Touch_Start_Y = 0;
+    std::vector<bool> Tool_Active = std::vector<bool>(kToolSlots);
+    std::vector<eng::RefPtr<eng::Touch>> Ward_Touches;
+
     WardPatient Patient_;
     WardNote Note_;
     WardShelf Shelf_;
     WardPickers Pickers_;
+    WardProps Props_;
+    WardHints Hints_;
+    WardToolState Tool_State_;
+    WardReadOuts Read_Outs_;
+    WardProgress Progress_;
     bool Level_Complete_ = false;
+    // Every hint made, and each tool's prop sprites by table place.
+    std::vector<eng::Sprite*> Made_Hints_;
+    std::vector<std::vector<eng::Sprite*>> Tool_Props_;
 };

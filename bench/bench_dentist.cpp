@@ -43,7 +43,7 @@ struct SprayingDentist {
 void BM_DentistFrameStepOnly(benchmark::State& state) {
     SprayingDentist dentist;
     for (auto _ : state) dentist.session->frame();
-    state.counters["particles"] = dentist.view->Water_Spray->particleCount();
+    state.counters["particles"] = dentist.view->Tray().Water_Spray()->particleCount();
 }
 BENCHMARK(BM_DentistFrameStepOnly)->Unit(benchmark::kMicrosecond);
 
@@ -52,11 +52,11 @@ BENCHMARK(BM_DentistFrameStepOnly)->Unit(benchmark::kMicrosecond);
 void dentistFrame(benchmark::State& state, bool full) {
     SprayingDentist dentist;
     if (full) {
-        dentist.view->Water_Spray->settings().emissionRate = 1e6f;  // particles per second
+        dentist.view->Tray().Water_Spray()->settings().emissionRate = 1e6f;  // particles per second
         dentist.session->wait(0.5);
     }
     scene_bench::timeDrawnFrames(state, [&] { dentist.session->frame(); });
-    state.counters["particles"] = dentist.view->Water_Spray->particleCount();
+    state.counters["particles"] = dentist.view->Tray().Water_Spray()->particleCount();
 }
 void BM_DentistFrameWithSpray(benchmark::State& state) { dentistFrame(state, false); }
 BENCHMARK(BM_DentistFrameWithSpray)->Unit(benchmark::kMicrosecond)->UseRealTime();

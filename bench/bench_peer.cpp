@@ -74,12 +74,12 @@ void wardFrame(int blocks, int frames) {
     session.wait(3.0);  // page 1 has jumped in
     view->Happy_Expression();
     view->Button_Display(view->Shelf().Shelf_Page());
-    for (eng::Sprite* hint : {view->Stethoscope_Target, view->Stethoscope_Arrow, view->Mouth_Target,
-                              view->Thermometer_Arrow, view->Plaster_Arrow}) {
+    for (eng::Sprite* hint : {view->Hints().Stethoscope_Target, view->Hints().Stethoscope_Arrow, view->Hints().Mouth_Target,
+                              view->Hints().Thermometer_Arrow, view->Hints().Plaster_Arrow}) {
         hint->setOpacity(255);
     }
-    for (eng::Sprite* arrow : view->Wound_Arrow) arrow->setOpacity(255);
-    for (eng::Sprite* arrow : view->Splinter_Arrow) arrow->setOpacity(255);
+    for (eng::Sprite* arrow : view->Hints().Wound_Arrow) arrow->setOpacity(255);
+    for (eng::Sprite* arrow : view->Hints().Splinter_Arrow) arrow->setOpacity(255);
     session.frame();
     compare("ward", dumpFrame(), blocks, frames);
 }

@@ -42,7 +42,7 @@ struct ListeningWard {
         ward = scene_bench::runningLayer<Hospital_View>();
         if (!ward) return;
         const eng::Vec2 button = toDesign(ward->Shelf().Tool_Menu(Hospital_View::Tool_Stethoscope)->getPosition());
-        heart = toDesign(ward->Stethoscope_Target->getPosition());
+        heart = toDesign(ward->Hints().Stethoscope_Target->getPosition());
         session->down(button.x, button.y);
         session->frame();
         session->move(heart.x, heart.y);

@@ -10,6 +10,18 @@
 #include "render/gles/GlesBackend.h"
 #endif
 
+#ifndef BW_HAVE_GLES
+namespace {
+
+// Why a build without OpenGL ES draws nothing (it makes no canvas either).
+bool noRenderer(std::string* error) {
+    if (error) *error = "this build has no OpenGL ES renderer";
+    return false;
+}
+
+}  // namespace
+#endif
+
 struct OffscreenCanvas::Impl {
     int width = 0, height = 0;
 #ifdef BW_HAVE_GLES
@@ -29,7 +41,7 @@ std::unique_ptr<OffscreenCanvas> OffscreenCanvas::create(int width, int height, 
 #else
     (void)width;
     (void)height;
-    if (error) *error = "this build has no OpenGL ES renderer";
+    noRenderer(error);
     return nullptr;
 #endif
 }
@@ -69,8 +81,7 @@ bool OffscreenCanvas::drawAndSave(eng::Node* root, const std::string& pngPath, s
 #else
     (void)root;
     (void)pngPath;
-    if (error) *error = "this build has no OpenGL ES renderer";
-    return false;
+    return noRenderer(error);
 #endif
 }
 

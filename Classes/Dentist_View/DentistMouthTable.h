@@ -7,7 +7,42 @@
 
 namespace dentist {
 
-constexpr int kTeeth = 9;
+constexpr int kToothRows = 2;  // upper, lower
+constexpr int kTeeth = 9;       // a row
+// How many of each piece the mouth is built with.
+constexpr int kGreenMarks = 5;
+constexpr int kYellowMarks = 4;
+constexpr int kYellowDebris = 5;
+constexpr int kBlackMarks = 6;
+constexpr int kGerms = 6;
+constexpr int kJoinPoints = 6;
+constexpr int kChoices = 8;
+constexpr int kWaterLevels = 26;
+
+// The three layers' pictures of tooth %d, and the broken tooth's.
+constexpr const char* kBrownToothPicture = "Brown_Teeth%d.png";
+constexpr const char* kWhiteToothPicture = "White_Teeth%d.png";
+constexpr const char* kGrayToothPicture = "Grayscale_Teeth%d.png";
+constexpr const char* kBrokenBrownPicture = "Broken_Brown_Teeth%d.png";
+constexpr const char* kBrokenWhitePicture = "Broken_White_Teeth%d.png";
+constexpr const char* kBrokenGrayPicture = "Broken_Gray_Teeth%d.png";
+// Stains, cavities and germs, %d their number; the yellow debris is one picture.
+constexpr const char* kGreenMarkPicture = "Extra_Green_Mark%d.png";
+constexpr const char* kYellowMarkPicture = "Extra_Yellow_Mark%d.png";
+constexpr const char* kYellowDebrisPicture = "Extra_Yellow_Mark4.png";
+constexpr const char* kBlackMarkPicture = "extra_blackmark%d.png";
+constexpr const char* kGermPicture = "Germs_ipad%d.png";
+// The three seated germs wriggle through frames kGermFirstFrame..kGermLastFrame.
+constexpr const char* kGermWriggles[3] = {"greengerms (%d).png", "bluegerms (%d).png", "pinkgerms (%d).png"};
+constexpr int kGermFirstFrame = 2, kGermLastFrame = 20;
+constexpr float kGermFrameTime = 0.05f;  // seconds per frame
+// The tooth markers and the join points, the offer of new teeth and the new teeth.
+constexpr const char* kMarkerPicture = "red_point.png";
+constexpr const char* kBackdropPicture = "Extra_Teeth_Display_Background.png";
+constexpr const char* kChoicePicture = "Extra_Teeth_Display%d.png";
+constexpr const char* kNewToothPicture = "Extra_Teeth%d.png";
+// The water in the mouth, level %d.
+constexpr const char* kWaterPicture = "water_ani%d.png";
 
 // Tooth i = 1..9 is entry i - 1.
 struct ToothPlace {
@@ -50,7 +85,7 @@ constexpr MarkLayout kGreenLayout[kGreenLayouts] = {
     {{2, {316, 415}}, {5, {496, 481}}},
 };
 constexpr unsigned kGreenDrawMask = 7;
-constexpr float kGreenFactor[6] = {0, 0.8f, 0.6f, 0.6f, 0.4f, 0.3f};  // mean scale, stain 1..5
+constexpr float kGreenFactor[kGreenMarks + 1] = {0, 0.8f, 0.6f, 0.6f, 0.4f, 0.3f};  // mean scale, stain 1..5
 
 // Yellow stains: random AND 7; value 7 places none.
 constexpr int kYellowLayouts = 7;
@@ -81,7 +116,7 @@ constexpr MarkLayout kBlackLayout[kBlackLayouts] = {
 struct BrokenTooth {
     int row;    // Dentist_View::Upper or Lower
     int index;  // tooth 4, 5 or 6
-    eng::Vec2 joinPoints[6];  // in the order the joiner must touch them
+    eng::Vec2 joinPoints[kJoinPoints];  // in the order the joiner must touch them
 };
 constexpr int kBrokenTeeth = 6;
 constexpr BrokenTooth kBrokenTeethTable[kBrokenTeeth] = {
@@ -95,7 +130,7 @@ constexpr BrokenTooth kBrokenTeethTable[kBrokenTeeth] = {
 constexpr int kJoinPointOfReach = 4;  // a replacement over this point ends the join
 
 // The eight new-tooth choices, choice k = 1..8 as entry k - 1.
-constexpr eng::Vec2 kChoicePlaces[8] = {
+constexpr eng::Vec2 kChoicePlaces[kChoices] = {
     {285, 699}, {463, 699}, {285, 580}, {463, 580}, {285, 460}, {463, 460}, {285, 340}, {463, 340},
 };
 

@@ -31,6 +31,15 @@ static_assert(keyedInPatientOrder(kFaces), "one face row per patient, bear first
 // The face row of a patient, or nullptr outside 1 to 6.
 constexpr const FaceRow* faceOf(int patient) { return patientRow(kFaces, patient); }
 
+// The face's pictures: %s is the patient's number, %d the frame.
+constexpr const char* kBodyPicture = "Main_Character%s.png";
+constexpr const char* kEyePicture = "Character%s_normal_eye%d_ipad.png";  // frame 1 open, blink frames 2..
+constexpr const char* kRedEyePicture = "C%s_Eye_Red_Part.png";
+constexpr const char* kEyeballPicture = "Character%s_eyebal.png";
+constexpr const char* kEyelashPicture = "Character%s_Eyelash.png";
+constexpr const char* kCryPicture = "Character%s_cry_eye%d_ipad.png";
+constexpr int kCryFrames = 2;
+
 constexpr float kBlinkFrameTime = 0.08f;  // seconds per frame
 constexpr float kCryFrameTime = 0.05f;    // seconds per frame
 constexpr float kFirstBlinkEvery = 3.0f;  // seconds, until the first touch ends
@@ -42,6 +51,8 @@ constexpr eng::Vec2 kTongueAt{381, 431};
 constexpr eng::Vec2 kTongueDown{381, 426};
 constexpr float kTongueTwitchTime = 0.2f;  // seconds each way
 constexpr float kTongueEvery = 5.0f;       // seconds
+constexpr const char* kTonguePicture = "Character_Tounge.png";
+constexpr const char* kUvulaPicture = "Tounge%d.png";
 constexpr int kUvulaFrames = 9;
 constexpr float kUvulaFrameTime = 0.15f;   // seconds per frame
 

@@ -1,17 +1,27 @@
 // The dentist's ten tools, one record per tool: its tray picture and how the
 // touch picks it up, the picture that works in the mouth and how it follows
 // the finger, the working point (the tip), whether the patient cries at it,
-// what its work leaves running, its hint, what is built with it, and the
-// step it takes on the mouth at every move. This header gives the record's
-// shape and the numbers all tools share; the rows stand in Dentist_Tools.cpp
-// next to the steps they name. Places and offsets are design units.
+// what its work leaves running, its hint, what is built with it and the
+// pictures that has, the step it takes on the mouth at every move, and how an
+// automated player works it. This header gives the record's shape and the
+// numbers all tools share; the rows stand in Dentist_Tools.cpp next to the
+// steps they name. Places and offsets are design units.
 //
-// Adding a tool: a Tool number in Dentist_View.h, and in Dentist_Tools.cpp
-// its row and its step.
+// Adding a tool: a Tool number in Dentist_View.h (and kToolCount below), and
+// in Dentist_Tools.cpp its row, its step and its work spot; if it builds what
+// it treats, that build step and the list of its pictures in DentistPictures.
+// The tray, the touches, the hints, the pictures decoded ahead and the
+// automated players read the row.
 #pragma once
+#include <string>
+#include <vector>
+
 #include "core/Geometry.h"
 
 class Dentist_View;
+namespace eng {
+class Node;
+}  // namespace eng
 
 namespace dentist {
 
@@ -59,6 +69,16 @@ struct TipPart {
     bool moves;        // it follows the finger at every move (the water tools work without one)
 };
 
+// How an automated player works the tool: it holds the tool on its spot,
+// rubbing a move every 0.1 s, for long enough for one piece of work.
+struct PlayPart {
+    float hold;         // seconds
+    bool fixedFinger;   // the finger works at `finger` instead of the tip on the tool's work spot
+    eng::Vec2 finger;   // design units (fixedFinger only)
+    // The tool's next piece of work; nullptr (or none left): the middle of the mouth.
+    const eng::Node* (*workSpot)(const Dentist_View& view);
+};
+
 struct ToolRow {
     int tool;  // the key: Dentist_View::Tool, rows in tool order
     TrayPart tray;
@@ -69,7 +89,9 @@ struct ToolRow {
     const char* workSchedule;   // what its step schedules; it stops when the tool goes back
     const char* hintPicture;    // nullptr: no hint
     void (Dentist_View::*builtWith)();  // what it treats, built right after it; nullptr: nothing
+    std::vector<std::string> (*builtPictures)();  // the pictures builtWith makes, in its order
     void (Dentist_View::*step)();       // its work on the mouth at every move
+    PlayPart play;
 };
 
 constexpr float kFixed = -1;
@@ -79,8 +101,7 @@ constexpr const char* kAreaPicture = "Color_Bottle_Color.png";
 constexpr const char* kGetWater = "Get_Water_In_Mouth";
 constexpr const char* kEmptyWater = "Water_Out_From_Mouth";
 
-// The rows name the scene's private steps, so the table is a friend of it.
-constexpr int kToolCount = 10;
+constexpr int kToolCount = 10;  // Dentist_View::Tool numbers 1 to 10
 
 // The rows, kept with the steps they name in Dentist_Tools.cpp; they name
 // the scene's private steps, so the table is a friend of it.
@@ -163,22 +184,5 @@ constexpr float kHintFadeTime = 0.3f;  // seconds
 constexpr eng::Vec2 kXrayHome{620, 700};  // design units
 constexpr float kXrayLine = 410;  // design units
 constexpr float kXrayReturnTime = 0.5f;  // seconds
-
-// How long an automated player holds each tool (entries 1 to 10, in tool
-// order) on its spot, rubbing a move every 0.1 s: long enough for one piece of
-// work (51 brush moves whiten a tooth, 128 wipes take a germ, 54 scrapes
-// break a stain, 26 water levels at 0.2 s fill or empty the mouth).
-constexpr float kPlayHold[kToolCount] = {
-    5.5f,   // tooth brush
-    13.0f,  // germs remover
-    5.5f,   // green mark brush
-    0.5f,   // tooth cutter: the cut opens the choices
-    5.8f,   // yellow mark remover
-    1.0f,   // black mark drill: the drill goes on after the lift
-    0.5f,   // tooth joiner: one point at a time
-    0.5f,   // eye drop: the eye clears 2 s later
-    5.5f,   // water shower
-    5.5f,   // water saver
-};  // seconds
 
 }  // namespace dentist

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "Dentist_View.h"
+#include "Dentist_View/DentistDepths.h"
 #include "Dentist_View/DentistMouthTable.h"
+#include "Dentist_View/DentistPictures.h"
 #include "core/Action.h"
 #include "media/Animate.h"
 #include "media/Sprite.h"
@@ -13,21 +15,11 @@
 
 namespace {
 
-constexpr int kTeethDepth = 10;
-constexpr int kGreenDepth = 11;
-constexpr int kBlackDepth = 12;
-constexpr int kJoinDepth = 12;
-constexpr int kYellowDepth = 13;
-constexpr int kGermDepth = 13;
-constexpr int kBackdropDepth = 28;
-constexpr int kChoiceDepth = 30;
-constexpr int kMarkerDepth = 50;
-constexpr int kDebrisDepth = 50;
+namespace depth = dentist::depth;
+
 constexpr float kMarkerFactor = 0.7f;     // mean scale
 constexpr float kJoinPointFactor = 0.6f;  // mean scale
 constexpr eng::Vec2 kMiddle{384, 512};    // design units
-constexpr float kGermFrameTime = 0.05f;   // seconds per frame
-constexpr int kGermFirstFrame = 2, kGermLastFrame = 20;
 
 // The design place of tooth i of a row.
 eng::Vec2 toothPlace(Dentist_View::ToothRow row, int i) {
@@ -42,131 +34,130 @@ void placeMarks(const SceneLayout& layout, eng::Sprite* const* marks, int count,
     }
 }
 
+static_assert(sizeof dentist::kGermWriggles / sizeof dentist::kGermWriggles[0] == DentistMouth::kSeatedGerms,
+              "one wriggle a seated germ");
+
 }  // namespace
 
-Dentist_View::ToothRow Dentist_View::brokenRow() const {
-    if (Broken_Tooth < 1 || Broken_Tooth > dentist::kBrokenTeeth) return Upper;
-    return dentist::kBrokenTeethTable[Broken_Tooth - 1].row == Upper ? Upper : Lower;
-}
-
-int Dentist_View::brokenIndex() const {
-    if (Broken_Tooth < 1 || Broken_Tooth > dentist::kBrokenTeeth) return 0;
-    return dentist::kBrokenTeethTable[Broken_Tooth - 1].index;
-}
-
-const eng::Sprite* Dentist_View::shownTooth(ToothRow row, int i) const {
-    if (Gray_Tooth[row][i]->isVisible() && Gray_Tooth[row][i]->getOpacity() == 255) return Gray_Tooth[row][i];
-    if (White_Tooth[row][i]->isVisible() && White_Tooth[row][i]->getOpacity() == 255) return White_Tooth[row][i];
-    return Brown_Tooth[row][i];
-}
-
 void Dentist_View::Build_Teeth() {
-    auto layer = [this](eng::Sprite* (&teeth)[kRows][kTeethPerRow + 1], const char* format, ToothRow row,
-                        uint8_t opacity) {
-        for (int i = 1; i <= kTeethPerRow; ++i) {
-            eng::Sprite* tooth = parkSprite(*this, Picture(format, i), 1, kTeethDepth);
+    auto layer = [this](eng::Sprite* (&teeth)[dentist::kToothRows][dentist::kTeeth + 1], const char* format,
+                        ToothRow row, uint8_t opacity) {
+        for (int i = 1; i <= dentist::kTeeth; ++i) {
+            eng::Sprite* tooth = parkSprite(*this, dentist::numbered(format, i), 1, depth::kTeeth);
             tooth->setPosition(design(toothPlace(row, i)));
             tooth->setFlipY(row == Lower);
             tooth->setOpacity(opacity);
             teeth[row][i] = tooth;
         }
     };
-    layer(Brown_Tooth, "Brown_Teeth%d.png", Upper, 255);
-    layer(Brown_Tooth, "Brown_Teeth%d.png", Lower, 255);
-    layer(White_Tooth, "White_Teeth%d.png", Upper, 0);
-    layer(White_Tooth, "White_Teeth%d.png", Lower, 0);
+    layer(teeth_.Brown_Tooth, dentist::kBrownToothPicture, Upper, 255);
+    layer(teeth_.Brown_Tooth, dentist::kBrownToothPicture, Lower, 255);
+    layer(teeth_.White_Tooth, dentist::kWhiteToothPicture, Upper, 0);
+    layer(teeth_.White_Tooth, dentist::kWhiteToothPicture, Lower, 0);
     // Nothing else draws while the scene is built, so the whole mouth can be
     // drawn here and laid out step by step below.
-    Mouth_Drawn = DentistMouth::draw([] { return eng::Random::instance().next(); });
-    layer(Gray_Tooth, "Grayscale_Teeth%d.png", Upper, 0);
-    layer(Gray_Tooth, "Grayscale_Teeth%d.png", Lower, 0);
+    teeth_.Mouth_Drawn = DentistMouth::draw([] { return eng::Random::instance().next(); });
+    layer(teeth_.Gray_Tooth, dentist::kGrayToothPicture, Upper, 0);
+    layer(teeth_.Gray_Tooth, dentist::kGrayToothPicture, Lower, 0);
     for (ToothRow row : {Upper, Lower}) {
-        for (int i = 1; i <= kTeethPerRow; ++i) {
-            if (Mouth_Drawn.clean[row][i]) White_Tooth[row][i]->setOpacity(255);
-            if (Mouth_Drawn.decayed[row][i]) Gray_Tooth[row][i]->setOpacity(255);
-            Gray_Tooth[row][i]->setColor(dentist::kDecayTint);
+        for (int i = 1; i <= dentist::kTeeth; ++i) {
+            if (teeth_.Mouth_Drawn.clean[row][i]) teeth_.White_Tooth[row][i]->setOpacity(255);
+            if (teeth_.Mouth_Drawn.decayed[row][i]) teeth_.Gray_Tooth[row][i]->setOpacity(255);
+            teeth_.Gray_Tooth[row][i]->setColor(dentist::kDecayTint);
         }
     }
 }
 
 void Dentist_View::Build_Green_Marks() {
-    for (int k = 1; k <= kGreenMarks; ++k) {
-        Green_Mark[k] = Mean_Sprite(Picture("Extra_Green_Mark%d.png", k), dentist::kGreenFactor[k], kGreenDepth);
+    for (int k = 1; k <= dentist::kGreenMarks; ++k) {
+        teeth_.Green_Mark[k] =
+            Mean_Sprite(dentist::numbered(dentist::kGreenMarkPicture, k), dentist::kGreenFactor[k], depth::kGreenMark);
     }
-    if (Mouth_Drawn.hasGreen()) {
-        placeMarks(*this, Green_Mark, kGreenMarks, dentist::kGreenLayout[Mouth_Drawn.greenLayout]);
+    if (teeth_.Mouth_Drawn.hasGreen()) {
+        placeMarks(*this, teeth_.Green_Mark, dentist::kGreenMarks,
+                   dentist::kGreenLayout[teeth_.Mouth_Drawn.greenLayout]);
     }
 }
 
 void Dentist_View::Build_Markers_And_Choices() {
     for (ToothRow row : {Upper, Lower}) {
-        for (int i = 1; i <= kTeethPerRow; ++i) {
-            Tooth_Marker[row][i] =
-                Mean_Sprite("red_point.png", kMarkerFactor, kMarkerDepth, White_Tooth[row][i]->getPosition());
-            Tooth_Marker[row][i]->setVisible(false);
+        for (int i = 1; i <= dentist::kTeeth; ++i) {
+            teeth_.Tooth_Marker[row][i] = Mean_Sprite(dentist::kMarkerPicture, kMarkerFactor, depth::kMarker,
+                                                      teeth_.White_Tooth[row][i]->getPosition());
+            teeth_.Tooth_Marker[row][i]->setVisible(false);
         }
     }
-    Replacement_Backdrop = placeSprite(*this, "Extra_Teeth_Display_Background.png", kMiddle, 1, kBackdropDepth);
-    Replacement_Backdrop->setVisible(false);
-    for (int k = 1; k <= kChoices; ++k) {
-        Replacement_Choice[k] = parkSprite(*this, Picture("Extra_Teeth_Display%d.png", k), 1, kChoiceDepth);
-        Replacement_Choice[k]->setVisible(false);
+    teeth_.Replacement_Backdrop = placeSprite(*this, dentist::kBackdropPicture, kMiddle, 1, depth::kBackdrop);
+    teeth_.Replacement_Backdrop->setVisible(false);
+    for (int k = 1; k <= dentist::kChoices; ++k) {
+        teeth_.Replacement_Choice[k] =
+            parkSprite(*this, dentist::numbered(dentist::kChoicePicture, k), 1, depth::kChoice);
+        teeth_.Replacement_Choice[k]->setVisible(false);
     }
 }
 
 void Dentist_View::Build_Yellow_Marks() {
-    for (int k = 1; k <= kYellowMarks; ++k) {
-        Yellow_Mark[k] = Mean_Sprite(Picture("Extra_Yellow_Mark%d.png", k), dentist::kYellowFactor, kYellowDepth);
+    for (int k = 1; k <= dentist::kYellowMarks; ++k) {
+        teeth_.Yellow_Mark[k] =
+            Mean_Sprite(dentist::numbered(dentist::kYellowMarkPicture, k), dentist::kYellowFactor, depth::kYellowMark);
     }
-    if (Mouth_Drawn.hasYellow()) {
-        placeMarks(*this, Yellow_Mark, kYellowMarks, dentist::kYellowLayout[Mouth_Drawn.yellowLayout]);
+    if (teeth_.Mouth_Drawn.hasYellow()) {
+        placeMarks(*this, teeth_.Yellow_Mark, dentist::kYellowMarks,
+                   dentist::kYellowLayout[teeth_.Mouth_Drawn.yellowLayout]);
     }
-    for (int k = 1; k <= kYellowDebris; ++k) Yellow_Debris[k] = parkSprite(*this, "Extra_Yellow_Mark4.png", 1, kDebrisDepth);
+    for (int k = 1; k <= dentist::kYellowDebris; ++k) {
+        teeth_.Yellow_Debris[k] = parkSprite(*this, dentist::kYellowDebrisPicture, 1, depth::kDebris);
+    }
 }
 
 void Dentist_View::Build_Black_Marks() {
-    for (int k = 1; k <= kBlackMarks; ++k) Black_Mark[k] = parkSprite(*this, Picture("extra_blackmark%d.png", k), 1, kBlackDepth);
-    if (Mouth_Drawn.hasBlack()) {
-        placeMarks(*this, Black_Mark, kBlackMarks, dentist::kBlackLayout[Mouth_Drawn.blackLayout]);
+    for (int k = 1; k <= dentist::kBlackMarks; ++k) {
+        teeth_.Black_Mark[k] =
+            parkSprite(*this, dentist::numbered(dentist::kBlackMarkPicture, k), 1, depth::kBlackMark);
+    }
+    if (teeth_.Mouth_Drawn.hasBlack()) {
+        placeMarks(*this, teeth_.Black_Mark, dentist::kBlackMarks,
+                   dentist::kBlackLayout[teeth_.Mouth_Drawn.blackLayout]);
     }
 }
 
 void Dentist_View::Build_Join_And_Broken_Tooth() {
-    for (int s = 1; s <= kJoinPoints; ++s) {
-        Join_Point[s] = Mean_Sprite("red_point.png", kJoinPointFactor, kJoinDepth);
-        Join_Point[s]->setVisible(s == 1);
+    for (int s = 1; s <= dentist::kJoinPoints; ++s) {
+        teeth_.Join_Point[s] = Mean_Sprite(dentist::kMarkerPicture, kJoinPointFactor, depth::kJoinPoint);
+        teeth_.Join_Point[s]->setVisible(s == 1);
     }
-    Broken_Tooth = Mouth_Drawn.brokenTooth;
-    const dentist::BrokenTooth& broken = dentist::kBrokenTeethTable[Broken_Tooth - 1];
-    const ToothRow row = brokenRow();
-    Brown_Tooth[row][broken.index]->setTexture(Picture("Broken_Brown_Teeth%d.png", broken.index));
-    White_Tooth[row][broken.index]->setTexture(Picture("Broken_White_Teeth%d.png", broken.index));
-    Gray_Tooth[row][broken.index]->setTexture(Picture("Broken_Gray_Teeth%d.png", broken.index));
-    for (int s = 1; s <= kJoinPoints; ++s) Join_Point[s]->setPosition(design(broken.joinPoints[s - 1]));
+    teeth_.Broken_Tooth = teeth_.Mouth_Drawn.brokenTooth;
+    const dentist::BrokenTooth& broken = dentist::kBrokenTeethTable[teeth_.Broken_Tooth - 1];
+    const ToothRow row = teeth_.brokenRow();
+    teeth_.Brown_Tooth[row][broken.index]->setTexture(dentist::numbered(dentist::kBrokenBrownPicture, broken.index));
+    teeth_.White_Tooth[row][broken.index]->setTexture(dentist::numbered(dentist::kBrokenWhitePicture, broken.index));
+    teeth_.Gray_Tooth[row][broken.index]->setTexture(dentist::numbered(dentist::kBrokenGrayPicture, broken.index));
+    for (int s = 1; s <= dentist::kJoinPoints; ++s) teeth_.Join_Point[s]->setPosition(design(broken.joinPoints[s - 1]));
 }
 
 void Dentist_View::Build_Germs() {
-    for (int g = 1; g <= kGerms; ++g) Germ[g] = parkSprite(*this, Picture("Germs_ipad%d.png", g), 1, kGermDepth);
-    const char* wriggles[DentistMouth::kSeatedGerms] = {"greengerms (%d).png", "bluegerms (%d).png",
-                                                          "pinkgerms (%d).png"};
+    for (int g = 1; g <= dentist::kGerms; ++g)
+        teeth_.Germ[g] = parkSprite(*this, dentist::numbered(dentist::kGermPicture, g), 1, depth::kGerm);
     for (int g = 0; g < DentistMouth::kSeatedGerms; ++g) {
-        const DentistMouth::GermSeat& seat = Mouth_Drawn.germs[g];
-        const eng::Sprite* tooth = White_Tooth[seat.row][seat.index];
-        eng::Sprite* germ = Germ[seat.germ];
+        const DentistMouth::GermSeat& seat = teeth_.Mouth_Drawn.germs[g];
+        const eng::Sprite* tooth = teeth_.White_Tooth[seat.row][seat.index];
+        eng::Sprite* germ = teeth_.Germ[seat.germ];
         germ->setPosition(tooth->getPosition());
         germ->setScaleX(tooth->getScaleX());
         germ->setScaleY(tooth->getScaleY());
         std::vector<std::string> frames;
-        for (int f = kGermFirstFrame; f <= kGermLastFrame; ++f) frames.push_back(Picture(wriggles[g], f));
+        for (int f = dentist::kGermFirstFrame; f <= dentist::kGermLastFrame; ++f) {
+            frames.push_back(dentist::numbered(dentist::kGermWriggles[g], f));
+        }
         germ->runAction(eng::RepeatForever::create(
-            eng::Animate::create(eng::Animation::create(std::move(frames), kGermFrameTime))));
+            eng::Animate::create(eng::Animation::create(std::move(frames), dentist::kGermFrameTime))));
     }
 }
 
 void Dentist_View::Replace_Tooth(ToothRow row, int i, int choice) {
-    if (i < 1 || i > kTeethPerRow || choice < 1 || choice > kChoices) return;
+    if (i < 1 || i > dentist::kTeeth || choice < 1 || choice > dentist::kChoices) return;
     const dentist::ToothPlace& place = dentist::kToothPlaces[i - 1];
-    const eng::Vec2 at = White_Tooth[row][i]->getPosition();
+    const eng::Vec2 at = teeth_.White_Tooth[row][i]->getPosition();
     const float half = row == Upper ? place.upperHalfSize : place.lowerHalfSize;
     const float halfX = half * Scale_X, halfY = half * Scale_Y;
     auto inside = [&](const eng::Node* node) {
@@ -178,62 +169,62 @@ void Dentist_View::Replace_Tooth(ToothRow row, int i, int choice) {
             if (inside(pictures[k])) pictures[k]->setPosition(parked());
         }
     };
-    clear(Green_Mark, kGreenMarks);
-    clear(Yellow_Mark, kYellowMarks);
-    clear(Black_Mark, kBlackMarks);
-    clear(Germ, kGerms);
+    clear(teeth_.Green_Mark, dentist::kGreenMarks);
+    clear(teeth_.Yellow_Mark, dentist::kYellowMarks);
+    clear(teeth_.Black_Mark, dentist::kBlackMarks);
+    clear(teeth_.Germ, dentist::kGerms);
     // The join ends with the broken tooth: once it is replaced, the points
     // still out over the new tooth could only turn it back into an old one.
-    const bool brokenOne = row == brokenRow() && i == brokenIndex();
-    if (brokenOne || inside(Join_Point[dentist::kJoinPointOfReach])) {
-        for (int s = 1; s <= kJoinPoints; ++s) Join_Point[s]->setPosition(parked());
+    const bool brokenOne = row == teeth_.brokenRow() && i == teeth_.brokenIndex();
+    if (brokenOne || inside(teeth_.Join_Point[dentist::kJoinPointOfReach])) {
+        for (int s = 1; s <= dentist::kJoinPoints; ++s) teeth_.Join_Point[s]->setPosition(parked());
     }
 
-    const int depth = White_Tooth[row][i]->getZOrder();
-    White_Tooth[row][i]->setVisible(false);
-    Brown_Tooth[row][i]->setVisible(false);
-    Gray_Tooth[row][i]->removeFromParent();
+    const int depth = teeth_.White_Tooth[row][i]->getZOrder();
+    teeth_.White_Tooth[row][i]->setVisible(false);
+    teeth_.Brown_Tooth[row][i]->setVisible(false);
+    teeth_.Gray_Tooth[row][i]->removeFromParent();
 
-    eng::Sprite* fresh = eng::Sprite::create(Picture("Extra_Teeth%d.png", choice));
+    eng::Sprite* fresh = eng::Sprite::create(dentist::numbered(dentist::kNewToothPicture, choice));
     fresh->setPosition(at);
     fresh->setFlipY(row == Lower);
     addChild(fresh, depth);
     fresh->setScale(mean(place.replacementFactor));
-    Gray_Tooth[row][i] = fresh;
+    teeth_.Gray_Tooth[row][i] = fresh;
 
     Hide_Choices();
-    Pending_Upper = 0;
-    Pending_Lower = 0;
+    teeth_.Pending_Upper = 0;
+    teeth_.Pending_Lower = 0;
     Work_Done_By(ToothCutter);
 }
 
 void Dentist_View::Hide_Choices() {
-    for (int k = 1; k <= kChoices; ++k) {
-        Replacement_Choice[k]->setVisible(false);
-        Replacement_Choice[k]->setPosition(parked());
+    for (int k = 1; k <= dentist::kChoices; ++k) {
+        teeth_.Replacement_Choice[k]->setVisible(false);
+        teeth_.Replacement_Choice[k]->setPosition(parked());
     }
-    Replacement_Backdrop->setVisible(false);
+    teeth_.Replacement_Backdrop->setVisible(false);
 }
 
 void Dentist_View::Show_Choices() {
-    Replacement_Backdrop->setVisible(true);
-    for (int k = 1; k <= kChoices; ++k) {
-        Replacement_Choice[k]->setVisible(true);
-        Replacement_Choice[k]->setPosition(design(dentist::kChoicePlaces[k - 1]));
+    teeth_.Replacement_Backdrop->setVisible(true);
+    for (int k = 1; k <= dentist::kChoices; ++k) {
+        teeth_.Replacement_Choice[k]->setVisible(true);
+        teeth_.Replacement_Choice[k]->setPosition(design(dentist::kChoicePlaces[k - 1]));
     }
 }
 
 void Dentist_View::Repair_Broken_Tooth() {
-    const int i = brokenIndex();
+    const int i = teeth_.brokenIndex();
     if (i == 0) return;
-    const ToothRow row = brokenRow();
-    Brown_Tooth[row][i]->setTexture(Picture("Brown_Teeth%d.png", i));
-    White_Tooth[row][i]->setTexture(Picture("White_Teeth%d.png", i));
-    Gray_Tooth[row][i]->setTexture(Picture("Grayscale_Teeth%d.png", i));
+    const ToothRow row = teeth_.brokenRow();
+    teeth_.Brown_Tooth[row][i]->setTexture(dentist::numbered(dentist::kBrownToothPicture, i));
+    teeth_.White_Tooth[row][i]->setTexture(dentist::numbered(dentist::kWhiteToothPicture, i));
+    teeth_.Gray_Tooth[row][i]->setTexture(dentist::numbered(dentist::kGrayToothPicture, i));
 }
 
 void Dentist_View::Show_Water_Level() {
-    if (Water_Level < 1) Water_Level = 1;
-    if (Water_Level > kWaterLevels) Water_Level = kWaterLevels;
-    Water_Sprite->setTexture(Picture("water_ani%d.png", Water_Level));
+    if (teeth_.Water_Level < 1) teeth_.Water_Level = 1;
+    if (teeth_.Water_Level > dentist::kWaterLevels) teeth_.Water_Level = dentist::kWaterLevels;
+    teeth_.Water_Sprite->setTexture(dentist::numbered(dentist::kWaterPicture, teeth_.Water_Level));
 }

@@ -1,16 +1,7 @@
-// Dentist_View: the small pieces every part of the scene uses: picture names
-// with a number in them, sprites at the mean scale and the touch in design
-// units.
-#include <cstdio>
-
+// Dentist_View: the small pieces every part of the scene uses: sprites at
+// the mean scale and the touch in design units.
 #include "Dentist_View.h"
 #include "media/Sprite.h"
-
-std::string Dentist_View::Picture(const char* format, int n) {
-    char name[64];
-    std::snprintf(name, sizeof name, format, n);
-    return name;
-}
 
 eng::Sprite* Dentist_View::Mean_Sprite(const std::string& file, float k, int depth, eng::Vec2 at) {
     eng::Sprite* sprite = parkSprite(*this, file, 1, depth);
@@ -19,4 +10,4 @@ eng::Sprite* Dentist_View::Mean_Sprite(const std::string& file, float k, int dep
     return sprite;
 }
 
-eng::Vec2 Dentist_View::Design_Touch() const { return {Touch_Point.x / Scale_X, Touch_Point.y / Scale_Y}; }
+eng::Vec2 Dentist_View::Design_Touch() const { return {touch_.x / Scale_X, touch_.y / Scale_Y}; }

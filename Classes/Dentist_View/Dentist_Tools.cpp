@@ -5,6 +5,8 @@
 // operations the steps schedule: the water in and out, and the drilled
 // cavity's fade.
 #include "Dentist_View.h"
+#include "Dentist_View/DentistPatientTable.h"
+#include "Dentist_View/DentistPictures.h"
 #include "Dentist_View/DentistToolTable.h"
 #include "Globals.h"
 #include "SceneGeometry.h"
@@ -22,6 +24,62 @@ uint8_t lowered(uint8_t opacity, int step) {
     return opacity <= dentist::kGoneAtOrBelow ? 0 : static_cast<uint8_t>(opacity > step ? opacity - step : 0);
 }
 
+// The work spots: what each tool would work on next, the first still there.
+using Row = DentistTeeth::ToothRow;
+
+// A piece an automated player can reach: shown, not faded out, not parked.
+bool inReach(const eng::Node* n) {
+    return n && n->isVisible() && n->getOpacity() > 0 && n->getPositionX() < SceneLayout::kParkedX;
+}
+
+const eng::Node* firstInReach(eng::Sprite* const* pieces, int count) {
+    for (int k = 1; k <= count; ++k) {
+        if (inReach(pieces[k])) return pieces[k];
+    }
+    return nullptr;
+}
+
+// The white picture of the first tooth, upper row first, that `wanted` picks.
+const eng::Node* firstTooth(const DentistTeeth& teeth, bool (*wanted)(const DentistTeeth&, Row, int)) {
+    for (Row row : {DentistTeeth::Upper, DentistTeeth::Lower}) {
+        for (int i = 1; i <= dentist::kTeeth; ++i) {
+            if (wanted(teeth, row, i)) return teeth.White_Tooth[row][i];
+        }
+    }
+    return nullptr;
+}
+
+const eng::Node* dirtyTooth(const Dentist_View& v) {
+    return firstTooth(v.Teeth(), [](const DentistTeeth& t, Row row, int i) {
+        return t.White_Tooth[row][i]->isVisible() && t.White_Tooth[row][i]->getOpacity() < 255;
+    });
+}
+
+const eng::Node* decayedTooth(const Dentist_View& v) {
+    return firstTooth(v.Teeth(), [](const DentistTeeth& t, Row row, int i) {
+        return t.White_Tooth[row][i]->isVisible() && t.Gray_Tooth[row][i]->getOpacity() == 255;
+    });
+}
+
+const eng::Node* germ(const Dentist_View& v) { return firstInReach(v.Teeth().Germ, dentist::kGerms); }
+const eng::Node* greenMark(const Dentist_View& v) { return firstInReach(v.Teeth().Green_Mark, dentist::kGreenMarks); }
+const eng::Node* yellowMark(const Dentist_View& v) {
+    return firstInReach(v.Teeth().Yellow_Mark, dentist::kYellowMarks);
+}
+const eng::Node* blackMark(const Dentist_View& v) { return firstInReach(v.Teeth().Black_Mark, dentist::kBlackMarks); }
+
+const eng::Node* joinPoint(const Dentist_View& v) {
+    const int s = v.Teeth().Join_Step;
+    return s >= 1 && s <= dentist::kJoinPoints && inReach(v.Teeth().Join_Point[s]) ? v.Teeth().Join_Point[s] : nullptr;
+}
+
+const eng::Node* redEye(const Dentist_View& v) {
+    for (const eng::Sprite* eye : {v.Face().Red_Eye_Left(), v.Face().Red_Eye_Right()}) {
+        if (inReach(eye)) return eye;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 namespace dentist {
@@ -33,75 +91,92 @@ using V = Dentist_View;
 //   tray: picture, place, slide delay, turn, picture at work, grip, touch area
 //   in use: picture, turn, anchor, carry, loop frames
 //   tip: size, factor, offset from the finger, moves
-//   painful, quiets the drill, work schedule, hint, built with it, step
+//   painful, quiets the drill, work schedule, hint, built with it and its pictures, step
+//   automated play: hold, fixed finger, work spot
+// The holds are long enough for one piece of work: 51 brush moves whiten a
+// tooth, 128 wipes take a germ, 54 scrapes break a stain, 26 water levels at
+// 0.2 s fill or empty the mouth; the cut opens the choices, the drill goes on
+// after the lift, the joiner takes one point at a time, the eye clears 2 s
+// after the drop. The shower sprays and fills the mouth from its finger, the
+// saver empties it from its own.
 const ToolRow ToolTable::kRows[kToolCount] = {
     {V::ToothBrush,
      {"Tooth Brush1.png", {85, 130}, 0.5f, 0, nullptr, Grip::TrayPicture, {}},
      {"Tooth Brush2.png", 0, {0, 0}, Carry::Finger, {}},
      {TipSize::Layout, 1, {30, 200}, true},
-     false, true, nullptr, "hint8.png", nullptr, &V::Brush_Step},
+     false, true, nullptr, "hint8.png", nullptr, nullptr, &V::Brush_Step,
+     {5.5f, false, {}, dirtyTooth}},
     {V::GermsRemover,
      {"Germs Remover.png", {160, 130}, 1.0f, 0, nullptr, Grip::TrayPicture, {}},
      {"Germs Remover.png", -45, {0, 0}, Carry::Finger, {}},
      {TipSize::Layout, 1, {-125, 150}, true},
-     false, true, nullptr, "Hint_Image7.png", nullptr, &V::Germs_Step},
+     false, true, nullptr, "Hint_Image7.png", nullptr, nullptr, &V::Germs_Step,
+     {13.0f, false, {}, germ}},
     {V::GreenMarkBrush,
      {"Green Mark Brush.png", {220, 130}, 1.5f, 0, nullptr, Grip::TrayPicture, {}},
      {"Green Mark Brush1.png", 0, {0, 0}, Carry::Finger, {}},
      {TipSize::Mean, 0.5f, {15, 180}, true},
-     false, false, nullptr, "Hint_Image5.png", &V::Build_Green_Marks, &V::Green_Step},
+     false, false, nullptr, "Hint_Image5.png", &V::Build_Green_Marks, greenMarkPictures, &V::Green_Step,
+     {5.5f, false, {}, greenMark}},
     {V::ToothCutter,
      {"Tooth_Cutter1.png", {320, 130}, 2.0f, 0, nullptr, Grip::TrayPicture, {}},
      {"Tooth_Cutter2.png", 0, {0.5f, 0}, Carry::Finger, {kCutterOpen, kCutterShut}},
      {TipSize::Cutter, 1, {0, 130}, true},
-     true, false, nullptr, "Hint_Image2.png", &V::Build_Markers_And_Choices, &V::Cutter_Step},
+     true, false, nullptr, "Hint_Image2.png", &V::Build_Markers_And_Choices, cutterPictures, &V::Cutter_Step,
+     {0.5f, false, {}, decayedTooth}},
     {V::YellowMarkRemover,
      {"Yellow_Mark_Remover.png", {400, 130}, 2.5f, 0, nullptr, Grip::TrayPicture, {}},
      {"Yellow_Mark_Remover.png", 0, {0.5f, 0}, Carry::FingerTilted, {}},
      {TipSize::Mean, 0.3f, {-148, 120}, true},
-     false, false, nullptr, "Hint_Image3.png", &V::Build_Yellow_Marks, &V::Yellow_Step},
+     false, false, nullptr, "Hint_Image3.png", &V::Build_Yellow_Marks, yellowMarkPictures, &V::Yellow_Step,
+     {5.8f, false, {}, yellowMark}},
     {V::BlackMarkDrill,
      {"Black Mark Drill.png", {500, 130}, 3.0f, 0, nullptr, Grip::TrayPicture, {}},
      {"Black Mark Drill.png", 0, {0.5f, 0}, Carry::FingerTilted, {}},
      {TipSize::Mean, 0.3f, {-148, 120}, true},
-     true, false, nullptr, "Hint_Image6.png", &V::Build_Black_Marks, &V::Drill_Step},
+     true, false, nullptr, "Hint_Image6.png", &V::Build_Black_Marks, blackMarkPictures, &V::Drill_Step,
+     {1.0f, false, {}, blackMark}},
     {V::ToothJoiner,
      {"Tooth Joiner.png", {600, 130}, 3.5f, 0, nullptr, Grip::TrayPicture, {}},
      {"Tooth Joiner.png", 0, {0.5f, 0}, Carry::FingerTilted, {}},
      {TipSize::Mean, 0.2f, {-148, 145}, true},
-     true, true, nullptr, "Hint_Image8.png", &V::Build_Join_And_Broken_Tooth, &V::Joiner_Step},
+     true, true, nullptr, "Hint_Image8.png", &V::Build_Join_And_Broken_Tooth, joinPictures, &V::Joiner_Step,
+     {0.5f, false, {}, joinPoint}},
     {V::EyeDropBottle,
      {"Blood_Bottle1.png", {700, 130}, 4.0f, 0, "Blood_Bottle2.png", Grip::TrayPicture, {}},
      {"Blood Brush.png", 0, {1, 1}, Carry::Finger, {}},
      {TipSize::Mean, 0.5f, {-80, -80}, true},
-     false, false, nullptr, "hint7.png", nullptr, &V::Eye_Drop_Step},
+     false, false, nullptr, "hint7.png", nullptr, nullptr, &V::Eye_Drop_Step,
+     {0.5f, false, {}, redEye}},
     {V::WaterShower,
      {"Water_Shower.png", {-20, 118}, kFixed, 25, nullptr, Grip::TouchArea, {32, 387}},
      {"Water_Shower.png", 0, {0.3f, 0.85f}, Carry::OwnStep, {}},
      {TipSize::Mean, 0.5f, {0, 0}, false},
-     false, true, kGetWater, nullptr, &V::Add_Spray, &V::Shower_Step},
+     false, true, kGetWater, nullptr, &V::Add_Spray, sprayPictures, &V::Shower_Step,
+     {5.5f, true, {300, 420}, nullptr}},
     {V::WaterSaver,
      {"Water_Saver.png", {762, 82}, kFixed, 0, nullptr, Grip::TouchArea, {705, 332}},
      {"Water_Saver.png", 0, {0.3f, 0.95f}, Carry::OwnStep, {}},
      {TipSize::Mean, 0.5f, {0, 0}, false},
-     false, true, kEmptyWater, nullptr, nullptr, &V::Saver_Step},
+     false, true, kEmptyWater, nullptr, nullptr, nullptr, &V::Saver_Step,
+     {5.5f, true, {450, 500}, nullptr}},
 };
 
 }  // namespace dentist
 
 void Dentist_View::Work_Tool(const dentist::ToolRow& row) {
-    if (row.tip.moves) Move_Tip(row);
+    if (row.tip.moves) tray_.moveTip(row, touch_);
     if (row.painful) Crying_Check();
     (this->*row.step)();
 }
 
 void Dentist_View::Brush_Step() {
-    const eng::Sprite* tip = Tool_Tip[ToothBrush];
-    for (int i = 1; i <= kTeethPerRow; ++i) {
+    const eng::Sprite* tip = tray_.Tool_Tip(ToothBrush);
+    for (int i = 1; i <= dentist::kTeeth; ++i) {
         // One row a move: the upper tooth wins over the lower one at the same index.
-        eng::Sprite* tooth = boxesMeet(tip, White_Tooth[Upper][i])   ? White_Tooth[Upper][i]
-                             : boxesMeet(tip, White_Tooth[Lower][i]) ? White_Tooth[Lower][i]
-                                                                     : nullptr;
+        eng::Sprite* tooth = boxesMeet(tip, teeth_.White_Tooth[Upper][i])   ? teeth_.White_Tooth[Upper][i]
+                             : boxesMeet(tip, teeth_.White_Tooth[Lower][i]) ? teeth_.White_Tooth[Lower][i]
+                                                                            : nullptr;
         if (tooth && tooth->getOpacity() < 255) {
             const int brushed = tooth->getOpacity() + dentist::kBrushStep;
             tooth->setOpacity(static_cast<uint8_t>(brushed > 255 ? 255 : brushed));
@@ -110,49 +185,48 @@ void Dentist_View::Brush_Step() {
     }
 }
 
-void Dentist_View::Germs_Step() {
-    for (int g = 1; g <= kGerms; ++g) {
-        if (!boxesMeet(Tool_Tip[GermsRemover], Germ[g]) || Germ[g]->getOpacity() == 0) continue;
-        Germ[g]->setOpacity(lowered(Germ[g]->getOpacity(), dentist::kGermStep));
-        if (Germ[g]->getOpacity() == 0) Work_Done_By(GermsRemover);
-    }
-}
+void Dentist_View::Germs_Step() { Wipe_Off(GermsRemover, teeth_.Germ, dentist::kGerms, dentist::kGermStep); }
 
 void Dentist_View::Green_Step() {
-    for (int k = 1; k <= kGreenMarks; ++k) {
-        if (!boxesMeet(Tool_Tip[GreenMarkBrush], Green_Mark[k]) || Green_Mark[k]->getOpacity() == 0) continue;
-        Green_Mark[k]->setOpacity(lowered(Green_Mark[k]->getOpacity(), dentist::kGreenStep));
-        if (Green_Mark[k]->getOpacity() == 0) Work_Done_By(GreenMarkBrush);
+    Wipe_Off(GreenMarkBrush, teeth_.Green_Mark, dentist::kGreenMarks, dentist::kGreenStep);
+}
+
+void Dentist_View::Wipe_Off(int t, eng::Sprite* const* pieces, int count, int step) {
+    for (int k = 1; k <= count; ++k) {
+        eng::Sprite* piece = pieces[k];
+        if (!boxesMeet(tray_.Tool_Tip(t), piece) || piece->getOpacity() == 0) continue;
+        piece->setOpacity(lowered(piece->getOpacity(), step));
+        if (piece->getOpacity() == 0) Work_Done_By(t);
     }
 }
 
 void Dentist_View::Cutter_Step() {
-    Pending_Upper = 0;
-    Pending_Lower = 0;
-    eng::Sprite* cutter = Tool_InUse[ToothCutter];
-    for (int i = 1; i <= kTeethPerRow; ++i) {
-        const bool upper = boxesMeet(Tool_Tip[ToothCutter], Tooth_Marker[Upper][i]);
-        if (upper || boxesMeet(Tool_Tip[ToothCutter], Tooth_Marker[Lower][i])) {
+    teeth_.Pending_Upper = 0;
+    teeth_.Pending_Lower = 0;
+    eng::Sprite* cutter = tray_.Tool_InUse(ToothCutter);
+    for (int i = 1; i <= dentist::kTeeth; ++i) {
+        const bool upper = boxesMeet(tray_.Tool_Tip(ToothCutter), teeth_.Tooth_Marker[Upper][i]);
+        if (upper || boxesMeet(tray_.Tool_Tip(ToothCutter), teeth_.Tooth_Marker[Lower][i])) {
             const ToothRow row = upper ? Upper : Lower;
-            Cutter_Snapped = true;
-            Pending_Upper = row == Upper ? i : 0;
-            Pending_Lower = row == Lower ? i : 0;
-            const eng::Vec2 marker = Tooth_Marker[row][i]->getPosition();
+            teeth_.Cutter_Snapped = true;
+            teeth_.Pending_Upper = row == Upper ? i : 0;
+            teeth_.Pending_Lower = row == Lower ? i : 0;
+            const eng::Vec2 marker = teeth_.Tooth_Marker[row][i]->getPosition();
             cutter->setPosition(marker.x, marker.y - dentist::kCutterBelowMarker * Scale_Y);
             cutter->stopAllActions();
             cutter->setTexture(dentist::kCutterOpen);
-        } else if (Cutter_Snapped) {
+        } else if (teeth_.Cutter_Snapped) {
             cutter->stopAllActions();  // one loop at a time
-            cutter->runAction(Tool_Loop[ToothCutter].get());
-            Cutter_Snapped = false;
+            cutter->runAction(tray_.Tool_Loop(ToothCutter));
+            teeth_.Cutter_Snapped = false;
         }
     }
 }
 
 void Dentist_View::Yellow_Step() {
-    for (int k = 1; k <= kYellowMarks; ++k) {
-        eng::Sprite* mark = Yellow_Mark[k];
-        if (!boxesMeet(Tool_Tip[YellowMarkRemover], mark)) continue;
+    for (int k = 1; k <= dentist::kYellowMarks; ++k) {
+        eng::Sprite* mark = teeth_.Yellow_Mark[k];
+        if (!boxesMeet(tray_.Tool_Tip(YellowMarkRemover), mark)) continue;
         if (mark->getOpacity() > dentist::kYellowBreaksAtOrBelow) {
             mark->setOpacity(static_cast<uint8_t>(mark->getOpacity() - dentist::kYellowStep));
         } else {
@@ -162,8 +236,8 @@ void Dentist_View::Yellow_Step() {
 }
 
 void Dentist_View::Break_Yellow_Mark(eng::Sprite* mark) {
-    for (int k = 1; k <= kYellowDebris; ++k) {
-        eng::Sprite* piece = Yellow_Debris[k];
+    for (int k = 1; k <= dentist::kYellowDebris; ++k) {
+        eng::Sprite* piece = teeth_.Yellow_Debris[k];
         piece->stopAllActions();  // a piece still flying from an earlier stain starts again
         piece->setPosition(mark->getPosition());
         const float landX = static_cast<float>(eng::Random::instance().next() % dentist::kDebrisXModulo);
@@ -176,22 +250,22 @@ void Dentist_View::Break_Yellow_Mark(eng::Sprite* mark) {
 }
 
 void Dentist_View::Drill_Step() {
-    for (int j = 1; j <= kBlackMarks; ++j) {
-        if (!boxesMeet(Tool_Tip[BlackMarkDrill], Black_Mark[j]) || !Drill_Ready) continue;
-        Drill_Ready = false;
-        Black_Mark_Index = j;
+    for (int j = 1; j <= dentist::kBlackMarks; ++j) {
+        if (!boxesMeet(tray_.Tool_Tip(BlackMarkDrill), teeth_.Black_Mark[j]) || !tray_.Drill_Ready()) continue;
+        tray_.setDrillReady(false);
+        teeth_.Black_Mark_Index = j;
         unschedule("Remove_Black_Mark");
         schedule("Remove_Black_Mark", [this](float) { Remove_Black_Mark(); }, dentist::kDrillTickTime);
     }
 }
 
 void Dentist_View::Joiner_Step() {
-    const int s = Join_Step;
-    if (s < 1 || s > kJoinPoints || !boxesMeet(Tool_Tip[ToothJoiner], Join_Point[s])) return;
-    Join_Point[s]->setPosition(parked());
-    if (s < kJoinPoints) {
-        Join_Point[s + 1]->setVisible(true);
-        Join_Step = s + 1;
+    const int s = teeth_.Join_Step;
+    if (s < 1 || s > dentist::kJoinPoints || !boxesMeet(tray_.Tool_Tip(ToothJoiner), teeth_.Join_Point[s])) return;
+    teeth_.Join_Point[s]->setPosition(parked());
+    if (s < dentist::kJoinPoints) {
+        teeth_.Join_Point[s + 1]->setVisible(true);
+        teeth_.Join_Step = s + 1;
     } else {
         Repair_Broken_Tooth();
         Work_Done_By(ToothJoiner);
@@ -199,9 +273,9 @@ void Dentist_View::Joiner_Step() {
 }
 
 void Dentist_View::Eye_Drop_Step() {
-    Eyelash_Sprite->setTexture(Picture("Character%d_Eyelash.png", Patient_Selection_Global));
-    const eng::Sprite* tip = Tool_Tip[EyeDropBottle];
-    for (eng::Sprite* redEye : {Red_Eye_Left, Red_Eye_Right}) {
+    face_.showOpenEye();
+    const eng::Sprite* tip = tray_.Tool_Tip(EyeDropBottle);
+    for (eng::Sprite* redEye : {face_.Red_Eye_Left(), face_.Red_Eye_Right()}) {
         if (boxesMeet(tip, redEye)) Drop_On_Red_Eye(redEye, tip->getPosition());
     }
 }
@@ -209,12 +283,11 @@ void Dentist_View::Eye_Drop_Step() {
 void Dentist_View::Shower_Step() {
     const eng::Vec2 at = Design_Touch();
     if (at.x < dentist::kShowerMaxX && at.y < dentist::kShowerMaxY) {
-        Tool_InUse[WaterShower]->setPosition(Touch_Point);
+        tray_.Tool_InUse(WaterShower)->setPosition(touch_);
         if (dentist::kSprayRegion.contains(at)) {
-            Water_Spray->setVisible(true);
-            Water_Spray->setPosition(Touch_Point + design(dentist::kSprayOffset));
+            tray_.showSpray(touch_ + design(dentist::kSprayOffset));
         } else {
-            Water_Spray->setVisible(false);
+            tray_.hideSpray();
         }
     }
     Run_Water(dentist::kGetWater, dentist::kFillRegion.contains(at), &Dentist_View::Get_Water_In_Mouth);
@@ -222,7 +295,7 @@ void Dentist_View::Shower_Step() {
 
 void Dentist_View::Saver_Step() {
     const eng::Vec2 at = Design_Touch();
-    if (at.x > dentist::kSaverMinX && at.y < dentist::kSaverMaxY) Tool_InUse[WaterSaver]->setPosition(Touch_Point);
+    if (at.x > dentist::kSaverMinX && at.y < dentist::kSaverMaxY) tray_.Tool_InUse(WaterSaver)->setPosition(touch_);
     Run_Water(dentist::kEmptyWater, dentist::kEmptyRegion.contains(at), &Dentist_View::Water_Out_From_Mouth);
 }
 
@@ -232,45 +305,45 @@ void Dentist_View::Run_Water(const char* key, bool on, void (Dentist_View::*step
 }
 
 void Dentist_View::Crying_Check() {
-    if (Cry_State != 1 || !(Design_Touch().y > dentist::kCryLine)) return;
+    if (face_.Cry_State() != 1 || !(Design_Touch().y > dentist::kCryLine)) return;
     Eye_Animation_Cry();
     unschedule("Eye_Animation_Normal");
-    Cry_State = 2;
+    face_.markCrying();
 }
 
 void Dentist_View::Get_Water_In_Mouth() {
-    if (Water_Level >= kWaterLevels) {
+    if (teeth_.Water_Level >= dentist::kWaterLevels) {
         unschedule(dentist::kGetWater);
         return;
     }
-    ++Water_Level;
+    ++teeth_.Water_Level;
     Show_Water_Level();
-    if (Water_Level == kWaterLevels) Work_Done_By(WaterShower);
+    if (teeth_.Water_Level == dentist::kWaterLevels) Work_Done_By(WaterShower);
 }
 
 void Dentist_View::Water_Out_From_Mouth() {
     // At level 1 it keeps running, showing the empty mouth, until the touch
     // ends or the saver leaves the mouth.
-    if (Water_Level > 1) {
-        --Water_Level;
-        if (Water_Level == 1) Work_Done_By(WaterSaver);
+    if (teeth_.Water_Level > 1) {
+        --teeth_.Water_Level;
+        if (teeth_.Water_Level == 1) Work_Done_By(WaterSaver);
     }
     Show_Water_Level();
 }
 
 void Dentist_View::Remove_Black_Mark() {
-    if (Black_Mark_Index < 1 || Black_Mark_Index > kBlackMarks) {
+    if (teeth_.Black_Mark_Index < 1 || teeth_.Black_Mark_Index > dentist::kBlackMarks) {
         unschedule("Remove_Black_Mark");
         return;
     }
-    eng::Sprite* cavity = Black_Mark[Black_Mark_Index];
+    eng::Sprite* cavity = teeth_.Black_Mark[teeth_.Black_Mark_Index];
     if (cavity->getOpacity() <= dentist::kGoneAtOrBelow) {
         cavity->setOpacity(0);
         cavity->setPosition(parked());
         Work_Done_By(BlackMarkDrill);
         unschedule("Remove_Black_Mark");
         eng::Audio::current().stopAllEffects();
-        Drill_Ready = true;
+        tray_.setDrillReady(true);
         return;
     }
     cavity->setOpacity(lowered(cavity->getOpacity(), dentist::kDrillStep));

@@ -12,68 +12,61 @@
 #include "media/Sprite.h"
 
 void Dentist_View::xtTouchesBegan(const eng::TouchSet& touches, eng::Event*) {
-    if (!scene_geometry::firstTouch(touches, Touch_Point)) return;
+    if (!scene_geometry::firstTouch(touches, touch_)) return;
 
     bool onTray = false;
-    const int picked = Tool_Under(Touch_Point, onTray);
+    const int picked = tray_.toolUnder(touch_, onTray);
     if (onTray) Hide_Choices();
     if (picked != NoTool) {
         // A second finger can pick a tool while another is out: that one goes back first.
-        if (Selected_Tool != NoTool) Put_Tool_Back(Selected_Tool);
-        Selected_Tool = picked;
+        if (tray_.Selected_Tool() != NoTool) Put_Tool_Back(tray_.Selected_Tool());
+        tray_.select(picked);
     }
 
     // The offer replaces the pending tooth of either row.
     auto choose = [this](ToothRow row, int pending) {
-        for (int k = 1; k <= kChoices; ++k) {
-            if (scene_geometry::boxHolds(Replacement_Choice[k], Touch_Point)) Replace_Tooth(row, pending, k);
+        for (int k = 1; k <= dentist::kChoices; ++k) {
+            if (scene_geometry::boxHolds(teeth_.Replacement_Choice[k], touch_)) Replace_Tooth(row, pending, k);
         }
     };
-    if (Pending_Lower == 0) choose(Upper, Pending_Upper);
-    if (Pending_Upper == 0) choose(Lower, Pending_Lower);
+    if (teeth_.Pending_Lower == 0) choose(Upper, teeth_.Pending_Upper);
+    if (teeth_.Pending_Upper == 0) choose(Lower, teeth_.Pending_Lower);
 
-    if (scene_geometry::boxHolds(Xray_Lens, Touch_Point)) Xray_Held = true;
+    tray_.grabXray(touch_);
 }
 
 void Dentist_View::xtTouchesMoved(const eng::TouchSet& touches, eng::Event*) {
-    if (!scene_geometry::firstTouch(touches, Touch_Point)) return;
+    if (!scene_geometry::firstTouch(touches, touch_)) return;
     hint();
     Play_My_All_Sounds();
-    EyeMove_Animation_Start(Touch_Point);
+    EyeMove_Animation_Start(touch_);
 
     const eng::Vec2 at = Design_Touch();
-    if (const dentist::ToolRow* row = dentist::rowOf(Selected_Tool)) {
-        if (at.y > dentist::kTrayLine) Carry_Tool(*row);
+    if (const dentist::ToolRow* row = dentist::rowOf(tray_.Selected_Tool())) {
+        if (at.y > dentist::kTrayLine) tray_.carry(*row, touch_);
         Work_Tool(*row);
     }
 
-    if (Xray_Held && at.y > dentist::kXrayLine) {
-        Xray_Lens->setPosition(Touch_Point);
-        Xray_Frame->setPosition(Touch_Point);
-    }
+    if (tray_.Xray_Held() && at.y > dentist::kXrayLine) tray_.dragXray(touch_);
 }
 
 void Dentist_View::xtTouchesEnded(const eng::TouchSet& touches, eng::Event*) {
-    scene_geometry::firstTouch(touches, Touch_Point);
+    scene_geometry::firstTouch(touches, touch_);
 
-    for (eng::Sprite* piece : {Xray_Lens, Xray_Frame}) {
-        piece->stopAllActions();
-        piece->runAction(eng::MoveTo::create(dentist::kXrayReturnTime, design(dentist::kXrayHome)));
-    }
+    tray_.sendXrayHome();
 
-    if ((Pending_Upper != 0) != (Pending_Lower != 0)) Show_Choices();
+    if ((teeth_.Pending_Upper != 0) != (teeth_.Pending_Lower != 0)) Show_Choices();
 
-    if (Selected_Tool != NoTool) Put_Tool_Back(Selected_Tool);
-    Water_Spray->setPosition(parked());
+    if (tray_.Selected_Tool() != NoTool) Put_Tool_Back(tray_.Selected_Tool());
+    tray_.parkSpray();
     for (const dentist::ToolRow& row : dentist::kTools) Stop_Work(row);
-    Selected_Tool = NoTool;
+    tray_.select(NoTool);
 
     End_Crying();
 
-    Xray_Held = false;
-    Hint_Ready = true;
-    Hint_Sprite->setVisible(false);
+    tray_.letGoXray();
+    face_.hideHint();
     eng::Audio::current().stopAllEffects();
-    Drill_Ready = true;
+    tray_.setDrillReady(true);
     EyeMove_Animation_Stop();
 }

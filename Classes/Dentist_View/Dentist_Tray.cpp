@@ -1,189 +1,42 @@
-// Dentist_View: the tray. Each tool has three pictures: the one on the tray,
-// the one that follows the finger while the tool is out, and a hidden dot (the
-// tip) whose box is the tool's working point; a tool picked up by a touch
-// area (the shower, the saver) has that hidden area too. Everything here is
-// read from the tool's row; the shower carries the spray.
+// Dentist_View: the tray's part the scene keeps: the spray the shower's row
+// builds, putting a tool back with what its work left running, and the
+// automated players' targets (each tool's row says how it is worked).
 #include "Dentist_View.h"
 #include "Dentist_View/DentistToolTable.h"
-#include "SceneGeometry.h"
-#include "core/Action.h"
-#include "media/Animate.h"
-#include "media/ParticleSystem.h"
 #include "media/Sprite.h"
 
-namespace {
-
-constexpr int kTrayDepth = 15;
-constexpr int kInUseDepth = 25;
-constexpr int kTipDepth = 50;
-constexpr int kAreaDepth = 50;
-constexpr int kSprayDepth = 25;
-
-}  // namespace
-
-void Dentist_View::Add_Tool(const dentist::ToolRow& row) {
-    const int t = row.tool;
-    const dentist::TrayPart& tray = row.tray;
-    const bool slides = tray.slideDelay >= 0;
-    eng::Sprite* icon = placeSprite(*this, tray.picture, slides ? eng::Vec2{tray.at.x, dentist::kTrayStartY} : tray.at,
-                                    1, kTrayDepth);
-    icon->setRotation(tray.rotation);
-    if (slides) {
-        icon->runAction(eng::Sequence::create({
-            eng::DelayTime::create(tray.slideDelay),
-            eng::EaseBounceOut::create(
-                eng::MoveTo::create(dentist::kTraySlideTime, design(tray.at.x, dentist::kTrayRestY))),
-        }));
-    }
-    Tool_Icon[t] = icon;
-
-    eng::Sprite* inUse = parkSprite(*this, row.inUse.picture, 1, kInUseDepth);
-    inUse->setVisible(false);
-    inUse->setAnchorPoint(row.inUse.anchor);
-    inUse->setRotation(row.inUse.rotation);
-    if (row.inUse.loop[0]) {
-        Tool_Loop[t] = eng::RepeatForever::create(eng::Animate::create(
-            eng::Animation::create({row.inUse.loop[0], row.inUse.loop[1]}, dentist::kLoopFrameTime)));
-        inUse->runAction(Tool_Loop[t].get());
-    }
-    Tool_InUse[t] = inUse;
-
-    eng::Sprite* tip = parkSprite(*this, dentist::kTipPicture, 1, kTipDepth);
-    tip->setVisible(false);
-    switch (row.tip.size) {
-    case dentist::TipSize::Layout:
-        break;
-    case dentist::TipSize::Mean:
-        tip->setScale(mean(row.tip.factor));
-        break;
-    case dentist::TipSize::Cutter:
-        tip->setScaleX(Scale_X + mean(0.05f));
-        tip->setScaleY(Scale_Y - mean(0.9f));
-        break;
-    }
-    Tool_Tip[t] = tip;
-
-    if (tray.grip == dentist::Grip::TouchArea) {
-        eng::Sprite* area = placeSprite(*this, dentist::kAreaPicture, tray.areaAt, 1, kAreaDepth);
-        area->setRotation(dentist::kAreaRotation);
-        area->setVisible(false);
-        Tool_Area[t] = area;
-    }
-}
-
-void Dentist_View::Add_Spray() {
-    eng::ParticleGalaxy* spray = eng::ParticleGalaxy::createWithTotalParticles(dentist::kSprayParticles);
-    spray->setTextureFile(dentist::kSprayTexture);
-    spray->settings().life = dentist::kSprayLife;
-    spray->setScale(mean(dentist::kSprayFactor));
-    spray->setPosition(parked());
-    addChild(spray, kSprayDepth);
-    Water_Spray = spray;
-    Water_Spray_Kept = spray;
-}
-
-const eng::Sprite* Dentist_View::Tool_Grip(const dentist::ToolRow& row) const {
-    return row.tray.grip == dentist::Grip::TouchArea ? Tool_Area[row.tool] : Tool_Icon[row.tool];
-}
-
-int Dentist_View::Tool_Under(eng::Vec2 window, bool& onTray) const {
-    int picked = NoTool;
-    onTray = false;
-    for (const dentist::ToolRow& row : dentist::kTools) {
-        if (!scene_geometry::boxHolds(Tool_Grip(row), window)) continue;
-        picked = row.tool;
-        if (row.tray.grip == dentist::Grip::TrayPicture) onTray = true;
-    }
-    return picked;
-}
+void Dentist_View::Add_Spray() { tray_.addSpray(*this, *this); }
 
 const eng::Node* Dentist_View::Work_Spot(int t) const {
-    const auto inReach = [](const eng::Node* n) {
-        return n && n->isVisible() && n->getOpacity() > 0 && n->getPositionX() < SceneLayout::kParkedX;
-    };
-    const auto first = [&](eng::Sprite* const* pieces, int count) -> const eng::Node* {
-        for (int k = 1; k <= count; ++k)
-            if (inReach(pieces[k])) return pieces[k];
-        return nullptr;
-    };
-    const auto tooth = [&](auto&& wanted) -> const eng::Node* {
-        for (ToothRow row : {Upper, Lower})
-            for (int i = 1; i <= kTeethPerRow; ++i)
-                if (wanted(row, i)) return White_Tooth[row][i];
-        return nullptr;
-    };
-    switch (t) {
-    case ToothBrush:
-        return tooth([&](ToothRow row, int i) {
-            return White_Tooth[row][i]->isVisible() && White_Tooth[row][i]->getOpacity() < 255;
-        });
-    case GermsRemover: return first(Germ, kGerms);
-    case GreenMarkBrush: return first(Green_Mark, kGreenMarks);
-    case ToothCutter:
-        return tooth([&](ToothRow row, int i) {
-            return White_Tooth[row][i]->isVisible() && Gray_Tooth[row][i]->getOpacity() == 255;
-        });
-    case YellowMarkRemover: return first(Yellow_Mark, kYellowMarks);
-    case BlackMarkDrill: return first(Black_Mark, kBlackMarks);
-    case ToothJoiner:
-        return Join_Step >= 1 && Join_Step <= kJoinPoints && inReach(Join_Point[Join_Step]) ? Join_Point[Join_Step]
-                                                                                           : nullptr;
-    case EyeDropBottle:
-        for (const eng::Sprite* eye : {Red_Eye_Left, Red_Eye_Right})
-            if (inReach(eye)) return eye;
-        return nullptr;
-    default: return nullptr;
-    }
+    const dentist::ToolRow* row = dentist::rowOf(t);
+    return row && row->play.workSpot ? row->play.workSpot(*this) : nullptr;
 }
 
 std::vector<eng::Layer::PlayTarget> Dentist_View::playTargets() const {
-    // The water tools work where the finger is: the shower sprays and fills
-    // the mouth from here, the saver empties it from here (design units).
-    const eng::Vec2 kShowerFinger{300, 420};
-    const eng::Vec2 kSaverFinger{450, 500};
     std::vector<PlayTarget> targets;
-    if (!Teeth_Frame_Sprite) return targets;
+    if (!teeth_.Teeth_Frame_Sprite) return targets;
     for (const dentist::ToolRow& row : dentist::kTools) {
-        const eng::Sprite* grip = Tool_Grip(row);
+        const eng::Sprite* grip = tray_.grip(row);
         if (!grip) continue;
         // The tool's next piece of work, or the middle of the mouth.
         const eng::Node* spot = Work_Spot(row.tool);
-        const eng::Vec2 at = convertToWorldSpace((spot ? spot : Teeth_Frame_Sprite)->getPosition());
+        const eng::Vec2 at = convertToWorldSpace((spot ? spot : teeth_.Teeth_Frame_Sprite)->getPosition());
         const eng::Vec2 tip = design(row.tip.offset);
         eng::Vec2 finger{at.x - tip.x, at.y - tip.y};
-        if (row.tool == WaterShower) finger = convertToWorldSpace(design(kShowerFinger));
-        if (row.tool == WaterSaver) finger = convertToWorldSpace(design(kSaverFinger));
-        targets.push_back({row.tray.picture, convertToWorldSpace(grip->getPosition()), finger,
-                           dentist::kPlayHold[row.tool - 1]});
+        if (row.play.fixedFinger) finger = convertToWorldSpace(design(row.play.finger));
+        targets.push_back({row.tray.picture, convertToWorldSpace(grip->getPosition()), finger, row.play.hold});
     }
     return targets;
-}
-
-void Dentist_View::Carry_Tool(const dentist::ToolRow& row) {
-    const int t = row.tool;
-    Tool_Icon[t]->setVisible(false);
-    Tool_InUse[t]->setVisible(true);
-    if (row.inUse.carry != dentist::Carry::OwnStep) Tool_InUse[t]->setPosition(Touch_Point);
-    if (row.inUse.carry == dentist::Carry::FingerTilted) Tool_InUse[t]->setRotation(dentist::kTiltedTool);
-    if (row.tray.pictureAtWork) Tool_Icon[t]->setTexture(row.tray.pictureAtWork);
 }
 
 void Dentist_View::Put_Tool_Back(int t) {
     const dentist::ToolRow* row = dentist::rowOf(t);
     if (!row) return;
-    Tool_Icon[t]->setVisible(true);
-    Tool_InUse[t]->setVisible(false);
-    Tool_InUse[t]->setPosition(parked());
-    // Only the shower's step shows the spray; it goes with any tool put back.
-    Water_Spray->setPosition(parked());
+    tray_.putBack(*row);
     Stop_Work(*row);
 }
 
 void Dentist_View::Stop_Work(const dentist::ToolRow& row) {
-    if (row.tray.pictureAtWork) Tool_Icon[row.tool]->setTexture(row.tray.picture);
+    tray_.endWork(row);
     if (row.workSchedule) unschedule(row.workSchedule);
-}
-
-void Dentist_View::Move_Tip(const dentist::ToolRow& row) {
-    Tool_Tip[row.tool]->setPosition(Touch_Point + design(row.tip.offset));
 }

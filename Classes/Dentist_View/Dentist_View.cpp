@@ -3,8 +3,11 @@
 // shelf and the home button, the teeth, then each tool of the tool table with
 // what it treats, and the germs.
 #include "Dentist_View.h"
+#include "Dentist_View/DentistDepths.h"
 
+#include "Dentist_View/DentistMouthTable.h"
 #include "Dentist_View/DentistPatientTable.h"
+#include "Dentist_View/DentistPictures.h"
 #include "Dentist_View/DentistToolTable.h"
 #include "Globals.h"
 #include "SceneFactory.h"
@@ -15,21 +18,10 @@
 
 namespace {
 
-constexpr eng::Vec2 kMiddle{384, 512};        // design units
-constexpr eng::Vec2 kHintAt{672, 440};        // design units
-constexpr float kXrayFactor = 0.8f;           // mean scale
-constexpr eng::Vec2 kXrayFrameAnchor{0.6f, 0.157f};  // the lens sits in the frame's window there
+namespace depth = dentist::depth;
+
 constexpr eng::Vec2 kWaterAt{382, 424};       // design units
 constexpr eng::Vec2 kTeethFrameAt{383, 458};  // design units
-constexpr eng::Vec2 kUvulaAt{383, 493};       // design units
-constexpr eng::Vec2 kShelfFrom{384, -90};     // design units
-constexpr eng::Vec2 kShelfTo{384, 90};        // design units
-constexpr float kShelfSlideTime = 1.0f;       // seconds
-
-constexpr int kFaceDepth = 3;
-constexpr int kHintDepth = 15;
-constexpr int kXrayDepth = 23;
-constexpr int kDropDepth = 25;
 
 }  // namespace
 
@@ -41,28 +33,21 @@ bool Dentist_View::init() {
     if (!Department_Begin()) return false;
     demoClass::ShowFullScreenAd();
 
-    Cutter_Snapped = true;
-    Join_Step = 1;
-    Cry_State = 1;
-    Hint_Ready = true;
-    Drill_Ready = true;
+    teeth_.Cutter_Snapped = true;
+    teeth_.Join_Step = 1;
 
     Department_Room();
-    Hint_Sprite = placeSprite(*this, "Hint_Image2.png", kHintAt, 1, kHintDepth);
-    Hint_Sprite->setVisible(false);
-    Body_Sprite = placeSprite(*this, Picture("Main_Character%d.png", Patient_Selection_Global), kMiddle);
-
-    Build_Face();
+    face_.build(*this, *this, Patient_Selection_Global);
     SetCharacterPosition();
-    Build_Face_Actions();
+    face_.makeBlinkAndCry();
     Build_Mouth_Pieces();
-    Build_Shelf();
+    tray_.addShelf(*this, *this);
     Department_Home_Button();
 
     Build_Teeth();
     // Each tool, then what it treats.
     for (const dentist::ToolRow& row : dentist::kTools) {
-        Add_Tool(row);
+        tray_.addTool(*this, *this, row);
         if (row.builtWith) (this->*row.builtWith)();
     }
     Build_Germs();
@@ -74,56 +59,18 @@ bool Dentist_View::init() {
     return true;
 }
 
-void Dentist_View::Build_Face() {
-    const int p = Patient_Selection_Global;
-    Eye_Sprite = parkSprite(*this, Picture("Character%d_normal_eye1_ipad.png", p), 1, kFaceDepth);
-    Red_Eye_Left = parkSprite(*this, Picture("C%d_Eye_Red_Part.png", p), 1, kFaceDepth);
-    Red_Eye_Right = parkSprite(*this, Picture("C%d_Eye_Red_Part.png", p), 1, kFaceDepth);
-    Red_Eye_Right->setFlipX(true);
-    Eyeball_Left = parkSprite(*this, Picture("Character%d_eyebal.png", p), 1, kFaceDepth);
-    Eyeball_Right = parkSprite(*this, Picture("Character%d_eyebal.png", p), 1, kFaceDepth);
-    Eyelash_Sprite = parkSprite(*this, Picture("Character%d_Eyelash.png", p), 1, kFaceDepth);
-}
-
-void Dentist_View::SetCharacterPosition() {
-    const dentist::FaceRow* face = dentist::faceOf(Patient_Selection_Global);
-    if (!face) return;
-    Eye_Sprite->setPosition(design(face->eye));
-    Eyelash_Sprite->setPosition(design(face->eyelash));
-    Red_Eye_Left->setPosition(design(face->redEyeLeft));
-    Red_Eye_Right->setPosition(design(face->redEyeRight));
-    Eyeball_Left->setPosition(design(face->eyeballLeft));
-    Eyeball_Right->setPosition(design(face->eyeballRight));
-}
+void Dentist_View::SetCharacterPosition() { face_.placeEyes(); }
 
 void Dentist_View::Build_Mouth_Pieces() {
-    Tongue_Sprite = placeSprite(*this, "Character_Tounge.png", dentist::kTongueAt);
-    Eye_Drop_Sprite = parkSprite(*this, "Eye_Drop.png", 1, kDropDepth);
+    face_.addTongue(*this);
+    face_.addEyeDrop(*this);
 
-    Xray_Lens = Mean_Sprite("111111111.png", kXrayFactor, kXrayDepth, design(dentist::kXrayHome));
-    // White lens times (1 - what lies beneath): the colours under it invert.
-    Xray_Lens->setBlendFunc({eng::blend::ONE_MINUS_DST_COLOR, eng::blend::ZERO});
-    Xray_Frame = Mean_Sprite("xrayimage.png", kXrayFactor, kXrayDepth, design(dentist::kXrayHome));
-    Xray_Frame->setAnchorPoint(kXrayFrameAnchor);
+    tray_.addXray(*this, *this);
 
-    Water_Level = 1;
-    Water_Sprite = placeSprite(*this, Picture("water_ani%d.png", Water_Level), kWaterAt);
-    Teeth_Frame_Sprite = placeSprite(*this, "Character_Teeth_Frame.png", kTeethFrameAt);
+    teeth_.Water_Level = 1;
+    teeth_.Water_Sprite = placeSprite(*this, dentist::numbered(dentist::kWaterPicture, teeth_.Water_Level), kWaterAt);
+    teeth_.Teeth_Frame_Sprite = placeSprite(*this, dentist::kTeethFramePicture, kTeethFrameAt);
 
-    Tongue_Loop_Sprite = placeSprite(*this, "Tounge1.png", kUvulaAt);
-    std::vector<std::string> frames;
-    for (int i = 1; i <= dentist::kUvulaFrames; ++i) frames.push_back(Picture("Tounge%d.png", i));
-    Tongue_Loop = eng::RepeatForever::create(
-        eng::Animate::create(eng::Animation::create(std::move(frames), dentist::kUvulaFrameTime)));
-    Tongue_Loop_Sprite->runAction(Tongue_Loop.get());
-
-    Tongue_Twitch = eng::Sequence::create({
-        eng::MoveTo::create(dentist::kTongueTwitchTime, design(dentist::kTongueDown)),
-        eng::MoveTo::create(dentist::kTongueTwitchTime, design(dentist::kTongueAt)),
-    });
+    face_.addUvula(*this);
 }
 
-void Dentist_View::Build_Shelf() {
-    Shelf_Sprite = placeSprite(*this, "Hospital_Play_Shelf.png", kShelfFrom);
-    Shelf_Sprite->runAction(eng::EaseBounceOut::create(eng::MoveTo::create(kShelfSlideTime, design(kShelfTo))));
-}

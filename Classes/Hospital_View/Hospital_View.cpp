@@ -21,9 +21,9 @@ bool Hospital_View::init() {
     if (!Department_Begin()) return false;
     Size_Tool_Flags();
     ColorPicker_Start_Values();
-    Next_Bandage_Tag = kFirstBandageTag;
-    Placing_Bandage_Tag = kFirstBandageTag;
-    Pills_Given = 0;
+    Tool_State_.Next_Bandage_Tag = kFirstBandageTag;
+    Tool_State_.Placing_Bandage_Tag = kFirstBandageTag;
+    Progress_.Pills_Given = 0;
     Department_Room();
     Shelf_.buildShelf(*this, *this);
     Create_All_Button();

@@ -59,29 +59,37 @@ void Hospital_View::Note_Tick_Mark(int tick) { Note_.markTick(tick); }
 
 uint64_t Hospital_View::doneFlags() const {
     uint64_t flags = 0;
-    for (std::size_t i = 0; i < Treatment_Done.size(); ++i)
-        if (Treatment_Done[i]) flags |= uint64_t{1} << i;
+    for (std::size_t i = 0; i < Progress_.Treatment_Done.size(); ++i)
+        if (Progress_.Treatment_Done[i]) flags |= uint64_t{1} << i;
     return flags;
 }
 
 void Hospital_View::Treatment_Mark(int treatment) {
-    if (treatment < 0 || treatment >= static_cast<int>(Treatment_Done.size())) return;
+    if (treatment < 0 || treatment >= static_cast<int>(Progress_.Treatment_Done.size())) return;
     for (const ward_tools::WardTool* tool : Tools) {
         if (tool->treatment == treatment) Note_Tick_Mark(tool->noteTick);
     }
-    Treatment_Done[treatment] = true;
+    Progress_.Treatment_Done[treatment] = true;
 }
 
 bool Hospital_View::Is_Done(int treatment) const {
-    return treatment >= 0 && treatment < static_cast<int>(Treatment_Done.size()) && Treatment_Done[treatment];
+    return treatment >= 0 && treatment < static_cast<int>(Progress_.Treatment_Done.size()) && Progress_.Treatment_Done[treatment];
 }
 
 int Hospital_View::Done_Count() const {
-    return static_cast<int>(std::count(Treatment_Done.begin(), Treatment_Done.end(), true));
+    return static_cast<int>(std::count(Progress_.Treatment_Done.begin(), Progress_.Treatment_Done.end(), true));
 }
 
+bool Hospital_View::Is_Splinter_Out(int i) const { return i >= 0 && i < kSplinters && Progress_.Splinter_Removed[i]; }
+
+void Hospital_View::Splinter_Out(int i) {
+    if (i >= 0 && i < kSplinters) Progress_.Splinter_Removed[i] = true;
+}
+
+int Hospital_View::Wound_Rubs(int i) const { return i >= 0 && i < kWounds ? Progress_.Wound_Rub_Count[i] : 0; }
+
 bool Hospital_View::All_Treatments_Done() const {
-    for (bool done : Treatment_Done) {
+    for (bool done : Progress_.Treatment_Done) {
         if (!done) return false;
     }
     return true;
@@ -89,18 +97,18 @@ bool Hospital_View::All_Treatments_Done() const {
 
 void Hospital_View::Injury_Remover_Counter() {
     bool allPulled = true;
-    for (bool removed : Splinter_Removed) allPulled = allPulled && removed;
+    for (bool removed : Progress_.Splinter_Removed) allPulled = allPulled && removed;
     if (allPulled) Treatment_Mark(Done_Splinters);
 
     Count_Bandages_On_Wounds();
     bool allHealed = true;
-    for (eng::Sprite* wound : Wound) allHealed = allHealed && wound->getOpacity() == 0;
+    for (eng::Sprite* wound : Props_.Wound) allHealed = allHealed && wound->getOpacity() == 0;
     if (allHealed) Treatment_Mark(Done_Wounds);
 
     Count_Plaster_On_Hand();
-    if (Plaster_Problem->getOpacity() == 0) Treatment_Mark(Done_Hand);
+    if (Props_.Plaster_Problem->getOpacity() == 0) Treatment_Mark(Done_Hand);
 
-    if (Eye_Injury_1->getOpacity() == 0 && Eye_Injury_2->getOpacity() == 0) Treatment_Mark(Done_Eyes);
+    if (Props_.Eye_Injury_1->getOpacity() == 0 && Props_.Eye_Injury_2->getOpacity() == 0) Treatment_Mark(Done_Eyes);
 
     if (All_Treatments_Done()) Level_Complete_Begin();
 }
@@ -115,29 +123,29 @@ void Hospital_View::Healed_Pulse(eng::Node* node, float peak) {
 
 void Hospital_View::Count_Bandages_On_Wounds() {
     for (int i = 0; i < kWounds; ++i) {
-        eng::Sprite* wound = Wound[i];
-        for (int tag = Next_Bandage_Tag - 1; tag >= kFirstBandageTag; --tag) {
+        eng::Sprite* wound = Props_.Wound[i];
+        for (int tag = Tool_State_.Next_Bandage_Tag - 1; tag >= kFirstBandageTag; --tag) {
             eng::Node* piece = getChildByTag(tag);
             if (!Hits(piece, wound)) continue;
-            ++Wound_Rub_Count[i];
-            if (Wound_Rub_Count[i] == ward::kWoundHealedCount) {
+            ++Progress_.Wound_Rub_Count[i];
+            if (Progress_.Wound_Rub_Count[i] == ward::kWoundHealedCount) {
                 wound->setOpacity(0);
                 Healed_Pulse(piece, ward::kWoundPulsePeak);
             }
-            wound->setOpacity(fadedOpacity(ward::kWoundFade, Wound_Rub_Count[i], wound->getOpacity()));
+            wound->setOpacity(fadedOpacity(ward::kWoundFade, Progress_.Wound_Rub_Count[i], wound->getOpacity()));
         }
     }
 }
 
 void Hospital_View::Count_Plaster_On_Hand() {
-    if (!Hand_Plaster->isVisible() || !Hits(Plaster_Problem, Hand_Plaster)) {
+    if (!Props_.Hand_Plaster->isVisible() || !Hits(Props_.Plaster_Problem, Props_.Hand_Plaster)) {
         return;
     }
-    ++Plaster_Rub_Count;
-    Plaster_Problem->setOpacity(fadedOpacity(ward::kHandFade, Plaster_Rub_Count, Plaster_Problem->getOpacity()));
-    if (Plaster_Rub_Count == ward::kHandHealedCount) {
-        Healed_Pulse(Hand_Plaster, ward::kHandPulsePeak);
-        Healed_Pulse(Plaster_Imoji, ward::kHandPulsePeak);
+    ++Progress_.Plaster_Rub_Count;
+    Props_.Plaster_Problem->setOpacity(fadedOpacity(ward::kHandFade, Progress_.Plaster_Rub_Count, Props_.Plaster_Problem->getOpacity()));
+    if (Progress_.Plaster_Rub_Count == ward::kHandHealedCount) {
+        Healed_Pulse(Props_.Hand_Plaster, ward::kHandPulsePeak);
+        Healed_Pulse(Props_.Plaster_Imoji, ward::kHandPulsePeak);
     }
 }
 

@@ -59,5 +59,9 @@ int choiceOf(eng::Ref* sender, const ColorPickerLayout& shape);
 // Builds one of the ward's pickers, its buttons calling the ward's handlers.
 void buildPicker(Hospital_View& ward, ColorPicker& picker, const ColorPickerLayout& shape,
                  void (Hospital_View::*choose)(eng::Ref*), void (Hospital_View::*close)());
+// A picker shown with the ward's own touches and buttons off, and put away
+// with them on again.
+void openPicker(Hospital_View& ward, ColorPicker& picker);
+void closePicker(Hospital_View& ward, ColorPicker& picker);
 
 }  // namespace ward_pickers

@@ -33,6 +33,16 @@ void ward_pickers::buildPicker(Hospital_View& ward, ColorPicker& picker, const C
                  [&ward, close] { (ward.*close)(); });
 }
 
+void ward_pickers::openPicker(Hospital_View& ward, ColorPicker& picker) {
+    picker.Show();
+    ward.ColorPicker_Ward_Off();
+}
+
+void ward_pickers::closePicker(Hospital_View& ward, ColorPicker& picker) {
+    picker.Hide();
+    ward.ColorPicker_Ward_On();
+}
+
 void Hospital_View::ColorPicker_Start_Values() { Pickers_.startValues(); }
 
 void Hospital_View::ColorPicker_Ward_Off() {

@@ -12,6 +12,7 @@
 
 #include "Hospital_View.h"
 #include "Hospital_View/ToolData.h"
+#include "Hospital_View/WardHints.h"
 #include "Hospital_View/WardTool.h"
 #include "core/Menu.h"
 #include "media/MenuItemImage.h"
@@ -62,27 +63,27 @@ std::vector<eng::Layer::PlayTarget> Hospital_View::playTargets() const {
         return p.x >= 0 && p.y >= 0 && p.x <= Win_Size.width && p.y <= Win_Size.height;
     };
     const auto bandaged = [this](const eng::Node* wound) {
-        for (int tag = kFirstBandageTag; tag < Next_Bandage_Tag; ++tag)
+        for (int tag = kFirstBandageTag; tag < Tool_State_.Next_Bandage_Tag; ++tag)
             if (Hits(Bandage_Piece(tag), wound)) return true;
         return false;
     };
-    const auto spotsOf = [&](Spot spot) {
+    const auto spotsOf = [&](const WardTool& tool) {
         std::vector<SpotAt> spots;
         const auto one = [&](const eng::Node* node) { spots.push_back({"", node->getPosition()}); };
         const auto each = [&](const char* what, int i, const eng::Node* node) {
             spots.push_back({" " + std::string(what) + std::to_string(i + 1), node->getPosition()});
         };
-        switch (spot) {
+        switch (tool.spot) {
             case Spot::Patient: one(Patient_.Body_Sprite()); break;
-            case Spot::Stethoscope: one(Stethoscope_Target); break;
-            case Spot::BloodPressure: one(BloodPressure_Target); break;
-            case Spot::Shock:
-                spots.push_back({"", (Shock_Target[0]->getPosition() + Shock_Target[1]->getPosition()) * 0.5f});
+            case Spot::Marker:
+                if (tool.markerHint) one(Hints_.*tool.markerHint->marker);
                 break;
-            case Spot::Energy: one(Energy_Target); break;
-            case Spot::Mouth: one(Mouth_Target); break;
+            case Spot::Shock:
+                spots.push_back({"", (Hints_.Shock_Target[0]->getPosition() + Hints_.Shock_Target[1]->getPosition()) * 0.5f});
+                break;
+            case Spot::Mouth: one(Hints_.Mouth_Target); break;
             case Spot::MouthEachPill:
-                if (Pills_Given < kPills) each("Pill", Pills_Given, Mouth_Target);
+                if (Progress_.Pills_Given < kPills) each("Pill", Progress_.Pills_Given, Hints_.Mouth_Target);
                 break;
             case Spot::Splinters: {
                 // The tip comes up from below the shelf and takes the first
@@ -90,40 +91,38 @@ std::vector<eng::Layer::PlayTarget> Hospital_View::playTargets() const {
                 // one aimed at.
                 int lowest = -1;
                 for (int i = 0; i < kSplinters; ++i) {
-                    if (Splinter_Removed[i]) continue;
-                    if (lowest < 0 || Splinter[i]->getPositionY() < Splinter[lowest]->getPositionY()) lowest = i;
+                    if (Progress_.Splinter_Removed[i]) continue;
+                    if (lowest < 0 || Props_.Splinter[i]->getPositionY() < Props_.Splinter[lowest]->getPositionY()) lowest = i;
                 }
-                if (lowest >= 0) each("Splinter", lowest, Splinter[lowest]);
+                if (lowest >= 0) each("Splinter", lowest, Props_.Splinter[lowest]);
                 break;
             }
-            case Spot::TakeBlood: one(TakeBlood_Target); break;
             case Spot::DirtyWounds:
                 for (int i = 0; i < kWounds; ++i)
-                    if (Wound[i]->getOpacity() > kCottonCleansTo && !bandaged(Wound[i])) each("Wound", i, Wound[i]);
+                    if (Props_.Wound[i]->getOpacity() > kCottonCleansTo && !bandaged(Props_.Wound[i])) each("Wound", i, Props_.Wound[i]);
                 break;
             case Spot::OpenWounds:
                 for (int i = 0; i < kWounds; ++i)
-                    if (Wound[i]->getOpacity() != 0 && !bandaged(Wound[i])) each("Wound", i, Wound[i]);
+                    if (Props_.Wound[i]->getOpacity() != 0 && !bandaged(Props_.Wound[i])) each("Wound", i, Props_.Wound[i]);
                 break;
             case Spot::Eyes:
                 for (int i = 0; i < kEyes; ++i) {
-                    const eng::Sprite* eye = i == 0 ? Eye_Injury_1 : Eye_Injury_2;
+                    const eng::Sprite* eye = i == 0 ? Props_.Eye_Injury_1 : Props_.Eye_Injury_2;
                     if (eye->getOpacity() != 0) each("Eye", i, eye);
                 }
                 break;
-            case Spot::Injection: one(Injection_Target); break;
             case Spot::Hand:
-                if (!Hand_Plaster->isVisible()) one(Plaster_Problem);
+                if (!Props_.Hand_Plaster->isVisible()) one(Props_.Plaster_Problem);
                 break;
-            case Spot::Nose: one(Nose_Drop); break;
+            case Spot::Nose: one(Props_.Nose_Drop); break;
         }
         return spots;
     };
     const auto offerTool = [&](std::size_t i) {
         const WardTool& tool = *Tools[i];
-        if (Treatment_Done[tool.treatment]) return;
+        if (Progress_.Treatment_Done[tool.treatment]) return;
         const eng::Vec2 from = centreOf(Shelf_.Item_At(i));
-        for (const SpotAt& spot : spotsOf(tool.spot)) {
+        for (const SpotAt& spot : spotsOf(tool)) {
             const eng::Vec2 to = spot.at - design(tool.tipFromFinger);
             if (!inWindow(from) || !inWindow(to)) continue;
             targets.push_back({tool.name + spot.suffix, convertToWorldSpace(from), convertToWorldSpace(to), tool.hold});
@@ -148,7 +147,7 @@ std::vector<eng::Layer::PlayTarget> Hospital_View::playTargets() const {
     bool workBefore = false, workAfter = false, workArriving = false;
     for (std::size_t i = 0; i < Tools.size(); ++i) {
         const WardTool* tool = Tools[i];
-        if (Treatment_Done[tool->treatment]) continue;
+        if (Progress_.Treatment_Done[tool->treatment]) continue;
         workBefore = workBefore || tool->button.page < Shelf_.Shelf_Page();
         workAfter = workAfter || tool->button.page > Shelf_.Shelf_Page();
         const eng::MenuItem* button = Shelf_.Item_At(i);
@@ -170,11 +169,11 @@ std::vector<eng::Layer::PlayTarget> Hospital_View::playTargets() const {
 bool Hospital_View::playWaiting() const {
     if (!Shelf_.Previous_Panel() || !isTouchEnabled()) return false;
     for (int i = 0; i < kWounds; ++i) {
-        if (Wound[i]->getOpacity() == 0) continue;
-        for (int tag = kFirstBandageTag; tag < Next_Bandage_Tag; ++tag)
-            if (Hits(Bandage_Piece(tag), Wound[i])) return true;
+        if (Props_.Wound[i]->getOpacity() == 0) continue;
+        for (int tag = kFirstBandageTag; tag < Tool_State_.Next_Bandage_Tag; ++tag)
+            if (Hits(Bandage_Piece(tag), Props_.Wound[i])) return true;
     }
-    if (Hand_Plaster->isVisible() && Plaster_Problem->getOpacity() != 0 && Hits(Plaster_Problem, Hand_Plaster))
+    if (Props_.Hand_Plaster->isVisible() && Props_.Plaster_Problem->getOpacity() != 0 && Hits(Props_.Plaster_Problem, Props_.Hand_Plaster))
         return true;
     return isScheduled("Injection_Complete");
 }

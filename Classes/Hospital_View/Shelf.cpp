@@ -18,8 +18,8 @@ constexpr int kDustPlateDepth = 20;
 }  // namespace
 
 void Hospital_View::Create_All_Button() {
-    Dust_Plate = placeSprite(*this, "Dustcontainer_Plate.png", kDustPlateAt, 1.0f, kDustPlateDepth);
-    Dust_Plate->setFlipX(true);
+    Props_.Dust_Plate = placeSprite(*this, "Dustcontainer_Plate.png", kDustPlateAt, 1.0f, kDustPlateDepth);
+    Props_.Dust_Plate->setFlipX(true);
     Shelf_.buildButtons(*this, Tools, [this](const WardTool& tool) { tool.press(*this); });
 }
 
@@ -44,6 +44,14 @@ void Hospital_View::Enable_Disable_Button(bool enabled) { Shelf_.enable(enabled)
 void Hospital_View::Stop_All_Button_Action() {
     std::fill(Tool_Active.begin(), Tool_Active.end(), false);
     Hide_All_Hints();
+}
+
+void Hospital_View::Request_Sound(int sound) {
+    if (sound >= 0 && sound < kSoundRequests) Sound_Request[sound] = true;
+}
+
+bool Hospital_View::Is_Sound_Requested(int sound) const {
+    return sound >= 0 && sound < kSoundRequests && Sound_Request[sound];
 }
 
 void Hospital_View::Sound_Effect_Play_Action() {

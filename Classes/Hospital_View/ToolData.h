@@ -1,8 +1,8 @@
-// What the ward's tools share: the read-outs' timing, the dust plate the
-// plucker and the cotton use, how far the cotton alone cleans a wound, and
-// the random reading the heartbeat and the thermometer show. Each tool's own
-// numbers stand in its file under Hospital_View/Tools/. Points are design
-// units, times seconds.
+// What the ward's tools share: the dust plate the plucker and the cotton
+// use, how far the cotton alone cleans a wound (the cotton and the automated
+// players), and the random reading the heartbeat and the thermometer show.
+// Each tool's own numbers stand in its file under Hospital_View/Tools/.
+// Points are design units.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -10,9 +10,6 @@
 #include "core/Geometry.h"
 
 namespace ward_tools {
-
-constexpr float kReadingInterval = 1.0f;  // seconds between two runs of the heartbeat or the thermometer
-constexpr float kHoldPast = 0.5f;         // seconds a finger stays on past a read-out's end
 
 // The dust plate waits just right of the screen.
 constexpr eng::Vec2 kPlateAwayAt{1000, 300};

@@ -24,7 +24,7 @@ constexpr float kArrowFadeTime = 3.0f;  // seconds: an arrow hint fades out over
 void Hospital_View::Size_Tool_Flags() {
     for (const WardTool* tool : Tools) {
         if (tool->slot >= static_cast<int>(Tool_Active.size())) Tool_Active.resize(tool->slot + 1);
-        if (tool->treatment >= static_cast<int>(Treatment_Done.size())) Treatment_Done.resize(tool->treatment + 1);
+        if (tool->treatment >= static_cast<int>(Progress_.Treatment_Done.size())) Progress_.Treatment_Done.resize(tool->treatment + 1);
     }
 }
 
@@ -32,11 +32,11 @@ bool Hospital_View::Tool_Take(int slot) {
     const auto at = std::find_if(Tools.begin(), Tools.end(), [slot](const WardTool* t) { return t->slot == slot; });
     if (at == Tools.end()) return false;
     const WardTool& tool = **at;
-    if (tool.soundBeforeClear != kNoSound) Sound_Request[tool.soundBeforeClear] = true;
+    if (tool.soundBeforeClear != kNoSound) Request_Sound(tool.soundBeforeClear);
     Stop_All_Button_Action();
-    if (tool.soundAfterClear != kNoSound) Sound_Request[tool.soundAfterClear] = true;
-    if (tool.guard == ToolGuard::PlasterOnHand && Hand_Plaster->isVisible()) return false;
-    if (tool.guard == ToolGuard::NeedleInPatient && Hits(Energy_Needle, Energy_Target)) return false;
+    if (tool.soundAfterClear != kNoSound) Request_Sound(tool.soundAfterClear);
+    if (tool.guard == ToolGuard::PlasterOnHand && Props_.Hand_Plaster->isVisible()) return false;
+    if (tool.guard == ToolGuard::NeedleInPatient && Hits(Props_.Energy_Needle, Hints_.Energy_Target)) return false;
     Enable_Disable_Button(false);
     if (!tool.buttonStays) Shelf_.Menu_At(at - Tools.begin())->setVisible(false);
     Tool_Active[slot] = true;
@@ -45,6 +45,10 @@ bool Hospital_View::Tool_Take(int slot) {
 
 bool Hospital_View::In_Hand(int slot) const {
     return slot >= 0 && slot < static_cast<int>(Tool_Active.size()) && Tool_Active[slot];
+}
+
+void Hospital_View::Let_Go(int slot) {
+    if (slot >= 0 && slot < static_cast<int>(Tool_Active.size())) Tool_Active[slot] = false;
 }
 
 int Hospital_View::Tools_In_Hand() const {

@@ -23,7 +23,7 @@ using namespace ward_tools;
 
 eng::Vec2 Hospital_View::Touch_Location(const eng::TouchSet& touches) const {
     eng::Vec2 window;
-    if (!scene_geometry::firstTouch(touches, window)) return Touch_Point;
+    if (!scene_geometry::firstTouch(touches, window)) return Touch_Point_;
     return convertToNodeSpace(window);
 }
 
@@ -48,21 +48,21 @@ bool Hospital_View::Forget_Ward_Touches(const eng::TouchSet& touches) {
 
 void Hospital_View::xtTouchesBegan(const eng::TouchSet& touches, eng::Event*) {
     Note_Ward_Touches(touches);
-    Touch_Point = Touch_Location(touches);
-    Touch_Start_Y = Touch_Point.y;
+    Touch_Point_ = Touch_Location(touches);
+    Touch_Start_Y = Touch_Point_.y;
     for (const WardTool* tool : Tools) {
         if (tool->touchBegan && tool->touchBegan(*this)) return;
     }
 }
 
 void Hospital_View::xtTouchesMoved(const eng::TouchSet& touches, eng::Event*) {
-    Touch_Point = Touch_Location(touches);
-    EyeMove_Animation_Start(Touch_Point);
+    Touch_Point_ = Touch_Location(touches);
+    EyeMove_Animation_Start(Touch_Point_);
     Tools_Drag();
 }
 
 void Hospital_View::xtTouchesEnded(const eng::TouchSet& touches, eng::Event*) {
-    Touch_Point = Touch_Location(touches);
+    Touch_Point_ = Touch_Location(touches);
     if (Forget_Ward_Touches(touches)) eng::Audio::current().stopAllEffects();
 
     unschedule("LeftRotateAction");

@@ -15,7 +15,7 @@ class MenuItemImage;
 class Node;
 class Sprite;
 }  // namespace eng
-class SceneLayout;
+struct SceneLayout;
 
 class WardNote {
 public:

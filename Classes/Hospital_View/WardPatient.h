@@ -20,7 +20,7 @@ class Sprite;
 namespace ward {
 struct PatientRow;
 }  // namespace ward
-class SceneLayout;
+struct SceneLayout;
 
 class WardPatient {
 public:
@@ -52,15 +52,10 @@ private:
     int patient_ = 0;
     ExpressionState state_ = ExpressionState::None;
 
-    eng::Sprite* body_ = nullptr;
-    eng::Sprite* face_ = nullptr;
-    eng::Sprite* eyeLeft_ = nullptr;
-    eng::Sprite* eyeRight_ = nullptr;
-    eng::Sprite* eyelid_ = nullptr;
-    eng::RefPtr<eng::Animation> blinkAnimation_;
-    eng::RefPtr<eng::Action> blinkAnimate_;
-    eng::RefPtr<eng::Action> blinkForever_;
-    eng::RefPtr<eng::Animation> expressionAnimation_;
-    eng::RefPtr<eng::Action> expressionAnimate_;
-    eng::RefPtr<eng::Action> expressionForever_;
+    eng::Sprite *body_ = nullptr, *face_ = nullptr;
+    eng::Sprite *eyeLeft_ = nullptr, *eyeRight_ = nullptr, *eyelid_ = nullptr;
+    // The blink and the face showing: each animation, its animate action and
+    // the action repeating it for ever.
+    eng::RefPtr<eng::Animation> blinkAnimation_, expressionAnimation_;
+    eng::RefPtr<eng::Action> blinkAnimate_, blinkForever_, expressionAnimate_, expressionForever_;
 };

@@ -1,4 +1,4 @@
-// The ward's picture names, worked out from its tools, shelf and props tables.
+// The ward's picture names, worked out from its tools' records, shelf and note tables.
 #include "Hospital_View/WardPictures.h"
 
 #include <algorithm>
@@ -7,7 +7,8 @@
 #include "Hospital_View.h"
 #include "Hospital_View/NoteData.h"
 #include "Hospital_View/PatientData.h"
-#include "Hospital_View/PropData.h"
+#include "Hospital_View/WardHints.h"
+#include "Hospital_View/WardProps.h"
 #include "Hospital_View/ShelfData.h"
 #include "Hospital_View/WardTool.h"
 #include "Hospital_View/WardTools.h"
@@ -24,33 +25,30 @@ void addAll(std::vector<std::string>& names, const std::vector<std::string>& mor
     names.insert(names.end(), more.begin(), more.end());
 }
 
-// A run's pictures from `first` on.
-std::vector<std::string> framesFrom(const FrameRun& run, int first) {
-    FrameRun rest = run;
-    rest.first = first;
-    return framesOf(rest);
+// A prop's picture if not named yet, splinters and wounds by number; "%d"
+// of a single prop stays for the patient's number.
+void addPropPicture(std::vector<std::string>& names, const PropRow& row) {
+    switch (row.make) {
+        case Make::Sprite:
+            addOnce(names, row.picture);
+            break;
+        case Make::Splinters:
+            for (int i = 0; i < Hospital_View::kSplinters; ++i) {
+                addOnce(names, numbered(row.picture, i % kSplinterPictures + 1));
+            }
+            break;
+        case Make::Wounds:
+            for (int i = 0; i < Hospital_View::kWounds; ++i) addOnce(names, numbered(row.picture, i + 1));
+            break;
+        case Make::Readout:
+            break;
+    }
 }
 
-// Every prop's picture not named yet, splinters and wounds by number; "%d"
-// of a single prop stays for the patient's number.
+// Every tool's props' pictures, in the order the ward makes them.
 void addPropPictures(std::vector<std::string>& names) {
-    for (const PropRow& row : kProps) {
-        switch (row.make) {
-            case Make::Sprite:
-                addOnce(names, row.picture);
-                break;
-            case Make::Splinters:
-                for (int i = 0; i < Hospital_View::kSplinters; ++i) {
-                    addOnce(names, numbered(row.picture, i % kSplinterPictures + 1));
-                }
-                break;
-            case Make::Wounds:
-                for (int i = 0; i < Hospital_View::kWounds; ++i) addOnce(names, numbered(row.picture, i + 1));
-                break;
-            case Make::HeartbeatLabel:
-            case Make::ThermometerLabel:
-                break;
-        }
+    for (const ward_tools::WardTool* tool : ward_tools::inPropsOrder(ward_tools::wardTools())) {
+        for (const PropRow& row : tool->props) addPropPicture(names, row);
     }
 }
 
@@ -83,8 +81,14 @@ std::vector<std::string> picturesOnArrival() {
     names.push_back(eyelidPicture("%s", 0));
     names.push_back("%s_Sad_Fcae.png");
     addPropPictures(names);
-    addAll(names, {"Note_Bg.png", "close.png", kTickUndone, "HeartBeatChecker.png", "Arrow_Notification.png",
-                   "BloodPressureChecker.png", "Circle_Notification.png"});
+    addAll(names, {"Note_Bg.png", "close.png", kTickUndone});
+    for (const ward_tools::WardTool* tool : ward_tools::wardTools()) {
+        if (const MarkerHint* hint = tool->markerHint) {
+            addOnce(names, hint->look.picture);
+            addOnce(names, kArrowHint.picture);
+        }
+        for (const char* picture : tool->hintPictures) addOnce(names, picture);
+    }
     return names;
 }
 
@@ -96,7 +100,10 @@ std::vector<std::string> picturesRunning() {
     for (const PatientRow& row : kPatients) {
         for (int i = 0; i < row.blinkFrames; ++i) lastEyelid = std::max(lastEyelid, row.blinkOrder[i]);
     }
-    const std::vector<std::string> monitor = framesFrom(kTvFrames, kTvFrames.first + 1);
+    std::vector<std::string> monitor;
+    for (const ward_tools::WardTool* tool : ward_tools::wardTools()) {
+        if (tool->picturesRunning) addAll(monitor, tool->picturesRunning());
+    }
     for (std::size_t i = 0; i < monitor.size() || static_cast<int>(i) < lastEyelid; ++i) {
         if (static_cast<int>(i) < lastEyelid) names.push_back(eyelidPicture("%s", static_cast<int>(i) + 1));
         if (i < monitor.size()) names.push_back(monitor[i]);

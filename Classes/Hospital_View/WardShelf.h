@@ -14,7 +14,7 @@
 #include "Hospital_View/WardTools.h"
 #include "core/Node.h"
 
-class SceneLayout;
+struct SceneLayout;
 namespace eng {
 class Menu;
 class MenuItemImage;

@@ -1,7 +1,8 @@
 // WardTool: one ward tool as one record. Its shelf button and page, what
 // taking it from the shelf asks for and checks, its steps while it is in the
 // hand and at every touch end, what it treats (for automated players), its
-// done flag and the note line that flag ticks, and the pictures it changes to. Each tool's file under
+// done flag and the note line that flag ticks, the pictures it changes to,
+// its props and their motions, and its hints. Each tool's file under
 // Hospital_View/Tools/ holds its record beside its steps; the ward's table
 // (WardTools.cpp) lists them in shelf order, and the ward loops over them.
 // Points are design units, times seconds.
@@ -9,9 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "Hospital_View/WardProps.h"
 #include "core/Geometry.h"
 
 class Hospital_View;
+
+namespace ward {
+struct MarkerHint;
+}  // namespace ward
 
 namespace ward_tools {
 
@@ -25,23 +31,21 @@ enum class ToolGuard {
 // What a tool treats, as the targets for automated players are worked out.
 enum class Spot {
     Patient,        // anywhere on the body (the X-ray)
-    Stethoscope,    // the marker of the tool's name
-    BloodPressure,
+    Marker,         // the marker of its hint (markerHint)
     Shock,          // between the two circles: the pad must cover both
-    Energy,
-    Mouth,
+    Mouth,          // the mouth's marker (the thermometer's hint)
     MouthEachPill,  // the mouth, once for each pill not yet given
     Splinters,      // each splinter still in the patient
-    TakeBlood,
     DirtyWounds,    // each wound the cotton can still clean
     OpenWounds,     // each wound not healed and without a bandage piece on it
     Eyes,           // each hurt eye not yet healed
-    Injection,
     Hand,           // the hurt hand while no plaster lies on it
     Nose,
 };
 
 constexpr int kNoSound = -1;
+// Seconds an automated player's finger stays on past a read-out's end.
+constexpr float kHoldPast = 0.5f;
 constexpr int kNoTick = -1;
 
 struct ShelfButton {
@@ -83,6 +87,26 @@ struct WardTool {
     // The pictures it changes to as it works, decoded ahead once the ward
     // is open (or null for none).
     std::vector<std::string> (*picturesLater)();
+
+    // Its props and the injuries it treats (WardProps.h), made as the ward
+    // is built: every tool's in turn, in shelf order, except that tools with
+    // a higher propsOrder come after those with a lower one. Then, once every
+    // prop is made, each tool's startProps (its props' motions; or null).
+    ward::PropList props = {};
+    int propsOrder = 0;
+    void (*startProps)(Hospital_View&) = nullptr;
+    // The frames its props run from the start (or null), decoded ahead.
+    std::vector<std::string> (*picturesRunning)() = nullptr;
+
+    // Its hints (WardHints.h; each may be null): a marker with its arrow
+    // that the ward makes and places, and the steps for any others: made
+    // invisible (their pictures named in hintPictures, decoded ahead), then
+    // markers placed for patient 1..6 and arrows beside what they mark.
+    const ward::MarkerHint* markerHint = nullptr;
+    std::vector<const char*> hintPictures = {};
+    void (*makeHints)(Hospital_View&) = nullptr;
+    void (*placeMarkers)(Hospital_View&, int patient) = nullptr;
+    void (*placeArrows)(Hospital_View&) = nullptr;
 };
 
 }  // namespace ward_tools

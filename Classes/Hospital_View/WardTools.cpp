@@ -2,6 +2,8 @@
 // under Hospital_View/Tools/. A tool is added with its file and its row here.
 #include "Hospital_View/WardTools.h"
 
+#include <algorithm>
+
 #include "Hospital_View/WardTool.h"
 
 namespace ward_tools {
@@ -17,6 +19,12 @@ const WardToolList& wardTools() {
         &kPillsTool,   &kPlasterTool,     &kSyrupTool,         &kTissueTool,
     };
     return kTools;
+}
+
+WardToolList inPropsOrder(WardToolList tools) {
+    std::stable_sort(tools.begin(), tools.end(),
+                     [](const WardTool* a, const WardTool* b) { return a->propsOrder < b->propsOrder; });
+    return tools;
 }
 
 }  // namespace ward_tools

@@ -11,4 +11,7 @@ using WardToolList = std::vector<const WardTool*>;
 // The sixteen tools of the game.
 const WardToolList& wardTools();
 
+// `tools` in the order their props are made: by propsOrder, ties in their order.
+WardToolList inPropsOrder(WardToolList tools);
+
 }  // namespace ward_tools

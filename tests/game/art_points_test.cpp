@@ -163,22 +163,22 @@ TEST_P(WardPoints, InjuriesAndMarkersSitOnThePatient) {
         return under(view_->Patient().Body_Sprite(), p).opaque() || under(view_->Patient().Face_Sprite(), p).opaque();
     };
     for (int i = 0; i < Hospital_View::kSplinters; ++i)
-        EXPECT_TRUE(onPatient(view_->Splinter[i]->getPosition())) << animal() << ": splinter " << i + 1;
+        EXPECT_TRUE(onPatient(view_->Props().Splinter[i]->getPosition())) << animal() << ": splinter " << i + 1;
     for (int i = 0; i < Hospital_View::kWounds; ++i)
-        EXPECT_TRUE(onPatient(view_->Wound[i]->getPosition())) << animal() << ": wound " << i + 1;
-    EXPECT_TRUE(under(view_->Patient().Face_Sprite(), view_->Nose_Drop->getPosition()).opaque()) << animal() << ": nose drop";
+        EXPECT_TRUE(onPatient(view_->Props().Wound[i]->getPosition())) << animal() << ": wound " << i + 1;
+    EXPECT_TRUE(under(view_->Patient().Face_Sprite(), view_->Props().Nose_Drop->getPosition()).opaque()) << animal() << ": nose drop";
     // one hurt eye over each eye (which is which differs between the animals)
     const eng::Vec2 left = middleOf(view_->Patient().Eyeball_Left()), right = middleOf(view_->Patient().Eyeball_Right());
-    EXPECT_TRUE((under(view_->Eye_Injury_1, left).covered() && under(view_->Eye_Injury_2, right).covered()) ||
-                (under(view_->Eye_Injury_1, right).covered() && under(view_->Eye_Injury_2, left).covered()))
+    EXPECT_TRUE((under(view_->Props().Eye_Injury_1, left).covered() && under(view_->Props().Eye_Injury_2, right).covered()) ||
+                (under(view_->Props().Eye_Injury_1, right).covered() && under(view_->Props().Eye_Injury_2, left).covered()))
         << animal() << ": the hurt eyes";
-    EXPECT_TRUE(onPatient(view_->Plaster_Problem->getPosition())) << animal() << ": hurt hand";
+    EXPECT_TRUE(onPatient(view_->Props().Plaster_Problem->getPosition())) << animal() << ": hurt hand";
 
     const std::pair<const char*, eng::Sprite*> markers[] = {
-        {"stethoscope", view_->Stethoscope_Target},   {"blood pressure", view_->BloodPressure_Target},
-        {"shock 1", view_->Shock_Target[0]},          {"shock 2", view_->Shock_Target[1]},
-        {"energy", view_->Energy_Target},             {"mouth", view_->Mouth_Target},
-        {"blood sample", view_->TakeBlood_Target},    {"injection", view_->Injection_Target},
+        {"stethoscope", view_->Hints().Stethoscope_Target},   {"blood pressure", view_->Hints().BloodPressure_Target},
+        {"shock 1", view_->Hints().Shock_Target[0]},          {"shock 2", view_->Hints().Shock_Target[1]},
+        {"energy", view_->Hints().Energy_Target},             {"mouth", view_->Hints().Mouth_Target},
+        {"blood sample", view_->Hints().TakeBlood_Target},    {"injection", view_->Hints().Injection_Target},
     };
     for (const auto& [name, marker] : markers)
         EXPECT_TRUE(onPatient(marker->getPosition())) << animal() << ": the " << name << " marker";
@@ -191,11 +191,11 @@ TEST_P(WardPoints, TheHurtHandLiesOnAHandOnBothSides) {
         view_ = ward_test::openWard(session_, GetParam(), seed);
         ASSERT_NE(view_, nullptr);
         session_.wait(0.1);
-        EXPECT_TRUE(under(view_->Patient().Body_Sprite(), view_->Plaster_Problem->getPosition()).opaque())
-            << animal() << ": the hurt hand, side " << view_->Plaster_Side;
-        EXPECT_TRUE(under(view_->Patient().Body_Sprite(), view_->Hand_Plaster->getPosition()).opaque())
-            << animal() << ": its plaster, side " << view_->Plaster_Side;
-        sides |= 1 << view_->Plaster_Side;
+        EXPECT_TRUE(under(view_->Patient().Body_Sprite(), view_->Props().Plaster_Problem->getPosition()).opaque())
+            << animal() << ": the hurt hand, side " << view_->Props().Plaster_Side;
+        EXPECT_TRUE(under(view_->Patient().Body_Sprite(), view_->Props().Hand_Plaster->getPosition()).opaque())
+            << animal() << ": its plaster, side " << view_->Props().Plaster_Side;
+        sides |= 1 << view_->Props().Plaster_Side;
     }
     EXPECT_EQ(sides, 3) << "the seeds drew one side only";
 }
@@ -204,12 +204,12 @@ TEST_P(WardPoints, TheHurtHandLiesOnAHandOnBothSides) {
 TEST_P(WardPoints, ThePulseNumberStandsOnTheMonitorsWindow) {
     view_->Btn_StethoscopeAction();
     session_.wait(0.7);  // the monitor and its number have slid in
-    const eng::Rect box = view_->Heartbeat_Label->boundingBox();
+    const eng::Rect box = view_->Read_Outs().Heartbeat_Label->boundingBox();
     int off = 0;
     for (int i = 0; i <= 4; ++i) {
         for (int j = 0; j <= 2; ++j) {
             const eng::Vec2 p{box.minX() + box.size.width * 0.25f * i, box.minY() + box.size.height * (0.1f + 0.4f * j)};
-            off += under(view_->Tv_Screen, p).dark() ? 0 : 1;
+            off += under(view_->Props().Tv_Screen, p).dark() ? 0 : 1;
         }
     }
     EXPECT_EQ(off, 0) << animal() << ": points of the number's box off the monitor's dark window";
@@ -251,19 +251,21 @@ protected:
 // The pupils stay on their eye whites looking every way, and the close-up
 // beneath has nothing but eye white there (no nose, no patch under a pupil).
 TEST_P(DentistPoints, ThePupilsStayOnClearEyeWhites) {
-    const eng::Vec2 eyesAt = view_->Eye_Sprite->getPosition();
+    const eng::Vec2 eyesAt = view_->Face().Eye_Sprite()->getPosition();
     std::vector<eng::Vec2> looks = lookingPoints(eyesAt);
     looks.insert(looks.begin(), eyesAt);  // first at rest
     bool rest = true;
     for (eng::Vec2 look : looks) {
         if (rest) view_->EyeMove_Animation_Stop();
         else view_->EyeMove_Animation_Start(look);
-        for (eng::Sprite* eye : {view_->Eyeball_Left, view_->Eyeball_Right}) {
-            const char* side = eye == view_->Eyeball_Left ? "left" : "right";
+        for (eng::Sprite* eye : {view_->Face().Eyeball_Left(), view_->Face().Eyeball_Right()}) {
+            const char* side = eye == view_->Face().Eyeball_Left() ? "left" : "right";
             const eng::Vec2 pupil = middleOf(eye);
-            EXPECT_TRUE(under(view_->Eye_Sprite, pupil).white()) << animal() << ", " << side << " at " << look.x;
-            EXPECT_TRUE(under(view_->Body_Sprite, pupil).white()) << animal() << ", " << side << " at " << look.x;
-            EXPECT_EQ(missed(view_->Eye_Sprite, drawnPoints(eye), [](Pixel p) { return p.opaque(); }), 0)
+            EXPECT_TRUE(under(view_->Face().Eye_Sprite(), pupil).white())
+                << animal() << ", " << side << " at " << look.x;
+            EXPECT_TRUE(under(view_->Face().Body_Sprite(), pupil).white())
+                << animal() << ", " << side << " at " << look.x;
+            EXPECT_EQ(missed(view_->Face().Eye_Sprite(), drawnPoints(eye), [](Pixel p) { return p.opaque(); }), 0)
                 << animal() << ", " << side << " pupil looking at " << look.x << "," << look.y;
         }
         rest = false;
@@ -273,15 +275,15 @@ TEST_P(DentistPoints, ThePupilsStayOnClearEyeWhites) {
 // Nothing dark of the close-up hides under the eye whites: well inside them
 // the face beneath is eye white or light fur, not the nose.
 TEST_P(DentistPoints, NothingDarkHidesUnderTheEyeWhites) {
-    const eng::DecodedImage& eyes = picture(view_->Eye_Sprite->fileName());
+    const eng::DecodedImage& eyes = picture(view_->Face().Eye_Sprite()->fileName());
     const int inset = 10;  // pixels from the eye white's edge
     auto whiteAt = [&](int x, int y) {
         if (x < 0 || y < 0 || x >= eyes.width || y >= eyes.height) return false;
         const uint8_t* p = &eyes.rgba[(static_cast<size_t>(y) * eyes.width + x) * 4];
         return p[3] >= 200 && p[0] >= 215 && p[1] >= 215 && p[2] >= 215;
     };
-    const eng::Size size = view_->Eye_Sprite->getContentSize();
-    const eng::AffineTransform toWorld = view_->Eye_Sprite->nodeToWorldTransform();
+    const eng::Size size = view_->Face().Eye_Sprite()->getContentSize();
+    const eng::AffineTransform toWorld = view_->Face().Eye_Sprite()->nodeToWorldTransform();
     int hidden = 0, looked = 0;
     for (int y = 0; y < eyes.height; y += 2) {
         for (int x = 0; x < eyes.width; x += 2) {
@@ -291,7 +293,7 @@ TEST_P(DentistPoints, NothingDarkHidesUnderTheEyeWhites) {
             ++looked;
             const eng::Vec2 p = toWorld.apply(
                 eng::Vec2((x + 0.5f) / eyes.width * size.width, (1 - (y + 0.5f) / eyes.height) * size.height));
-            hidden += under(view_->Body_Sprite, p).dark() ? 1 : 0;
+            hidden += under(view_->Face().Body_Sprite(), p).dark() ? 1 : 0;
         }
     }
     EXPECT_GT(looked, 0) << animal();
@@ -300,11 +302,11 @@ TEST_P(DentistPoints, NothingDarkHidesUnderTheEyeWhites) {
 
 // The red eyes' veins lie on the eye whites, not beside them.
 TEST_P(DentistPoints, TheRedEyesLieOnTheEyeWhites) {
-    for (eng::Sprite* red : {view_->Red_Eye_Left, view_->Red_Eye_Right}) {
+    for (eng::Sprite* red : {view_->Face().Red_Eye_Left(), view_->Face().Red_Eye_Right()}) {
         const std::vector<eng::Vec2> points = drawnPoints(red);
         EXPECT_FALSE(points.empty());
-        EXPECT_EQ(missed(view_->Eye_Sprite, points, [](Pixel p) { return p.opaque(); }), 0)
-            << animal() << ", " << (red == view_->Red_Eye_Left ? "left" : "right");
+        EXPECT_EQ(missed(view_->Face().Eye_Sprite(), points, [](Pixel p) { return p.opaque(); }), 0)
+            << animal() << ", " << (red == view_->Face().Red_Eye_Left() ? "left" : "right");
     }
 }
 
@@ -314,7 +316,7 @@ TEST_P(DentistPoints, TheHeadEndsBelowTheScreenTop) {
     const eng::Size win = eng::Director::instance().getWinSize();
     int cut = 0;
     for (float x = 0.5f; x < win.width; x += 1)
-        cut += under(view_->Body_Sprite, {x, win.height - 0.5f}).covered() ? 1 : 0;
+        cut += under(view_->Face().Body_Sprite(), {x, win.height - 0.5f}).covered() ? 1 : 0;
     EXPECT_EQ(cut, 0) << animal() << ": points of the top edge on the close-up";
 }
 
@@ -329,10 +331,10 @@ using HintCard = DentistPoints;
 TEST_P(HintCard, StandsClearOfThePatient) {
     for (const char* hint : {"hint8.png", "Hint_Image7.png", "Hint_Image5.png", "Hint_Image2.png", "Hint_Image3.png",
                              "Hint_Image6.png", "Hint_Image8.png", "hint7.png"}) {
-        view_->Hint_Sprite->setTexture(hint);
-        const std::vector<eng::Vec2> points = drawnPoints(view_->Hint_Sprite);
+        view_->Face().Hint_Sprite()->setTexture(hint);
+        const std::vector<eng::Vec2> points = drawnPoints(view_->Face().Hint_Sprite());
         EXPECT_FALSE(points.empty()) << hint;
-        EXPECT_EQ(missed(view_->Body_Sprite, points, [](Pixel p) { return p.a == 0; }), 0)
+        EXPECT_EQ(missed(view_->Face().Body_Sprite(), points, [](Pixel p) { return p.a == 0; }), 0)
             << animal() << ": " << hint << " over the close-up";
     }
 }

@@ -295,7 +295,7 @@ TEST(BloodPressure, TheCuffOnItsSpotPushesTheCheckAndTheBackButtonGivesTheWardBa
     auto session = shell::launchSession();
     eng::RefPtr<H> view(openWard(*session, 4));
     ASSERT_TRUE(view);
-    const eng::Vec2 from = designAt(view->Shelf().Tool_Menu(H::Tool_BloodPressure)), spot = designAt(view->BloodPressure_Target);
+    const eng::Vec2 from = designAt(view->Shelf().Tool_Menu(H::Tool_BloodPressure)), spot = designAt(view->Hints().BloodPressure_Target);
     pressButton(*session, view->Shelf().Tool_Menu(H::Tool_BloodPressure));
     dragTo(*session, from, spot);
     session->up(spot.x, spot.y);
@@ -306,7 +306,7 @@ TEST(BloodPressure, TheCuffOnItsSpotPushesTheCheckAndTheBackButtonGivesTheWardBa
 
     // Under the check the ward's counter does not run: a flag set now is not judged.
     ASSERT_FALSE(view->Is_Done(H::Done_Splinters));
-    for (bool& removed : view->Splinter_Removed) removed = true;
+    for (int i = 0; i < H::kSplinters; ++i) view->Splinter_Out(i);
     session->wait(3.0);
     EXPECT_FALSE(view->Is_Done(H::Done_Splinters));
 
@@ -316,7 +316,7 @@ TEST(BloodPressure, TheCuffOnItsSpotPushesTheCheckAndTheBackButtonGivesTheWardBa
     EXPECT_EQ(shell::running<H>(), view.get());
     EXPECT_TRUE(view->Is_Done(H::Done_BloodPressure));
     EXPECT_TRUE(noteTicked(*view, 1));
-    EXPECT_TRUE(isParked(view->BloodPressor_Move));
+    EXPECT_TRUE(isParked(view->Props().BloodPressor_Move));
     EXPECT_TRUE(view->Shelf().Tool_Menu(H::Tool_BloodPressure)->isVisible());
     EXPECT_TRUE(view->Shelf().Tool_Menu(H::Tool_XRay)->isEnabled());
     EXPECT_TRUE(view->isTouchEnabled());

@@ -22,11 +22,12 @@ std::string named(const char* format, int p, int n = 0) {
 
 // The eyelash pictures shown, one entry per change, over `seconds`.
 std::vector<std::string> eyelashPictures(HeadlessSession& session, const V& view, double seconds) {
-    std::vector<std::string> seen{view.Eyelash_Sprite->fileName()};
+    std::vector<std::string> seen{view.Face().Eyelash_Sprite()->fileName()};
     const int frames = static_cast<int>(std::lround(seconds * 60));
     for (int f = 0; f < frames; ++f) {
         session.frame();
-        if (view.Eyelash_Sprite->fileName() != seen.back()) seen.push_back(view.Eyelash_Sprite->fileName());
+        if (view.Face().Eyelash_Sprite()->fileName() != seen.back())
+            seen.push_back(view.Face().Eyelash_Sprite()->fileName());
     }
     return seen;
 }
@@ -85,7 +86,7 @@ TEST(DentistFace, TheEyeballsTurnTowardsTheFingerAndStraightenAtTheLift) {
     session.launch();
     session.frame();
     V* v = dentist_test::openDentist(session, 4, 1);
-    const eng::Vec2 eye = v->Eyeball_Left->getPosition();
+    const eng::Vec2 eye = v->Face().Eyeball_Left()->getPosition();
     struct Case {
         eng::Vec2 offset;  // window points from the left eyeball
         float rotation;
@@ -98,17 +99,17 @@ TEST(DentistFace, TheEyeballsTurnTowardsTheFingerAndStraightenAtTheLift) {
     };
     for (const Case& c : cases) {
         v->EyeMove_Animation_Start(eye + c.offset);
-        EXPECT_NEAR(v->Eyeball_Left->getRotation(), c.rotation, 0.01);
-        EXPECT_FLOAT_EQ(v->Eyeball_Left->getAnchorPoint().x, 0.35f);
+        EXPECT_NEAR(v->Face().Eyeball_Left()->getRotation(), c.rotation, 0.01);
+        EXPECT_FLOAT_EQ(v->Face().Eyeball_Left()->getAnchorPoint().x, 0.35f);
     }
     // Through a real touch: a finger straight below gives -260.
-    const eng::Vec2 below = designOf(v->Eyeball_Left) + eng::Vec2{0, -200};
+    const eng::Vec2 below = designOf(v->Face().Eyeball_Left()) + eng::Vec2{0, -200};
     session.down(below.x, below.y);
     session.move(below.x, below.y);
-    EXPECT_NEAR(v->Eyeball_Left->getRotation(), -260, 0.01);
+    EXPECT_NEAR(v->Face().Eyeball_Left()->getRotation(), -260, 0.01);
     lift(session, below);
-    EXPECT_FLOAT_EQ(v->Eyeball_Left->getRotation(), 0);
-    EXPECT_FLOAT_EQ(v->Eyeball_Left->getAnchorPoint().x, 0.5f);
+    EXPECT_FLOAT_EQ(v->Face().Eyeball_Left()->getRotation(), 0);
+    EXPECT_FLOAT_EQ(v->Face().Eyeball_Left()->getAnchorPoint().x, 0.5f);
 }
 
 // The cutter, the drill and the joiner make the patient cry above y 300; the
@@ -124,24 +125,24 @@ TEST(DentistFace, CryingAtThePainfulToolsUntilTheLift) {
         pick(session, t);
         session.move(384, 300);  // on the line: not yet
         session.frame();
-        EXPECT_EQ(v->Cry_State, 1);
+        EXPECT_EQ(v->Face().Cry_State(), 1);
         session.move(384, 301);
         session.wait(0.2);
-        EXPECT_EQ(v->Cry_State, painful ? 2 : 1);
-        const std::string lash = v->Eyelash_Sprite->fileName();
+        EXPECT_EQ(v->Face().Cry_State(), painful ? 2 : 1);
+        const std::string lash = v->Face().Eyelash_Sprite()->fileName();
         if (painful) {
             EXPECT_TRUE(lash == "Character5_cry_eye1_ipad.png" || lash == "Character5_cry_eye2_ipad.png") << lash;
-            for (eng::Sprite* piece : {v->Eye_Sprite, v->Eyeball_Left, v->Eyeball_Right, v->Red_Eye_Left,
-                                       v->Red_Eye_Right}) {
+            for (eng::Sprite* piece : {v->Face().Eye_Sprite(), v->Face().Eyeball_Left(), v->Face().Eyeball_Right(),
+                                       v->Face().Red_Eye_Left(), v->Face().Red_Eye_Right()}) {
                 EXPECT_FALSE(piece->isVisible());
             }
         }
         lift(session, {384, 301});
-        EXPECT_EQ(v->Cry_State, 1);
-        EXPECT_EQ(v->Eyelash_Sprite->fileName(), "Character5_Eyelash.png");
-        EXPECT_EQ(v->Eyelash_Sprite->numberOfRunningActions(), 0u);
-        for (eng::Sprite* piece : {v->Eye_Sprite, v->Eyeball_Left, v->Eyeball_Right, v->Red_Eye_Left,
-                                   v->Red_Eye_Right}) {
+        EXPECT_EQ(v->Face().Cry_State(), 1);
+        EXPECT_EQ(v->Face().Eyelash_Sprite()->fileName(), "Character5_Eyelash.png");
+        EXPECT_EQ(v->Face().Eyelash_Sprite()->numberOfRunningActions(), 0u);
+        for (eng::Sprite* piece : {v->Face().Eye_Sprite(), v->Face().Eyeball_Left(), v->Face().Eyeball_Right(),
+                                   v->Face().Red_Eye_Left(), v->Face().Red_Eye_Right()}) {
             EXPECT_TRUE(piece->isVisible());
         }
     }
@@ -153,14 +154,15 @@ TEST(DentistFace, ARedEyeClearingDuringACryLeavesTheTears) {
     session.launch();
     session.frame();
     V* v = dentist_test::openDentist(session, 2, 1);
-    dentist_test::useTool(session, V::EyeDropBottle, {designOf(v->Red_Eye_Left)}, 1);
+    dentist_test::useTool(session, V::EyeDropBottle, {designOf(v->Face().Red_Eye_Left())}, 1);
     pick(session, V::ToothCutter);
     session.move(600, 700);
     session.wait(2.2);
-    EXPECT_TRUE(dentist_test::isParked(v->Red_Eye_Left));
-    EXPECT_EQ(v->Cry_State, 2);
-    EXPECT_EQ(v->Eyelash_Sprite->fileName().rfind("Character2_cry_eye", 0), 0u) << v->Eyelash_Sprite->fileName();
-    EXPECT_GT(v->Eyelash_Sprite->numberOfRunningActions(), 0u);
+    EXPECT_TRUE(dentist_test::isParked(v->Face().Red_Eye_Left()));
+    EXPECT_EQ(v->Face().Cry_State(), 2);
+    EXPECT_EQ(v->Face().Eyelash_Sprite()->fileName().rfind("Character2_cry_eye", 0), 0u)
+        << v->Face().Eyelash_Sprite()->fileName();
+    EXPECT_GT(v->Face().Eyelash_Sprite()->numberOfRunningActions(), 0u);
     lift(session, {600, 700});
 }
 
@@ -190,20 +192,20 @@ TEST(DentistFace, HintsOnlyAboveTheirLineAndNeverForTheWaterOrAnEmptyHand) {
         }
         session.move(300, 200);  // at the line: no hint
         session.frame();
-        EXPECT_FALSE(v->Hint_Sprite->isVisible());
-        EXPECT_TRUE(v->Hint_Ready);
+        EXPECT_FALSE(v->Face().Hint_Sprite()->isVisible());
+        EXPECT_TRUE(v->Face().Hint_Ready());
         session.move(300, 201);
         session.wait(0.35);
-        EXPECT_EQ(v->Hint_Sprite->isVisible(), c.hint != nullptr);
+        EXPECT_EQ(v->Face().Hint_Sprite()->isVisible(), c.hint != nullptr);
         if (c.hint) {
-            EXPECT_EQ(v->Hint_Sprite->fileName(), c.hint);
-            EXPECT_EQ(v->Hint_Sprite->getOpacity(), 255);
-            EXPECT_FALSE(v->Hint_Ready);
-            EXPECT_NEAR(designOf(v->Hint_Sprite).x, 672, 0.1);
+            EXPECT_EQ(v->Face().Hint_Sprite()->fileName(), c.hint);
+            EXPECT_EQ(v->Face().Hint_Sprite()->getOpacity(), 255);
+            EXPECT_FALSE(v->Face().Hint_Ready());
+            EXPECT_NEAR(designOf(v->Face().Hint_Sprite()).x, 672, 0.1);
         }
         lift(session, {300, 201});
-        EXPECT_FALSE(v->Hint_Sprite->isVisible());
-        EXPECT_TRUE(v->Hint_Ready);
+        EXPECT_FALSE(v->Face().Hint_Sprite()->isVisible());
+        EXPECT_TRUE(v->Face().Hint_Ready());
     }
 }
 

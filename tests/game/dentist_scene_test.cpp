@@ -21,17 +21,17 @@ TEST(DentistScene, TheFaceSitsWhereEachPatientsTableSays) {
         V* v = dentist_test::openDentist(session, p, 1, false);
         const dentist::FaceRow& face = *dentist::faceOf(p);
         const std::pair<const eng::Sprite*, eng::Vec2> places[] = {
-            {v->Eye_Sprite, face.eye},           {v->Eyelash_Sprite, face.eyelash},
-            {v->Red_Eye_Left, face.redEyeLeft},  {v->Red_Eye_Right, face.redEyeRight},
-            {v->Eyeball_Left, face.eyeballLeft}, {v->Eyeball_Right, face.eyeballRight},
+            {v->Face().Eye_Sprite(), face.eye},           {v->Face().Eyelash_Sprite(), face.eyelash},
+            {v->Face().Red_Eye_Left(), face.redEyeLeft},  {v->Face().Red_Eye_Right(), face.redEyeRight},
+            {v->Face().Eyeball_Left(), face.eyeballLeft}, {v->Face().Eyeball_Right(), face.eyeballRight},
         };
         for (const auto& [sprite, at] : places) {
             EXPECT_NEAR(designOf(sprite).x, at.x, 0.1);
             EXPECT_NEAR(designOf(sprite).y, at.y, 0.1);
             EXPECT_EQ(sprite->getZOrder(), 3);
         }
-        EXPECT_TRUE(v->Red_Eye_Right->isFlipX());
-        EXPECT_EQ(v->Body_Sprite->fileName(), "Main_Character" + std::to_string(p) + ".png");
+        EXPECT_TRUE(v->Face().Red_Eye_Right()->isFlipX());
+        EXPECT_EQ(v->Face().Body_Sprite()->fileName(), "Main_Character" + std::to_string(p) + ".png");
     }
     // Patient 6's eye and eyelash differ; the table is read, not assumed.
     EXPECT_NE(dentist::faceOf(6)->eye.y, dentist::faceOf(6)->eyelash.y);
@@ -49,41 +49,60 @@ TEST(DentistScene, DepthsTrayAndViewer) {
         int z;
     };
     const Depth depths[] = {
-        {v->Background_Sprite, 0}, {v->Body_Sprite, 0},        {v->Tongue_Sprite, 0},      {v->Water_Sprite, 0},
-        {v->Shelf_Sprite, 0},      {v->White_Tooth[1][9], 10}, {v->Green_Mark[1], 11},      {v->Black_Mark[1], 12},
-        {v->Join_Point[1], 12},    {v->Yellow_Mark[1], 13},    {v->Germ[1], 13},           {v->Tool_Icon[1], 15},
-        {v->Hint_Sprite, 15},      {v->Xray_Lens, 23},         {v->Xray_Frame, 23},        {v->Tool_InUse[4], 25},
-        {v->Eye_Drop_Sprite, 25},  {v->Water_Spray, 25},       {v->Replacement_Backdrop, 28}, {v->Replacement_Choice[8], 30},
-        {v->Tool_Tip[10], 50},     {v->Tooth_Marker[0][1], 50}, {v->Yellow_Debris[5], 50}, {v->Shower_Area, 50},
-        {v->Saver_Area, 50},       {v->Home_Menu, 50},
+        {v->Background_Sprite, 0},
+        {v->Face().Body_Sprite(), 0},
+        {v->Face().Tongue_Sprite(), 0},
+        {v->Teeth().Water_Sprite, 0},
+        {v->Tray().Shelf_Sprite(), 0},
+        {v->Teeth().White_Tooth[1][9], 10},
+        {v->Teeth().Green_Mark[1], 11},
+        {v->Teeth().Black_Mark[1], 12},
+        {v->Teeth().Join_Point[1], 12},
+        {v->Teeth().Yellow_Mark[1], 13},
+        {v->Teeth().Germ[1], 13},
+        {v->Tray().Tool_Icon(1), 15},
+        {v->Face().Hint_Sprite(), 15},
+        {v->Tray().Xray_Lens(), 23},
+        {v->Tray().Xray_Frame(), 23},
+        {v->Tray().Tool_InUse(4), 25},
+        {v->Face().Eye_Drop_Sprite(), 25},
+        {v->Tray().Water_Spray(), 25},
+        {v->Teeth().Replacement_Backdrop, 28},
+        {v->Teeth().Replacement_Choice[8], 30},
+        {v->Tray().Tool_Tip(10), 50},
+        {v->Teeth().Tooth_Marker[0][1], 50},
+        {v->Teeth().Yellow_Debris[5], 50},
+        {v->Shower_Area(), 50},
+        {v->Saver_Area(), 50},
+        {v->Home_Menu, 50},
     };
     for (const Depth& d : depths) EXPECT_EQ(d.node->getZOrder(), d.z) << d.node->dumpName();
 
     // The lens inverts what lies beneath it.
-    EXPECT_EQ(v->Xray_Lens->getBlendFunc().src, eng::blend::ONE_MINUS_DST_COLOR);
-    EXPECT_EQ(v->Xray_Lens->getBlendFunc().dst, eng::blend::ZERO);
-    EXPECT_NEAR(designOf(v->Xray_Lens).x, 620, 0.1);
-    EXPECT_FLOAT_EQ(v->Xray_Frame->getAnchorPoint().y, 0.157f);
+    EXPECT_EQ(v->Tray().Xray_Lens()->getBlendFunc().src, eng::blend::ONE_MINUS_DST_COLOR);
+    EXPECT_EQ(v->Tray().Xray_Lens()->getBlendFunc().dst, eng::blend::ZERO);
+    EXPECT_NEAR(designOf(v->Tray().Xray_Lens()).x, 620, 0.1);
+    EXPECT_FLOAT_EQ(v->Tray().Xray_Frame()->getAnchorPoint().y, 0.157f);
 
     // The spray: the galaxy kind with 2000 particles, parked until used.
-    EXPECT_EQ(v->Water_Spray->settings().totalParticles, 2000u);
-    EXPECT_FLOAT_EQ(v->Water_Spray->settings().life, 0.01f);
-    EXPECT_TRUE(dentist_test::isParked(v->Water_Spray));
+    EXPECT_EQ(v->Tray().Water_Spray()->settings().totalParticles, 2000u);
+    EXPECT_FLOAT_EQ(v->Tray().Water_Spray()->settings().life, 0.01f);
+    EXPECT_TRUE(dentist_test::isParked(v->Tray().Water_Spray()));
 
     // The tray: tool t's picture starts below the screen and bounces in
     // after 0.5 s x t; the shower and saver stand fixed.
-    for (int t = 1; t <= 8; ++t) EXPECT_NEAR(designOf(v->Tool_Icon[t]).y, -130, 0.1) << t;
+    for (int t = 1; t <= 8; ++t) EXPECT_NEAR(designOf(v->Tray().Tool_Icon(t)).y, -130, 0.1) << t;
     session.wait(2.0);  // tool 1 has arrived, 5 still waits
-    EXPECT_NEAR(designOf(v->Tool_Icon[1]).y, 130, 0.1);
-    EXPECT_NEAR(designOf(v->Tool_Icon[5]).y, -130, 0.1);
+    EXPECT_NEAR(designOf(v->Tray().Tool_Icon(1)).y, 130, 0.1);
+    EXPECT_NEAR(designOf(v->Tray().Tool_Icon(5)).y, -130, 0.1);
     session.wait(3.2);
     for (int t = 1; t <= 8; ++t) {
-        EXPECT_NEAR(designOf(v->Tool_Icon[t]).x, dentist::rowOf(t)->tray.at.x, 0.1) << t;
-        EXPECT_NEAR(designOf(v->Tool_Icon[t]).y, 130, 0.1) << t;
+        EXPECT_NEAR(designOf(v->Tray().Tool_Icon(t)).x, dentist::rowOf(t)->tray.at.x, 0.1) << t;
+        EXPECT_NEAR(designOf(v->Tray().Tool_Icon(t)).y, 130, 0.1) << t;
     }
-    EXPECT_NEAR(designOf(v->Tool_Icon[9]).x, -20, 0.1);
-    EXPECT_FLOAT_EQ(v->Tool_Icon[9]->getRotation(), 25);
-    EXPECT_NEAR(designOf(v->Tool_Icon[10]).y, 82, 0.1);
+    EXPECT_NEAR(designOf(v->Tray().Tool_Icon(9)).x, -20, 0.1);
+    EXPECT_FLOAT_EQ(v->Tray().Tool_Icon(9)->getRotation(), 25);
+    EXPECT_NEAR(designOf(v->Tray().Tool_Icon(10)).y, 82, 0.1);
 }
 
 // The tool table is read by key: each tool number has exactly one row, and a
@@ -107,15 +126,15 @@ TEST(DentistScene, EveryToolHasOneRowAndItsGripPicksIt) {
     for (int t = 1; t <= V::kTools; ++t) {
         SCOPED_TRACE(t);
         dentist_test::pick(session, t);
-        EXPECT_EQ(v->Selected_Tool, t);
+        EXPECT_EQ(v->Selected_Tool(), t);
         session.move(384, 700);
         session.frame();
-        EXPECT_TRUE(v->Tool_InUse[t]->isVisible());
-        EXPECT_FALSE(v->Tool_Icon[t]->isVisible());
+        EXPECT_TRUE(v->Tray().Tool_InUse(t)->isVisible());
+        EXPECT_FALSE(v->Tray().Tool_Icon(t)->isVisible());
         dentist_test::lift(session);
-        EXPECT_EQ(v->Selected_Tool, V::NoTool);
-        EXPECT_TRUE(v->Tool_Icon[t]->isVisible());
-        EXPECT_TRUE(dentist_test::isParked(v->Tool_InUse[t]));
+        EXPECT_EQ(v->Selected_Tool(), V::NoTool);
+        EXPECT_TRUE(v->Tray().Tool_Icon(t)->isVisible());
+        EXPECT_TRUE(dentist_test::isParked(v->Tray().Tool_InUse(t)));
     }
 }
 

@@ -106,17 +106,17 @@ TEST(WardPatient, EachAnimalIsBuiltFromItsRow) {
         auto indexOf = [&](const eng::Node* n) { return std::find(children.begin(), children.end(), n) - children.begin(); };
         EXPECT_LT(indexOf(view->Patient().Eyeball_Right()), indexOf(view->Patient().Eyelid_Sprite()));
 
-        EXPECT_TRUE(near(designOf(view->Splinter[0]), c.splinter1));
-        EXPECT_TRUE(near(designOf(view->Wound[6]), c.wound7));
-        EXPECT_TRUE(near(designOf(view->Eye_Injury_1), c.eyeInjury1));
-        EXPECT_TRUE(view->Eye_Injury_1->isFlipX());
-        EXPECT_FALSE(view->Eye_Injury_2->isFlipX());
-        EXPECT_EQ(view->Eye_Injury_1->fileName(), std::to_string(patient) + "_Eye_Injury.png");
-        EXPECT_EQ(view->Hand_Plaster->fileName(), std::to_string(patient) + "_Hand_Plaster.png");
-        EXPECT_TRUE(near(designOf(view->Nose_Drop), c.nose));
-        EXPECT_TRUE(near(designOf(view->Mouth_Target), c.mouthTarget));
-        EXPECT_TRUE(near(designOf(view->Shock_Target[0]), {340, 495}));
-        EXPECT_TRUE(near(designOf(view->Shock_Target[1]), {435, 495}));
+        EXPECT_TRUE(near(designOf(view->Props().Splinter[0]), c.splinter1));
+        EXPECT_TRUE(near(designOf(view->Props().Wound[6]), c.wound7));
+        EXPECT_TRUE(near(designOf(view->Props().Eye_Injury_1), c.eyeInjury1));
+        EXPECT_TRUE(view->Props().Eye_Injury_1->isFlipX());
+        EXPECT_FALSE(view->Props().Eye_Injury_2->isFlipX());
+        EXPECT_EQ(view->Props().Eye_Injury_1->fileName(), std::to_string(patient) + "_Eye_Injury.png");
+        EXPECT_EQ(view->Props().Hand_Plaster->fileName(), std::to_string(patient) + "_Hand_Plaster.png");
+        EXPECT_TRUE(near(designOf(view->Props().Nose_Drop), c.nose));
+        EXPECT_TRUE(near(designOf(view->Hints().Mouth_Target), c.mouthTarget));
+        EXPECT_TRUE(near(designOf(view->Hints().Shock_Target[0]), {340, 495}));
+        EXPECT_TRUE(near(designOf(view->Hints().Shock_Target[1]), {435, 495}));
     }
 }
 
@@ -146,18 +146,18 @@ TEST(WardPatient, HurtHandSideFollowsTheLowestRandomBit) {
         }
         Hospital_View* view = openWard(session, c.patient, seed);
         ASSERT_NE(view, nullptr);
-        EXPECT_EQ(view->Plaster_Side, c.side);
-        EXPECT_TRUE(near(designOf(view->Plaster_Problem), c.problemAt));
-        EXPECT_TRUE(near(designOf(view->Hand_Plaster), c.plasterAt));
-        EXPECT_EQ(view->Plaster_Problem->getRotation(), c.turn);
-        EXPECT_EQ(view->Plaster_Problem->isFlipX(), c.side == 1);
-        EXPECT_EQ(view->Hand_Plaster->isFlipX(), c.side == 1);
-        EXPECT_FALSE(view->Hand_Plaster->isVisible());
+        EXPECT_EQ(view->Props().Plaster_Side, c.side);
+        EXPECT_TRUE(near(designOf(view->Props().Plaster_Problem), c.problemAt));
+        EXPECT_TRUE(near(designOf(view->Props().Hand_Plaster), c.plasterAt));
+        EXPECT_EQ(view->Props().Plaster_Problem->getRotation(), c.turn);
+        EXPECT_EQ(view->Props().Plaster_Problem->isFlipX(), c.side == 1);
+        EXPECT_EQ(view->Props().Hand_Plaster->isFlipX(), c.side == 1);
+        EXPECT_FALSE(view->Props().Hand_Plaster->isVisible());
         // The plaster arrow bobs 70 to 90 window points per Scale_Y left of the problem.
-        const float left = view->Plaster_Problem->getPositionX() - view->Plaster_Arrow->getPositionX();
+        const float left = view->Props().Plaster_Problem->getPositionX() - view->Hints().Plaster_Arrow->getPositionX();
         EXPECT_GE(left, 70 * kScaleY);
         EXPECT_LE(left, 90 * kScaleY);
-        EXPECT_EQ(view->Plaster_Arrow->getPositionY(), view->Plaster_Problem->getPositionY());
+        EXPECT_EQ(view->Hints().Plaster_Arrow->getPositionY(), view->Props().Plaster_Problem->getPositionY());
     }
 }
 
@@ -280,23 +280,23 @@ TEST(WardPatient, PropsAndHintsStartParkedOrPlacedAndUnseen) {
         int depth;
         eng::Vec2 anchor;
     } props[] = {
-        {view->XRay_Blend, true, {}, 50, {0.5f, 0.5f}},
-        {view->Stethoscope_Move, true, {}, 50, {0.5f, 0.9f}},
-        {view->Tv_Screen, false, {1000, 325}, 100, {0.5f, 0.5f}},
-        {view->Heartbeat_Label, false, {1000, 325}, 100, {0.5f, 0.5f}},
-        {view->Shock_Light, true, {}, 50, {0.15f, 0.9f}},
-        {view->Energy_Pipe_Fix, false, {-150, 365}, 50, {0.5f, 0.5f}},
-        {view->Energy_Bottle_Fill, false, {-150, 523}, 50, {0.5f, 0.5f}},
-        {view->Energy_Needle, true, {}, 50, {1, 0}},
-        {view->Thermometer_Label, false, {1000, 325}, 55, {0.5f, 0.5f}},
-        {view->Plucker_Tip, true, {}, 0, {0.5f, 0.5f}},
-        {view->TakeBlood_Move, true, {}, 50, {1, 0}},
-        {view->Injection_Imoji, true, {}, 50, {0.5f, 0}},
-        {view->Plaster_Imoji, true, {}, 51, {0.5f, 0.5f}},
-        {view->Sirup_Spoon, true, {}, 50, {1, 0.5f}},
-        {view->Dust_Plate, false, {1000, 300}, 20, {0.5f, 0.5f}},
-        {view->Splinter[4], false, {451, 291}, 1, {0.5f, 0.5f}},
-        {view->Nose_Drop, false, {402, 633}, 0, {0.5f, 0.8f}},
+        {view->Props().XRay_Blend, true, {}, 50, {0.5f, 0.5f}},
+        {view->Props().Stethoscope_Move, true, {}, 50, {0.5f, 0.9f}},
+        {view->Props().Tv_Screen, false, {1000, 325}, 100, {0.5f, 0.5f}},
+        {view->Read_Outs().Heartbeat_Label, false, {1000, 325}, 100, {0.5f, 0.5f}},
+        {view->Props().Shock_Light, true, {}, 50, {0.15f, 0.9f}},
+        {view->Props().Energy_Pipe_Fix, false, {-150, 365}, 50, {0.5f, 0.5f}},
+        {view->Props().Energy_Bottle_Fill, false, {-150, 523}, 50, {0.5f, 0.5f}},
+        {view->Props().Energy_Needle, true, {}, 50, {1, 0}},
+        {view->Read_Outs().Thermometer_Label, false, {1000, 325}, 55, {0.5f, 0.5f}},
+        {view->Props().Plucker_Tip, true, {}, 0, {0.5f, 0.5f}},
+        {view->Props().TakeBlood_Move, true, {}, 50, {1, 0}},
+        {view->Props().Injection_Imoji, true, {}, 50, {0.5f, 0}},
+        {view->Props().Plaster_Imoji, true, {}, 51, {0.5f, 0.5f}},
+        {view->Props().Sirup_Spoon, true, {}, 50, {1, 0.5f}},
+        {view->Props().Dust_Plate, false, {1000, 300}, 20, {0.5f, 0.5f}},
+        {view->Props().Splinter[4], false, {451, 291}, 1, {0.5f, 0.5f}},
+        {view->Props().Nose_Drop, false, {402, 633}, 0, {0.5f, 0.8f}},
     };
     for (const auto& p : props) {
         SCOPED_TRACE(p.depth * 1000 + p.at.x);
@@ -308,16 +308,16 @@ TEST(WardPatient, PropsAndHintsStartParkedOrPlacedAndUnseen) {
         EXPECT_EQ(p.prop->getZOrder(), p.depth);
         EXPECT_TRUE(near(p.prop->getAnchorPoint(), p.anchor));
     }
-    EXPECT_EQ(view->XRay_Blend->getBlendFunc(), (eng::BlendFunc{eng::blend::ONE_MINUS_DST_COLOR, eng::blend::ZERO}));
-    EXPECT_EQ(view->Splinter[4]->fileName(), "Craker1.png");
-    EXPECT_EQ(view->Wound[6]->fileName(), "Injury7_Blood.png");
-    EXPECT_EQ(view->Nose_Drop->getScaleX(), 0);
-    EXPECT_EQ(view->Cotton_Cleaner2->getOpacity(), 0);
-    EXPECT_TRUE(view->Sirup_Spoon->isFlipX());
-    EXPECT_FALSE(view->Sirup_Tip->isVisible());
-    EXPECT_TRUE(view->Dust_Plate->isFlipX());
-    EXPECT_EQ(view->Thermometer_Label->getRotation(), 45);
-    EXPECT_EQ(view->Tv_Screen->numberOfRunningActions(), 1u);  // the monitor runs from the start
+    EXPECT_EQ(view->Props().XRay_Blend->getBlendFunc(), (eng::BlendFunc{eng::blend::ONE_MINUS_DST_COLOR, eng::blend::ZERO}));
+    EXPECT_EQ(view->Props().Splinter[4]->fileName(), "Craker1.png");
+    EXPECT_EQ(view->Props().Wound[6]->fileName(), "Injury7_Blood.png");
+    EXPECT_EQ(view->Props().Nose_Drop->getScaleX(), 0);
+    EXPECT_EQ(view->Props().Cotton_Cleaner2->getOpacity(), 0);
+    EXPECT_TRUE(view->Props().Sirup_Spoon->isFlipX());
+    EXPECT_FALSE(view->Props().Sirup_Tip->isVisible());
+    EXPECT_TRUE(view->Props().Dust_Plate->isFlipX());
+    EXPECT_EQ(view->Read_Outs().Thermometer_Label->getRotation(), 45);
+    EXPECT_EQ(view->Props().Tv_Screen->numberOfRunningActions(), 1u);  // the monitor runs from the start
 
     // Hints: unseen but moving; the arrows bob between their near and far points.
     const struct {
@@ -326,13 +326,13 @@ TEST(WardPatient, PropsAndHintsStartParkedOrPlacedAndUnseen) {
         eng::Vec2 nearOffset, farOffset;  // design units
         float rotation;
     } arrows[] = {
-        {view->Stethoscope_Arrow, view->Stethoscope_Target, {0, 75}, {0, 55}, 90},
-        {view->BloodPressure_Arrow, view->BloodPressure_Target, {-48.75f, 0}, {-63.75f, 0}, 0},
-        {view->Energy_Arrow, view->Energy_Target, {-41.25f, 0}, {-56.25f, 0}, 0},
-        {view->Thermometer_Arrow, view->Mouth_Target, {0, -33}, {0, -53}, -90},
-        {view->TakeBlood_Arrow, view->TakeBlood_Target, {0, -30}, {0, -50}, -90},
-        {view->Splinter_Arrow[2], view->Splinter[2], {0, 70}, {0, 50}, 90},
-        {view->EyeDrop_Arrow[1], view->Patient().Eyeball_Right(), {0, 70}, {0, 50}, 90},
+        {view->Hints().Stethoscope_Arrow, view->Hints().Stethoscope_Target, {0, 75}, {0, 55}, 90},
+        {view->Hints().BloodPressure_Arrow, view->Hints().BloodPressure_Target, {-48.75f, 0}, {-63.75f, 0}, 0},
+        {view->Hints().Energy_Arrow, view->Hints().Energy_Target, {-41.25f, 0}, {-56.25f, 0}, 0},
+        {view->Hints().Thermometer_Arrow, view->Hints().Mouth_Target, {0, -33}, {0, -53}, -90},
+        {view->Hints().TakeBlood_Arrow, view->Hints().TakeBlood_Target, {0, -30}, {0, -50}, -90},
+        {view->Hints().Splinter_Arrow[2], view->Props().Splinter[2], {0, 70}, {0, 50}, 90},
+        {view->Hints().EyeDrop_Arrow[1], view->Patient().Eyeball_Right(), {0, 70}, {0, 50}, 90},
     };
     session.wait(0.5);  // half way to the far point
     for (const auto& a : arrows) {
@@ -343,8 +343,8 @@ TEST(WardPatient, PropsAndHintsStartParkedOrPlacedAndUnseen) {
         const eng::Vec2 mid = designOf(a.mark) + (a.nearOffset + a.farOffset) * 0.5f;
         EXPECT_TRUE(near(designOf(a.arrow), mid, 0.5f)) << designOf(a.arrow).x << "," << designOf(a.arrow).y;
     }
-    EXPECT_EQ(view->Stethoscope_Target->getZOrder(), 10);
-    EXPECT_EQ(view->Mouth_Target->getZOrder(), 0);
-    EXPECT_TRUE(near(designOf(view->TakeBlood_Target), designOf(view->Injection_Target)));
-    EXPECT_EQ(view->Mouth_Target->numberOfRunningActions(), 1u);
+    EXPECT_EQ(view->Hints().Stethoscope_Target->getZOrder(), 10);
+    EXPECT_EQ(view->Hints().Mouth_Target->getZOrder(), 0);
+    EXPECT_TRUE(near(designOf(view->Hints().TakeBlood_Target), designOf(view->Hints().Injection_Target)));
+    EXPECT_EQ(view->Hints().Mouth_Target->numberOfRunningActions(), 1u);
 }

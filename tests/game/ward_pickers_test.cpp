@@ -28,18 +28,18 @@ void openByTool(HeadlessSession& session, H& view, int page, int button, eng::Ve
 
 const PickerCase kCases[] = {
     {"energy", &WardPickers::Energy_Picker, &kEnergyLayout,
-     [](HeadlessSession& s, H& v) { openByTool(s, v, 2, H::Tool_EnergyBottle, designAt(v.Energy_Target)); },
+     [](HeadlessSession& s, H& v) { openByTool(s, v, 2, H::Tool_EnergyBottle, designAt(v.Hints().Energy_Target)); },
      "Ouch.mp3 loop=0"},
     {"injection", &WardPickers::Injection_Picker, &kInjectionLayout,
      [](HeadlessSession& s, H& v) {
-         openByTool(s, v, 4, H::Tool_Injection, designFrom(v.Injection_Target, 0, 150));
+         openByTool(s, v, 4, H::Tool_Injection, designFrom(v.Hints().Injection_Target, 0, 150));
      },
      "Ouch.mp3 loop=0"},
     {"bandage", &WardPickers::Bandage_Picker, &kBandageLayout,
-     [](HeadlessSession& s, H& v) { openByTool(s, v, 4, H::Tool_Bandages, designAt(v.Wound[0])); },
+     [](HeadlessSession& s, H& v) { openByTool(s, v, 4, H::Tool_Bandages, designAt(v.Props().Wound[0])); },
      "Bandaid.mp3 loop=0"},
     {"plaster", &WardPickers::Plaster_Picker, &kPlasterLayout,
-     [](HeadlessSession& s, H& v) { openByTool(s, v, 5, H::Tool_Plaster, designAt(v.Plaster_Problem)); },
+     [](HeadlessSession& s, H& v) { openByTool(s, v, 5, H::Tool_Plaster, designAt(v.Props().Plaster_Problem)); },
      "Plaster.mp3 loop=0"},
 };
 
@@ -148,22 +148,22 @@ TEST(WardPickers, TheDrinkTakesItsColourOrStaysBlueAndRunsEitherWay) {
         ASSERT_NE(view, nullptr);
         kCases[0].open(*session, *view);
         const double hit = session->now();
-        for (eng::Sprite* drink : {view->Energy_Bottle_Fill, view->Energy_Pipe_Fix, view->Energy_Pipe_Move}) {
+        for (eng::Sprite* drink : {view->Props().Energy_Bottle_Fill, view->Props().Energy_Pipe_Fix, view->Props().Energy_Pipe_Move}) {
             EXPECT_EQ(drink->getColor(), (eng::Color3B{55, 209, 253})) << "waiting for a colour";
         }
         answerPicker(*session, kEnergyLayout, row.choice);
-        for (eng::Sprite* drink : {view->Energy_Bottle_Fill, view->Energy_Pipe_Fix, view->Energy_Pipe_Move}) {
+        for (eng::Sprite* drink : {view->Props().Energy_Bottle_Fill, view->Props().Energy_Pipe_Fix, view->Props().Energy_Pipe_Move}) {
             EXPECT_EQ(drink->getColor(), row.drink);
         }
-        EXPECT_EQ(view->Energy_Clipart->fileName(), row.clipart);
+        EXPECT_EQ(view->Props().Energy_Clipart->fileName(), row.clipart);
         EXPECT_EQ(view->Patient().Expression_State(), H::ExpressionState::RemoveSplinters);
         EXPECT_TRUE(view->Shelf().Tool_Menu(H::Tool_EnergyBottle)->isVisible());
         // The drink runs out of the bottle, one picture every 2.8 s ...
-        EXPECT_EQ(view->Energy_Bottle_Fill->fileName(), "Energy_Bottle2_Animation.png");
+        EXPECT_EQ(view->Props().Energy_Bottle_Fill->fileName(), "Energy_Bottle2_Animation.png");
         // ... and leaves with the bottle 25 s after the hit.
         session->wait(hit + 25.2 - session->now());
-        EXPECT_NEAR(designAt(view->Energy_Bottle_Fill).x, -150, 0.05);
-        EXPECT_NEAR(designAt(view->Energy_Bottle).x, -150, 0.05);
+        EXPECT_NEAR(designAt(view->Props().Energy_Bottle_Fill).x, -150, 0.05);
+        EXPECT_NEAR(designAt(view->Props().Energy_Bottle).x, -150, 0.05);
     }
 }
 
@@ -182,27 +182,27 @@ TEST(WardPickers, TheInjectionTakesItsColourOrKeepsItsOwnAndIsGivenEitherWay) {
         H* view = openWard(*session);
         ASSERT_NE(view, nullptr);
         kCases[1].open(*session, *view);
-        const eng::Vec2 plunger = view->Injection_Push->getPosition();
+        const eng::Vec2 plunger = view->Props().Injection_Push->getPosition();
         session->wait(kPickerPopped);
         const eng::Vec2 at = row.choice ? choiceAt(kInjectionLayout, row.choice) : kInjectionLayout.closeAt;
         session->down(at.x, at.y);
         const double closed = session->now();
         session->up(at.x, at.y);
-        EXPECT_EQ(view->Injection_Color->getColor(), row.liquid);
-        EXPECT_EQ(view->Injection_Needle->fileName(), row.needle);
-        EXPECT_EQ(view->Injection_Imoji->fileName(), row.imoji);
+        EXPECT_EQ(view->Props().Injection_Color->getColor(), row.liquid);
+        EXPECT_EQ(view->Props().Injection_Needle->fileName(), row.needle);
+        EXPECT_EQ(view->Props().Injection_Imoji->fileName(), row.imoji);
 
         // The plunger goes down to the spot and the liquid empties in 3 s; given 3 s after the close.
         session->wait(closed + 1.5 - session->now());
-        EXPECT_FLOAT_EQ(view->Injection_Push->getPositionX(), plunger.x);
-        EXPECT_NEAR(view->Injection_Push->getPositionY(), (plunger.y + view->Injection_Target->getPositionY()) / 2, 0.2);
-        EXPECT_NEAR(view->Injection_Color->getScaleY(), kWinH / 1024 / 2, 0.01);
+        EXPECT_FLOAT_EQ(view->Props().Injection_Push->getPositionX(), plunger.x);
+        EXPECT_NEAR(view->Props().Injection_Push->getPositionY(), (plunger.y + view->Hints().Injection_Target->getPositionY()) / 2, 0.2);
+        EXPECT_NEAR(view->Props().Injection_Color->getScaleY(), kWinH / 1024 / 2, 0.01);
         session->wait(1.4);
         EXPECT_FALSE(view->Is_Done(H::Done_Injection));
         session->wait(closed + 3.05 - session->now());
         EXPECT_TRUE(view->Is_Done(H::Done_Injection));
         EXPECT_TRUE(noteTicked(*view, 4));
-        EXPECT_TRUE(isParked(view->Injection_Push));
+        EXPECT_TRUE(isParked(view->Props().Injection_Push));
     }
 }
 
@@ -215,12 +215,12 @@ TEST(WardPickers, TheBandagePieceTakesItsPatternAndHealsItsWoundEitherWay) {
         kCases[2].open(*session, *view);
         auto* piece = dynamic_cast<eng::Sprite*>(view->getChildByTag(H::kFirstBandageTag));
         ASSERT_NE(piece, nullptr);
-        EXPECT_EQ(view->Rotate_Left_Sprite->getPositionX(), view->design(1000, 400).x);
+        EXPECT_EQ(view->Tool_State().Rotate_Left_Sprite->getPositionX(), view->design(1000, 400).x);
         answerPicker(*session, kBandageLayout, choice);
         EXPECT_EQ(piece->fileName(), choice ? "Bandaid_Color9.png" : "Bandaid_Color0.png");
         EXPECT_TRUE(view->Shelf().Tool_Menu(H::Tool_Bandages)->isVisible());
         session->wait(20.0);
-        EXPECT_EQ(view->Wound[0]->getOpacity(), 0) << "healed under its piece";
+        EXPECT_EQ(view->Props().Wound[0]->getOpacity(), 0) << "healed under its piece";
     }
 }
 
@@ -232,13 +232,13 @@ TEST(WardPickers, OnlyAColouredPlasterLiesOnTheHandAndHealsIt) {
         ASSERT_NE(view, nullptr);
         kCases[3].open(*session, *view);
         answerPicker(*session, kPlasterLayout, choice);
-        EXPECT_TRUE(isParked(view->Plaster_Move));
+        EXPECT_TRUE(isParked(view->Props().Plaster_Move));
         EXPECT_TRUE(view->Shelf().Tool_Menu(H::Tool_Plaster)->isVisible());
-        EXPECT_EQ(view->Hand_Plaster->isVisible(), choice != 0);
+        EXPECT_EQ(view->Props().Hand_Plaster->isVisible(), choice != 0);
         if (choice) {
-            EXPECT_EQ(view->Hand_Plaster->getColor(), (eng::Color3B{43, 132, 253}));
-            EXPECT_EQ(view->Plaster_Imoji->fileName(), "Plaster_Imoji14.png");
-            EXPECT_EQ(view->Plaster_Imoji->getPosition(), view->Hand_Plaster->getPosition());
+            EXPECT_EQ(view->Props().Hand_Plaster->getColor(), (eng::Color3B{43, 132, 253}));
+            EXPECT_EQ(view->Props().Plaster_Imoji->fileName(), "Plaster_Imoji14.png");
+            EXPECT_EQ(view->Props().Plaster_Imoji->getPosition(), view->Props().Hand_Plaster->getPosition());
         }
         session->wait(31.0);
         EXPECT_EQ(view->Is_Done(H::Done_Hand), choice != 0);

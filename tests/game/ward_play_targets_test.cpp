@@ -190,10 +190,10 @@ TEST(WardPlayTargetsNow, AHealingHandAndAGivenInjectionAskToBeLeftAlone) {
     EXPECT_FALSE(view->playWaiting());
 
     // A coloured plaster on the hand, as its picker leaves it.
-    view->Hand_Plaster->setVisible(true);
+    view->Props().Hand_Plaster->setVisible(true);
     EXPECT_TRUE(view->playWaiting());
     for (int second = 0; second < 40 && view->playWaiting(); ++second) session.wait(1.0);
-    EXPECT_EQ(view->Plaster_Problem->getOpacity(), 0);
+    EXPECT_EQ(view->Props().Plaster_Problem->getOpacity(), 0);
     EXPECT_FALSE(view->playWaiting());
 
     view->scheduleOnce("Injection_Complete", [view](float dt) { view->Injection_Complete(dt); }, 3.0f);

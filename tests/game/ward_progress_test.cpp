@@ -27,7 +27,7 @@ TEST(WardProgress, FifteenFlagsShowNoPanelAndTheSixteenthEndsTheLevel) {
 
     // Six of seven splinters out, every other treatment done.
     markAllDoneBut(*view, Hospital_View::Done_Splinters);
-    for (int i = 0; i < 6; ++i) view->Splinter_Removed[i] = true;
+    for (int i = 0; i < 6; ++i) view->Splinter_Out(i);
     session.wait(3.0);
     EXPECT_EQ(doneCount(*view), 15);
     EXPECT_EQ(view->LVL_Bg, nullptr);
@@ -38,7 +38,7 @@ TEST(WardProgress, FifteenFlagsShowNoPanelAndTheSixteenthEndsTheLevel) {
     EXPECT_EQ(view->Note().Note_Tick(5)->fileName(), "Note_Right_UnMark.png");
 
     const std::size_t from = session.trace().size();
-    view->Splinter_Removed[6] = true;
+    view->Splinter_Out(6);
     session.wait(1.0);
     ASSERT_NE(view->LVL_Bg, nullptr);
     const double shownAt = session.now();
@@ -96,7 +96,7 @@ TEST(WardProgress, EveryWayOutStopsTheLoopingSounds) {
         session.wait(2.0);
         session.down(435, 495, 0);  // a finger on the heart
         session.frame();
-        view->Sound_Request[Hospital_View::Sound_Heartbeat] = true;
+        view->Request_Sound(Hospital_View::Sound_Heartbeat);
         view->Sound_Effect_Play_Action();
         const std::size_t from = session.trace().size();
         switch (way) {
@@ -171,13 +171,13 @@ TEST(WardProgress, BandagePiecesAndThePlasterHealOnTime) {
     // One piece on wound 1 and two on wound 2; a piece's box covering two
     // wounds counts for both, so the pieces sit squarely on one wound each.
     auto piece = [&](int wound) {
-        eng::Sprite* p = view->placeSprite(*view, "Injury1_Blood.png", designOf(view->Wound[wound]), 0.3f);
-        p->setTag(view->Next_Bandage_Tag++);
+        eng::Sprite* p = view->placeSprite(*view, "Injury1_Blood.png", designOf(view->Props().Wound[wound]), 0.3f);
+        p->setTag(view->Tool_State().Next_Bandage_Tag++);
     };
     piece(0);
     piece(1);
     piece(1);
-    view->Hand_Plaster->setVisible(true);
+    view->Props().Hand_Plaster->setVisible(true);
     session.wait(0.5);  // counts fall on the half seconds from here
 
     const struct {
@@ -188,14 +188,14 @@ TEST(WardProgress, BandagePiecesAndThePlasterHealOnTime) {
     for (const auto& s : steps) {
         SCOPED_TRACE(s.at);
         session.wait(start + s.at - session.now());
-        EXPECT_EQ(view->Wound[0]->getOpacity(), s.wound1);
-        EXPECT_EQ(view->Wound[1]->getOpacity(), s.wound2);
-        EXPECT_EQ(view->Plaster_Problem->getOpacity(), s.hand);
+        EXPECT_EQ(view->Props().Wound[0]->getOpacity(), s.wound1);
+        EXPECT_EQ(view->Props().Wound[1]->getOpacity(), s.wound2);
+        EXPECT_EQ(view->Props().Plaster_Problem->getOpacity(), s.hand);
     }
-    EXPECT_EQ(view->Wound_Rub_Count[0], 30);
-    EXPECT_EQ(view->Wound_Rub_Count[1], 60);
+    EXPECT_EQ(view->Wound_Rubs(0), 30);
+    EXPECT_EQ(view->Wound_Rubs(1), 60);
     EXPECT_TRUE(view->Is_Done(Hospital_View::Done_Hand));
     EXPECT_EQ(view->Note().Note_Tick(9)->fileName(), "Note_Right_Mark.png");
     EXPECT_FALSE(view->Is_Done(Hospital_View::Done_Wounds));  // five wounds still bleed
-    EXPECT_EQ(view->Hand_Plaster->numberOfRunningActions(), 1u);       // pulsing, healed
+    EXPECT_EQ(view->Props().Hand_Plaster->numberOfRunningActions(), 1u);       // pulsing, healed
 }

@@ -164,13 +164,13 @@ TEST(WardShelf, SwipeChangesNothingAndButtonsSwitchTogether) {
 
     // Clearing the tool in hand hides every hint, whose motions go on.
     ASSERT_TRUE(view->Tool_Take(Hospital_View::Tool_Stethoscope));
-    view->Stethoscope_Target->setOpacity(255);
+    view->Hints().Stethoscope_Target->setOpacity(255);
     view->Stop_All_Button_Action();
     EXPECT_EQ(view->Tools_In_Hand(), 0);
-    EXPECT_FALSE(view->Stethoscope_Target->isVisible());
-    EXPECT_FALSE(view->Plaster_Arrow->isVisible());
-    EXPECT_FALSE(view->Wound_Arrow[6]->isVisible());
-    EXPECT_EQ(view->Stethoscope_Target->numberOfRunningActions(), 1u);
+    EXPECT_FALSE(view->Hints().Stethoscope_Target->isVisible());
+    EXPECT_FALSE(view->Hints().Plaster_Arrow->isVisible());
+    EXPECT_FALSE(view->Hints().Wound_Arrow[6]->isVisible());
+    EXPECT_EQ(view->Hints().Stethoscope_Target->numberOfRunningActions(), 1u);
 }
 
 TEST(WardShelf, ToolButtonsAreFoundByTheirToolsSlot) {
@@ -179,19 +179,19 @@ TEST(WardShelf, ToolButtonsAreFoundByTheirToolsSlot) {
     Hospital_View* view = openWard(session, 2);
     ASSERT_NE(view, nullptr);
     const WardShelf& shelf = view->Shelf();
-    ASSERT_EQ(shelf.Button_Count(), view->Tools.size());
-    for (std::size_t i = 0; i < view->Tools.size(); ++i) {
-        SCOPED_TRACE(view->Tools[i]->name);
-        EXPECT_EQ(shelf.Tool_Menu(view->Tools[i]->slot), shelf.Menu_At(i));
-        EXPECT_EQ(shelf.Tool_Item(view->Tools[i]->slot), shelf.Item_At(i));
+    ASSERT_EQ(shelf.Button_Count(), view->Tool_Table().size());
+    for (std::size_t i = 0; i < view->Tool_Table().size(); ++i) {
+        SCOPED_TRACE(view->Tool_Table()[i]->name);
+        EXPECT_EQ(shelf.Tool_Menu(view->Tool_Table()[i]->slot), shelf.Menu_At(i));
+        EXPECT_EQ(shelf.Tool_Item(view->Tool_Table()[i]->slot), shelf.Item_At(i));
     }
     // Slots no tool has (0 and 1 are never used), and places past the table.
     for (int slot : {-1, 0, 1, H::kToolSlots}) {
         EXPECT_EQ(shelf.Tool_Menu(slot), nullptr) << slot;
         EXPECT_EQ(shelf.Tool_Item(slot), nullptr) << slot;
     }
-    EXPECT_EQ(shelf.Menu_At(view->Tools.size()), nullptr);
-    EXPECT_EQ(shelf.Item_At(view->Tools.size()), nullptr);
+    EXPECT_EQ(shelf.Menu_At(view->Tool_Table().size()), nullptr);
+    EXPECT_EQ(shelf.Item_At(view->Tool_Table().size()), nullptr);
     EXPECT_EQ(shelf.Pill(H::kPills), nullptr);
     view->Show_Button(1);  // no button: nothing to show
 }
@@ -203,14 +203,14 @@ TEST(WardShelf, SoundRequestsPlayInTheirOrderAndClear) {
     ASSERT_NE(view, nullptr);
     const std::size_t from = session.trace().size();
 
-    view->Sound_Request[Hospital_View::Sound_FourthOuch] = true;
-    view->Sound_Request[Hospital_View::Sound_PlateDrop] = true;
-    view->Sound_Request[Hospital_View::Sound_Heartbeat] = true;
-    view->Sound_Request[Hospital_View::Sound_Cleaning] = true;
+    view->Request_Sound(Hospital_View::Sound_FourthOuch);
+    view->Request_Sound(Hospital_View::Sound_PlateDrop);
+    view->Request_Sound(Hospital_View::Sound_Heartbeat);
+    view->Request_Sound(Hospital_View::Sound_Cleaning);
     view->Sound_Effect_Play_Action();
     view->Sound_Effect_Play_Action();  // nothing is pending any more
     EXPECT_EQ(traceOf(session, "sound play", from),
               (std::vector<std::string>{"sound play HeartBeat.mp3 loop=1", "sound play Crack_Plate_Drop.mp3 loop=0",
                                         "sound play Injury_Remover.mp3 loop=1", "sound play Ouch.mp3 loop=0"}));
-    for (bool pending : view->Sound_Request) EXPECT_FALSE(pending);
+    for (int sound = 0; sound < Hospital_View::kSoundRequests; ++sound) EXPECT_FALSE(view->Is_Sound_Requested(sound));
 }

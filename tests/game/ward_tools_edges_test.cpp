@@ -45,9 +45,9 @@ TEST(WardToolEdges, ATapOnAToolButtonTakesTheToolAndPutsItAwayTreatingNothing) {
         EXPECT_EQ(toolsInHand(*view), 0);
         EXPECT_TRUE(button->isVisible());
         EXPECT_EQ(doneCount(*view), 0);
-        EXPECT_EQ(view->Next_Bandage_Tag, H::kFirstBandageTag) << "an unplaced piece is taken away";
+        EXPECT_EQ(view->Tool_State().Next_Bandage_Tag, H::kFirstBandageTag) << "an unplaced piece is taken away";
         EXPECT_EQ(view->getChildByTag(H::kFirstBandageTag), nullptr);
-        EXPECT_EQ(view->Pills_Given, 0);
+        EXPECT_EQ(view->Pills_Swallowed(), 0);
     }
 }
 
@@ -57,13 +57,13 @@ TEST(WardToolEdges, ADragThatStartsOnThePatientTreatsNothing) {
     ASSERT_NE(view, nullptr);
     const eng::Vec2 body = designAt(view->Patient().Body_Sprite());
     session->down(body.x, body.y);
-    dragTo(*session, body, designAt(view->Stethoscope_Target));
-    dragTo(*session, designAt(view->Stethoscope_Target), designAt(view->Mouth_Target));
+    dragTo(*session, body, designAt(view->Hints().Stethoscope_Target));
+    dragTo(*session, designAt(view->Hints().Stethoscope_Target), designAt(view->Hints().Mouth_Target));
     session->up(body.x, body.y);
     session->wait(1.5);
     EXPECT_EQ(doneCount(*view), 0);
-    EXPECT_TRUE(isParked(view->Stethoscope_Move));
-    EXPECT_TRUE(isParked(view->Thermometer_Move));
+    EXPECT_TRUE(isParked(view->Props().Stethoscope_Move));
+    EXPECT_TRUE(isParked(view->Props().Thermometer_Move));
 }
 
 TEST(WardToolEdges, ReleasesOffTheSpotPutTheToolsBack) {
@@ -78,7 +78,7 @@ TEST(WardToolEdges, ReleasesOffTheSpotPutTheToolsBack) {
     dragTo(*session, designAt(view->Shelf().Tool_Menu(H::Tool_TakeBlood)), bare);
     session->up(bare.x, bare.y);
     session->frame();
-    EXPECT_TRUE(isParked(view->TakeBlood_Move));
+    EXPECT_TRUE(isParked(view->Props().TakeBlood_Move));
     EXPECT_TRUE(view->Shelf().Tool_Menu(H::Tool_TakeBlood)->isVisible());
 
     turnTo(*session, *view, 4);
@@ -86,8 +86,8 @@ TEST(WardToolEdges, ReleasesOffTheSpotPutTheToolsBack) {
     dragTo(*session, designAt(view->Shelf().Tool_Menu(H::Tool_Injection)), bare);
     session->up(bare.x, bare.y);
     session->frame();
-    EXPECT_TRUE(isParked(view->Injection_Push));
-    EXPECT_TRUE(isParked(view->Injection_Tip));
+    EXPECT_TRUE(isParked(view->Props().Injection_Push));
+    EXPECT_TRUE(isParked(view->Props().Injection_Tip));
     EXPECT_TRUE(view->Shelf().Tool_Menu(H::Tool_Injection)->isVisible());
 
     // A pill let go off the mouth returns to its place on the shelf.
@@ -99,7 +99,7 @@ TEST(WardToolEdges, ReleasesOffTheSpotPutTheToolsBack) {
     session->frame();
     EXPECT_NEAR(designAt(view->Shelf().Pill(0)).x, pillHome.x, 0.05);
     EXPECT_NEAR(designAt(view->Shelf().Pill(0)).y, pillHome.y, 0.05);
-    EXPECT_EQ(view->Pills_Given, 0);
+    EXPECT_EQ(view->Pills_Swallowed(), 0);
     EXPECT_EQ(doneCount(*view), 0);
 }
 
@@ -108,7 +108,7 @@ TEST(WardToolEdges, SixPillsOnTheMouthTickTheNoteAndTheBoxStaysEmpty) {
     H* view = openWard(*session);
     ASSERT_NE(view, nullptr);
     turnTo(*session, *view, 5);
-    const eng::Vec2 mouth = designAt(view->Mouth_Target);
+    const eng::Vec2 mouth = designAt(view->Hints().Mouth_Target);
     for (int pill = 0; pill < H::kPills; ++pill) {
         SCOPED_TRACE(pill);
         const size_t mark = session->trace().size();
@@ -117,7 +117,7 @@ TEST(WardToolEdges, SixPillsOnTheMouthTickTheNoteAndTheBoxStaysEmpty) {
         dragTo(*session, designAt(view->Shelf().Tool_Menu(H::Tool_Pills)), mouth);
         session->up(mouth.x, mouth.y);
         session->frame();
-        EXPECT_EQ(view->Pills_Given, pill + 1);
+        EXPECT_EQ(view->Pills_Swallowed(), pill + 1);
         EXPECT_TRUE(played(*session, "Medicine.mp3 loop=0", mark));
         EXPECT_EQ(view->Is_Done(H::Done_Pills), pill == H::kPills - 1);
         session->wait(0.6);
@@ -126,13 +126,13 @@ TEST(WardToolEdges, SixPillsOnTheMouthTickTheNoteAndTheBoxStaysEmpty) {
     EXPECT_TRUE(noteTicked(*view, 13));
 
     // With the box empty the button ticks again and nothing moves.
-    view->Treatment_Done[H::Done_Pills] = false;  // set-up: the flag again as it was, to see it set again
+    view->Progress().Treatment_Done[H::Done_Pills] = false;  // set-up: the flag again as it was, to see it set again
     pressButton(*session, view->Shelf().Tool_Menu(H::Tool_Pills));
     EXPECT_TRUE(view->Is_Done(H::Done_Pills));
     dragTo(*session, designAt(view->Shelf().Tool_Menu(H::Tool_Pills)), {600, 700});
     session->up(600, 700);
     session->frame();
-    EXPECT_EQ(view->Pills_Given, H::kPills);
+    EXPECT_EQ(view->Pills_Swallowed(), H::kPills);
 }
 
 TEST(WardToolEdges, ButtonGuardsKeepTheHandEmpty) {
@@ -142,7 +142,7 @@ TEST(WardToolEdges, ButtonGuardsKeepTheHandEmpty) {
 
     // A plaster already on the hand: the plaster button leaves everything as it is.
     turnTo(*session, *view, 5);
-    view->Hand_Plaster->setVisible(true);
+    view->Props().Hand_Plaster->setVisible(true);
     pressButton(*session, view->Shelf().Tool_Menu(H::Tool_Plaster));
     EXPECT_EQ(toolsInHand(*view), 0);
     EXPECT_TRUE(view->Shelf().Tool_Menu(H::Tool_Plaster)->isVisible());
@@ -161,13 +161,13 @@ TEST(WardToolEdges, TheShockPadAndTheDripNeedleStopAtTheirReach) {
     pressButton(*session, view->Shelf().Tool_Menu(H::Tool_Shock));
     session->move(200, 500);
     session->frame();
-    EXPECT_TRUE(isParked(view->Shock_Move));
+    EXPECT_TRUE(isParked(view->Props().Shock_Move));
     session->move(300, 700);
     session->frame();
-    EXPECT_NEAR(designAt(view->Shock_Move).x, 300, 0.05);
+    EXPECT_NEAR(designAt(view->Props().Shock_Move).x, 300, 0.05);
     session->move(150, 600);
     session->frame();
-    EXPECT_NEAR(designAt(view->Shock_Move).x, 300, 0.05) << "stays where it was";
+    EXPECT_NEAR(designAt(view->Props().Shock_Move).x, 300, 0.05) << "stays where it was";
     session->up(150, 600);
     session->frame();
 
@@ -175,14 +175,14 @@ TEST(WardToolEdges, TheShockPadAndTheDripNeedleStopAtTheirReach) {
     pressButton(*session, view->Shelf().Tool_Menu(H::Tool_EnergyBottle));
     session->move(470, 800);
     session->frame();
-    EXPECT_NEAR(designAt(view->Energy_Needle).x, 470, 0.05);
+    EXPECT_NEAR(designAt(view->Props().Energy_Needle).x, 470, 0.05);
     session->move(600, 300);
     session->frame();
-    EXPECT_NEAR(designAt(view->Energy_Needle).x, 470, 0.05);
-    EXPECT_NEAR(designAt(view->Energy_Needle).y, 800, 0.05);
+    EXPECT_NEAR(designAt(view->Props().Energy_Needle).x, 470, 0.05);
+    EXPECT_NEAR(designAt(view->Props().Energy_Needle).y, 800, 0.05);
     session->up(600, 300);
     session->frame();
-    EXPECT_TRUE(isParked(view->Energy_Needle));
+    EXPECT_TRUE(isParked(view->Props().Energy_Needle));
 }
 
 TEST(WardToolEdges, TheThermometerReadsOnlyWhenHeldStillOnTheMouth) {
@@ -190,15 +190,15 @@ TEST(WardToolEdges, TheThermometerReadsOnlyWhenHeldStillOnTheMouth) {
     H* view = openWard(*session);
     ASSERT_NE(view, nullptr);
     turnTo(*session, *view, 2);
-    const eng::Vec2 mouth = designAt(view->Mouth_Target);
+    const eng::Vec2 mouth = designAt(view->Hints().Mouth_Target);
     pressButton(*session, view->Shelf().Tool_Menu(H::Tool_Thermometer));
     // Only the arrow shows: the mouth's marker is made opaque but stays hidden.
-    EXPECT_FALSE(view->Mouth_Target->isVisible());
-    EXPECT_EQ(view->Mouth_Target->getOpacity(), 255);
-    EXPECT_TRUE(view->Thermometer_Arrow->isVisible());
+    EXPECT_FALSE(view->Hints().Mouth_Target->isVisible());
+    EXPECT_EQ(view->Hints().Mouth_Target->getOpacity(), 255);
+    EXPECT_TRUE(view->Hints().Thermometer_Arrow->isVisible());
     dragTo(*session, designAt(view->Shelf().Tool_Menu(H::Tool_Thermometer)), mouth);
     EXPECT_EQ(view->Patient().Expression_State(), H::ExpressionState::Thermometer);
-    EXPECT_EQ(view->Thermometer_Move->fileName(), "Thermometer_Move2.png");
+    EXPECT_EQ(view->Props().Thermometer_Move->fileName(), "Thermometer_Move2.png");
 
     // Moving about on the mouth every 0.9 s keeps putting the first reading off.
     for (int i = 0; i < 4; ++i) {
@@ -206,14 +206,14 @@ TEST(WardToolEdges, TheThermometerReadsOnlyWhenHeldStillOnTheMouth) {
         session->move(mouth.x + static_cast<float>(i % 2) * 4, mouth.y);
         session->frame();
     }
-    EXPECT_EQ(view->Thermometer_Count, 0);
+    EXPECT_EQ(view->Temperatures_Shown(), 0);
     session->wait(0.5);
 
     // Held still: a reading each second from 1 s on, 100 to 119, the fifth run completes.
     for (int reading = 1; reading <= 4; ++reading) {
         session->wait(1.0);
-        EXPECT_EQ(view->Thermometer_Count, reading);
-        const int shown = std::stoi(view->Thermometer_Label->getString());
+        EXPECT_EQ(view->Temperatures_Shown(), reading);
+        const int shown = std::stoi(view->Read_Outs().Thermometer_Label->getString());
         EXPECT_GE(shown, 100);
         EXPECT_LE(shown, 119);
     }
@@ -221,39 +221,39 @@ TEST(WardToolEdges, TheThermometerReadsOnlyWhenHeldStillOnTheMouth) {
     session->up(mouth.x, mouth.y);  // the read-out runs on without the finger
     session->wait(1.0);
     EXPECT_TRUE(view->Is_Done(H::Done_Temperature));
-    EXPECT_EQ(view->Thermometer_Count, 0);
+    EXPECT_EQ(view->Temperatures_Shown(), 0);
     EXPECT_EQ(view->Patient().Expression_State(), H::ExpressionState::Happy);
     session->wait(1.2);
-    EXPECT_TRUE(isParked(view->Thermometer_Move));
-    EXPECT_TRUE(isParked(view->Thermometer_Label));
+    EXPECT_TRUE(isParked(view->Props().Thermometer_Move));
+    EXPECT_TRUE(isParked(view->Read_Outs().Thermometer_Label));
 }
 
 TEST(WardToolEdges, AnEarlyLiftOfTheStethoscopeStartsTheCountAgain) {
     auto session = shell::launchSession();
     H* view = openWard(*session);
     ASSERT_NE(view, nullptr);
-    const eng::Vec2 heart = designAt(view->Stethoscope_Target);
+    const eng::Vec2 heart = designAt(view->Hints().Stethoscope_Target);
 
     pressButton(*session, view->Shelf().Tool_Menu(H::Tool_Stethoscope));
     dragTo(*session, designAt(view->Shelf().Tool_Menu(H::Tool_Stethoscope)), heart);
-    EXPECT_EQ(view->Heartbeat_Count, 1) << "the first pulse shows at the hit";
+    EXPECT_EQ(view->Pulses_Shown(), 1) << "the first pulse shows at the hit";
     session->wait(5.5);
-    EXPECT_EQ(view->Heartbeat_Count, 6);
+    EXPECT_EQ(view->Pulses_Shown(), 6);
     session->up(heart.x, heart.y);
     session->frame();
-    EXPECT_EQ(view->Heartbeat_Count, 0);
+    EXPECT_EQ(view->Pulses_Shown(), 0);
     EXPECT_FALSE(view->Is_Done(H::Done_Heartbeat));
     session->wait(1.0);
 
     // The next listening shows six pulses again, 70 to 74, and completes at 6 s.
     pressButton(*session, view->Shelf().Tool_Menu(H::Tool_Stethoscope));
     dragTo(*session, designAt(view->Shelf().Tool_Menu(H::Tool_Stethoscope)), heart);
-    EXPECT_EQ(view->Heartbeat_Count, 1);
+    EXPECT_EQ(view->Pulses_Shown(), 1);
     session->wait(0.5);
     for (int pulse = 2; pulse <= 6; ++pulse) {
         session->wait(1.0);
-        EXPECT_EQ(view->Heartbeat_Count, pulse);
-        const int shown = std::stoi(view->Heartbeat_Label->getString());
+        EXPECT_EQ(view->Pulses_Shown(), pulse);
+        const int shown = std::stoi(view->Read_Outs().Heartbeat_Label->getString());
         EXPECT_GE(shown, 70);
         EXPECT_LE(shown, 74);
     }
@@ -261,6 +261,6 @@ TEST(WardToolEdges, AnEarlyLiftOfTheStethoscopeStartsTheCountAgain) {
     session->wait(1.0);
     EXPECT_TRUE(view->Is_Done(H::Done_Heartbeat));
     EXPECT_TRUE(noteTicked(*view, 0));
-    EXPECT_NE(view->Heartbeat_Particle, nullptr);
+    EXPECT_NE(view->Read_Outs().Heartbeat_Particle, nullptr);
     session->up(heart.x, heart.y);
 }

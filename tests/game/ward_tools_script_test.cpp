@@ -43,7 +43,7 @@ TEST(WardToolScript, EveryToolWithoutAPickerTreatsThePandaToItsDoneFlag) {
     for (int done = 0; done < H::kTreatments; ++done) {
         EXPECT_EQ(view->Is_Done(done), expected[done]) << "done flag " << done;
     }
-    EXPECT_EQ(view->Pills_Given, H::kPills);
+    EXPECT_EQ(view->Pills_Swallowed(), H::kPills);
     EXPECT_EQ(toolsInHand(*view), 0);
     EXPECT_EQ(shell::eventsStarting(session, "texture-missing"), std::vector<std::string>{});
 }

@@ -56,7 +56,7 @@ inline void useTool(HeadlessSession& session, H& view, int page, int button, eng
 inline void measureBloodPressure(HeadlessSession& session, H& view, double hold = kCheckMeasured) {
     turnTo(session, view, 1);
     const eng::Vec2 from = designAt(view.Shelf().Tool_Menu(H::Tool_BloodPressure));
-    const eng::Vec2 spot = designAt(view.BloodPressure_Target);
+    const eng::Vec2 spot = designAt(view.Hints().BloodPressure_Target);
     pressButton(session, view.Shelf().Tool_Menu(H::Tool_BloodPressure));
     dragTo(session, from, spot);
     session.up(spot.x, spot.y);
@@ -75,10 +75,10 @@ inline void pluckSplinters(HeadlessSession& session, H& view) {
     for (int tries = 0; tries < 2 * H::kSplinters; ++tries) {
         int next = -1;
         for (int i = 0; i < H::kSplinters && next < 0; ++i) {
-            if (!view.Splinter_Removed[i]) next = i;
+            if (!view.Is_Splinter_Out(i)) next = i;
         }
         if (next < 0) return;
-        const eng::Vec2 tip = designAt(view.Splinter[next]);
+        const eng::Vec2 tip = designAt(view.Props().Splinter[next]);
         const eng::Vec2 over{tip.x, tip.y + kPluckerReach};
         const eng::Vec2 plate{kDustPlate.x, kDustPlate.y + kPluckerReach};
         pressButton(session, view.Shelf().Tool_Menu(H::Tool_Plucker));
@@ -94,18 +94,18 @@ inline void pluckSplinters(HeadlessSession& session, H& view) {
 inline void bandageWounds(HeadlessSession& session, H& view) {
     turnTo(session, view, 4);
     for (int i = 0; i < H::kWounds; ++i) {
-        if (view.Wound[i]->getOpacity() == 0) continue;
-        const int before = view.Next_Bandage_Tag;
-        useTool(session, view, 4, H::Tool_Bandages, designAt(view.Wound[i]));
+        if (view.Props().Wound[i]->getOpacity() == 0) continue;
+        const int before = view.Tool_State().Next_Bandage_Tag;
+        useTool(session, view, 4, H::Tool_Bandages, designAt(view.Props().Wound[i]));
         // A piece lands on a wound only if it is not covered and healed by then.
-        if (view.Next_Bandage_Tag > before) answerPicker(session, ward_pickers::kBandageLayout, 1 + i);
+        if (view.Tool_State().Next_Bandage_Tag > before) answerPicker(session, ward_pickers::kBandageLayout, 1 + i);
     }
 }
 
 // Both eyes under the eye drop in one stroke.
 inline void dropEyes(HeadlessSession& session, H& view) {
     turnTo(session, view, 4);
-    const eng::Vec2 eye1 = designAt(view.Eye_Injury_1), eye2 = designAt(view.Eye_Injury_2);
+    const eng::Vec2 eye1 = designAt(view.Props().Eye_Injury_1), eye2 = designAt(view.Props().Eye_Injury_2);
     const eng::Vec2 over1{eye1.x + kEyeDropReach.x, eye1.y + kEyeDropReach.y};
     const eng::Vec2 over2{eye2.x + kEyeDropReach.x, eye2.y + kEyeDropReach.y};
     pressButton(session, view.Shelf().Tool_Menu(H::Tool_EyeDrop));
@@ -119,7 +119,7 @@ inline void dropEyes(HeadlessSession& session, H& view) {
 inline void givePills(HeadlessSession& session, H& view) {
     turnTo(session, view, 5);
     for (int pill = 0; pill < H::kPills; ++pill) {
-        useTool(session, view, 5, H::Tool_Pills, designAt(view.Mouth_Target));
+        useTool(session, view, 5, H::Tool_Pills, designAt(view.Hints().Mouth_Target));
         session.wait(0.6);
     }
 }
@@ -131,32 +131,32 @@ inline void playWholeWard(HeadlessSession& session, H& view) {
     using namespace ward_pickers;
     // Page 1: the X-ray over the body, the heart heard for six pulses, the blood pressure measured.
     useTool(session, view, 1, H::Tool_XRay, designAt(view.Patient().Body_Sprite()));
-    useTool(session, view, 1, H::Tool_Stethoscope, designAt(view.Stethoscope_Target), 6.2);
+    useTool(session, view, 1, H::Tool_Stethoscope, designAt(view.Hints().Stethoscope_Target), 6.2);
     measureBloodPressure(session, view);
 
     // Page 2: the shock on both pads, the drip with its drink's colour, the temperature.
-    useTool(session, view, 2, H::Tool_Shock, designFrom(view.Shock_Target[0], 10, 25));
-    useTool(session, view, 2, H::Tool_EnergyBottle, designAt(view.Energy_Target));
+    useTool(session, view, 2, H::Tool_Shock, designFrom(view.Hints().Shock_Target[0], 10, 25));
+    useTool(session, view, 2, H::Tool_EnergyBottle, designAt(view.Hints().Energy_Target));
     answerPicker(session, kEnergyLayout, 4);
-    useTool(session, view, 2, H::Tool_Thermometer, designAt(view.Mouth_Target), 5.2);
+    useTool(session, view, 2, H::Tool_Thermometer, designAt(view.Hints().Mouth_Target), 5.2);
 
     // Page 3: the splinters, the blood sample, the cotton on a wound.
     pluckSplinters(session, view);
-    useTool(session, view, 3, H::Tool_TakeBlood, designAt(view.TakeBlood_Target));
-    useTool(session, view, 3, H::Tool_Cotton, designAt(view.Wound[0]));
+    useTool(session, view, 3, H::Tool_TakeBlood, designAt(view.Hints().TakeBlood_Target));
+    useTool(session, view, 3, H::Tool_Cotton, designAt(view.Props().Wound[0]));
 
     // Page 4: the bandages, the eye drops, the injection with its colour.
     bandageWounds(session, view);
     dropEyes(session, view);
-    useTool(session, view, 4, H::Tool_Injection, designFrom(view.Injection_Target, 0, 150));
+    useTool(session, view, 4, H::Tool_Injection, designFrom(view.Hints().Injection_Target, 0, 150));
     answerPicker(session, kInjectionLayout, 7);
 
     // Page 5: the pills, the plaster with its colour, the syrup, the tissue.
     givePills(session, view);
-    useTool(session, view, 5, H::Tool_Plaster, designAt(view.Plaster_Problem));
+    useTool(session, view, 5, H::Tool_Plaster, designAt(view.Props().Plaster_Problem));
     answerPicker(session, kPlasterLayout, 14);
-    useTool(session, view, 5, H::Tool_Syrup, designFrom(view.Mouth_Target, 140, 80));
-    useTool(session, view, 5, H::Tool_Tissue, designAt(view.Nose_Drop), 0.6);
+    useTool(session, view, 5, H::Tool_Syrup, designFrom(view.Hints().Mouth_Target, 140, 80));
+    useTool(session, view, 5, H::Tool_Tissue, designAt(view.Props().Nose_Drop), 0.6);
 }
 
 }  // namespace ward_visit

@@ -28,8 +28,8 @@ TEST(WardVisit, EveryPatientIsTreatedToThePanelAndLeavesFiveSecondsLater) {
         ASSERT_TRUE(view);
         playWholeWard(*session, *view);
         EXPECT_EQ(shell::runningName(), "Hospital_View");
-        EXPECT_EQ(view->Pills_Given, H::kPills);
-        EXPECT_TRUE(view->Hand_Plaster->isVisible());
+        EXPECT_EQ(view->Pills_Swallowed(), H::kPills);
+        EXPECT_TRUE(view->Props().Hand_Plaster->isVisible());
 
         // The counter completes the level the second the last flag is set.
         double panelAt = -1;

@@ -38,49 +38,49 @@ void turn(Hospital_View& ward, float degrees);
 void moveRotateButtons(Hospital_View& ward, eng::Vec2 left, eng::Vec2 right);
 
 void drag(Hospital_View& ward) {
-    if (!ward.Bandage_Move || ward.Touch_Point.y <= kBandageFollowsAboveY * ward.Scale_Y) return;
-    ward.Bandage_Move->setPosition(ward.Touch_Point);
+    if (!ward.Tool_State().Bandage_Move || ward.Touch_Point().y <= kBandageFollowsAboveY * ward.Scale_Y) return;
+    ward.Tool_State().Bandage_Move->setPosition(ward.Touch_Point());
 }
 
 void putAway(Hospital_View& ward) {
     ward.Show_Button(Hospital_View::Tool_Bandages);
-    if (ward.Next_Bandage_Tag <= ward.Placing_Bandage_Tag) return;
-    eng::Node* piece = ward.Bandage_Piece(ward.Placing_Bandage_Tag);
+    if (ward.Tool_State().Next_Bandage_Tag <= ward.Tool_State().Placing_Bandage_Tag) return;
+    eng::Node* piece = ward.Bandage_Piece(ward.Tool_State().Placing_Bandage_Tag);
     for (int i = 0; piece && i < Hospital_View::kWounds; ++i) {
-        if (ward.Hits(piece, ward.Wound[i]) && ward.Wound[i]->getOpacity() != 0) {
-            ward.Bandage_On_Wound = true;
+        if (ward.Hits(piece, ward.Props().Wound[i]) && ward.Props().Wound[i]->getOpacity() != 0) {
+            ward.Tool_State().Bandage_On_Wound = true;
             break;
         }
     }
-    if (ward.Bandage_On_Wound) {
+    if (ward.Tool_State().Bandage_On_Wound) {
         ward.BandageColorDisplay();
-        ward.Placing_Bandage_Tag = ward.Next_Bandage_Tag;
+        ward.Tool_State().Placing_Bandage_Tag = ward.Tool_State().Next_Bandage_Tag;
     } else {
         // Only the newest piece is ever taken away, so its tag is the next one made.
         if (piece) ward.removeChild(piece, true);
-        if (ward.Bandage_Move == piece) ward.Bandage_Move = nullptr;
-        --ward.Next_Bandage_Tag;
+        if (ward.Tool_State().Bandage_Move == piece) ward.Tool_State().Bandage_Move = nullptr;
+        --ward.Tool_State().Next_Bandage_Tag;
     }
-    ward.Bandage_On_Wound = false;
+    ward.Tool_State().Bandage_On_Wound = false;
 }
 
 void newPiece(Hospital_View& ward) {
     eng::Sprite* piece = ward.parkSprite(*&ward, "Bandaid_Color0.png");
-    piece->setTag(ward.Next_Bandage_Tag);
-    ward.Bandage_Move = piece;
-    ward.Placing_Bandage_Tag = ward.Next_Bandage_Tag;
-    ++ward.Next_Bandage_Tag;
+    piece->setTag(ward.Tool_State().Next_Bandage_Tag);
+    ward.Tool_State().Bandage_Move = piece;
+    ward.Tool_State().Placing_Bandage_Tag = ward.Tool_State().Next_Bandage_Tag;
+    ++ward.Tool_State().Next_Bandage_Tag;
 }
 
 bool touchBegan(Hospital_View& ward) {
-    for (int tag = ward.Next_Bandage_Tag - 1; tag >= Hospital_View::kFirstBandageTag; --tag) {
+    for (int tag = ward.Tool_State().Next_Bandage_Tag - 1; tag >= Hospital_View::kFirstBandageTag; --tag) {
         eng::Node* piece = ward.Bandage_Piece(tag);
-        if (!scene_geometry::boxHolds(piece, ward.Touch_Point)) continue;
-        ward.Selected_Bandage_Tag = tag;
+        if (!scene_geometry::boxHolds(piece, ward.Touch_Point())) continue;
+        ward.Tool_State().Selected_Bandage_Tag = tag;
         moveRotateButtons(ward, kRotateLeftIn, kRotateRightIn);
         for (int i = 0; i < Hospital_View::kWounds; ++i) {
-            if (!ward.Hits(piece, ward.Wound[i])) continue;
-            if (ward.Wound_Rub_Count[i] >= ward::kWoundHealedCount) {
+            if (!ward.Hits(piece, ward.Props().Wound[i])) continue;
+            if (ward.Progress().Wound_Rub_Count[i] >= ward::kWoundHealedCount) {
                 piece->runAction(eng::MoveTo::create(kPieceAwayTime, ward.parked()));
                 moveRotateButtons(ward, kRotateLeftOut, kRotateRightOut);
             }
@@ -88,9 +88,9 @@ bool touchBegan(Hospital_View& ward) {
         }
         break;
     }
-    if (scene_geometry::boxHolds(ward.Rotate_Left_Sprite, ward.Touch_Point)) {
+    if (scene_geometry::boxHolds(ward.Tool_State().Rotate_Left_Sprite, ward.Touch_Point())) {
         ward.schedule("LeftRotateAction", [&ward](float) { ward.LeftRotateAction(); }, 0);
-    } else if (scene_geometry::boxHolds(ward.Rotate_Right_Sprite, ward.Touch_Point)) {
+    } else if (scene_geometry::boxHolds(ward.Tool_State().Rotate_Right_Sprite, ward.Touch_Point())) {
         ward.schedule("RightRotateAction", [&ward](float) { ward.RightRotateAction(); }, 0);
     } else {
         moveRotateButtons(ward, kRotateLeftOut, kRotateRightOut);
@@ -99,17 +99,17 @@ bool touchBegan(Hospital_View& ward) {
 }
 
 void turn(Hospital_View& ward, float degrees) {
-    if (ward.Selected_Bandage_Tag == 0) return;
-    eng::Node* piece = ward.Bandage_Piece(ward.Selected_Bandage_Tag);
+    if (ward.Tool_State().Selected_Bandage_Tag == 0) return;
+    eng::Node* piece = ward.Bandage_Piece(ward.Tool_State().Selected_Bandage_Tag);
     if (piece) piece->setRotation(piece->getRotation() + degrees);
 }
 
 void moveRotateButtons(Hospital_View& ward, eng::Vec2 left, eng::Vec2 right) {
-    if (!ward.Rotate_Left_Sprite || !ward.Rotate_Right_Sprite) return;
-    ward.Rotate_Left_Sprite->stopAllActions();
-    ward.Rotate_Left_Sprite->runAction(eng::MoveTo::create(kRotateSlideTime, ward.design(left)));
-    ward.Rotate_Right_Sprite->stopAllActions();
-    ward.Rotate_Right_Sprite->runAction(eng::MoveTo::create(kRotateSlideTime, ward.design(right)));
+    if (!ward.Tool_State().Rotate_Left_Sprite || !ward.Tool_State().Rotate_Right_Sprite) return;
+    ward.Tool_State().Rotate_Left_Sprite->stopAllActions();
+    ward.Tool_State().Rotate_Left_Sprite->runAction(eng::MoveTo::create(kRotateSlideTime, ward.design(left)));
+    ward.Tool_State().Rotate_Right_Sprite->stopAllActions();
+    ward.Tool_State().Rotate_Right_Sprite->runAction(eng::MoveTo::create(kRotateSlideTime, ward.design(right)));
 }
 
 }  // namespace
@@ -118,23 +118,23 @@ void Hospital_View::Btn_BandagesAction() {
     if (!Tool_Take(Tool_Bandages)) return;
     newPiece(*this);
     for (int i = 0; i < kWounds; ++i) {
-        if (Wound[i]->getOpacity() > 1) Show_Arrow_Hint(Wound_Arrow[i]);
+        if (Props_.Wound[i]->getOpacity() > 1) Show_Arrow_Hint(Hints_.Wound_Arrow[i]);
     }
     Hide_Arrows_Over_Bandaged_Wounds();
 }
 
 void Hospital_View::Hide_Arrows_Over_Bandaged_Wounds() {
-    for (int tag = Next_Bandage_Tag - 1; tag >= kFirstBandageTag; --tag) {
+    for (int tag = Tool_State_.Next_Bandage_Tag - 1; tag >= kFirstBandageTag; --tag) {
         eng::Node* piece = Bandage_Piece(tag);
         if (!piece) continue;
         for (int i = 0; i < kWounds; ++i) {
-            if (Hits(piece, Wound[i])) Wound_Arrow[i]->setVisible(false);
+            if (Hits(piece, Props_.Wound[i])) Hints_.Wound_Arrow[i]->setVisible(false);
         }
     }
 }
 
 eng::Node* Hospital_View::Bandage_Piece(int tag) const {
-    if (tag < kFirstBandageTag || tag >= Next_Bandage_Tag) return nullptr;
+    if (tag < kFirstBandageTag || tag >= Tool_State_.Next_Bandage_Tag) return nullptr;
     return getChildByTag(tag);
 }
 
@@ -147,21 +147,20 @@ void Hospital_View::LeftRotateAction() { turn(*this, -kRotateStep); }
 void Hospital_View::BandageColorCreate() {
     buildPicker(*this, Pickers_.Bandage_Picker(), kBandageLayout, &Hospital_View::BandageColorAction,
                 &Hospital_View::BandageColorCloseAction);
-    Rotate_Left_Sprite = placeSprite(*this, "Left_Rotate.png", kRotateBuiltAt);
-    Rotate_Right_Sprite = placeSprite(*this, "Right_Rotate.png", kRotateBuiltAt);
+    Tool_State_.Rotate_Left_Sprite = placeSprite(*this, "Left_Rotate.png", kRotateBuiltAt);
+    Tool_State_.Rotate_Right_Sprite = placeSprite(*this, "Right_Rotate.png", kRotateBuiltAt);
 }
 
 void Hospital_View::BandageColorDisplay() {
     moveRotateButtons(*this, kRotateLeftOut, kRotateRightOut);
-    Pickers_.Bandage_Picker().Show();
-    ColorPicker_Ward_Off();
+    openPicker(*this, Pickers_.Bandage_Picker());
 }
 
 void Hospital_View::BandageColorAction(eng::Ref* sender) {
     if (!Pickers_.Bandage_Picker().isOpen()) return;
     const int k = choiceOf(sender, kBandageLayout);
     // The piece just placed on its wound.
-    if (auto* piece = dynamic_cast<eng::Sprite*>(Bandage_Piece(Next_Bandage_Tag - 1)); piece && k) {
+    if (auto* piece = dynamic_cast<eng::Sprite*>(Bandage_Piece(Tool_State_.Next_Bandage_Tag - 1)); piece && k) {
         piece->setTexture(ward::numbered(kBandagePiece, k));
     }
     BandageColorCloseAction();
@@ -169,11 +168,10 @@ void Hospital_View::BandageColorAction(eng::Ref* sender) {
 
 void Hospital_View::BandageColorCloseAction() {
     if (!Pickers_.Bandage_Picker().isOpen()) return;
-    Sound_Request[Sound_Bandage] = true;
+    Request_Sound(Sound_Bandage);
     Sound_Effect_Play_Action();
     Show_Button(Hospital_View::Tool_Bandages);
-    Pickers_.Bandage_Picker().Hide();
-    ColorPicker_Ward_On();
+    closePicker(*this, Pickers_.Bandage_Picker());
 }
 
 namespace ward_tools {

@@ -17,41 +17,41 @@ void drag(Hospital_View& ward);
 void putAway(Hospital_View& ward);
 
 void drag(Hospital_View& ward) {
-    if (ward.Pills_Given > kLastPill) return;
-    ward.Shelf().Pill(ward.Pills_Given)->setPosition(ward.Touch_Point);
+    if (ward.Progress().Pills_Given > kLastPill) return;
+    ward.Shelf().Pill(ward.Progress().Pills_Given)->setPosition(ward.Touch_Point());
 }
 
 void putAway(Hospital_View& ward) {
-    if (!ward.Tool_Active[Hospital_View::Tool_Pills] || ward.Pills_Given > kLastPill) return;
-    eng::Sprite* pill = ward.Shelf().Pill(ward.Pills_Given);
-    if (!ward.Hits(pill, ward.Mouth_Target)) {
-        pill->setPosition(ward.design(ward.Pill_Start_X, ward.Pill_Start_Y));
+    if (!ward.In_Hand(Hospital_View::Tool_Pills) || ward.Progress().Pills_Given > kLastPill) return;
+    eng::Sprite* pill = ward.Shelf().Pill(ward.Progress().Pills_Given);
+    if (!ward.Hits(pill, ward.Hints().Mouth_Target)) {
+        pill->setPosition(ward.design(ward.Tool_State().Pill_Start_X, ward.Tool_State().Pill_Start_Y));
         return;
     }
-    ward.Sound_Request[Hospital_View::Sound_Medicine] = true;
+    ward.Request_Sound(Hospital_View::Sound_Medicine);
     ward.Sound_Effect_Play_Action();
-    if (ward.Pills_Given == kLastPill) {
+    if (ward.Progress().Pills_Given == kLastPill) {
         ward.Treatment_Mark(Hospital_View::Done_Pills);
     }
     pill->stopAllActions();
-    pill->setPosition(ward.Mouth_Target->getPosition());
+    pill->setPosition(ward.Hints().Mouth_Target->getPosition());
     pill->runAction(eng::ScaleTo::create(kPillSwallowTime, 0.0f));
-    ++ward.Pills_Given;
-    ward.Tool_Active[Hospital_View::Tool_Pills] = false;
+    ++ward.Progress().Pills_Given;
+    ward.Let_Go(Hospital_View::Tool_Pills);
 }
 
 }  // namespace
 
 void Hospital_View::Btn_PillsAction() {
     if (!Tool_Take(Tool_Pills)) return;
-    if (Pills_Given >= kPills) {
+    if (Progress_.Pills_Given >= kPills) {
         Treatment_Mark(Done_Pills);
         return;
     }
     Medicine_Expression();
-    const eng::Vec2 at = Shelf_.Pill(Pills_Given)->getPosition();
-    Pill_Start_X = at.x / Scale_X;
-    Pill_Start_Y = at.y / Scale_Y;
+    const eng::Vec2 at = Shelf_.Pill(Progress_.Pills_Given)->getPosition();
+    Tool_State_.Pill_Start_X = at.x / Scale_X;
+    Tool_State_.Pill_Start_Y = at.y / Scale_Y;
 }
 
 namespace ward_tools {

@@ -3,7 +3,9 @@
 #include "Hospital_View.h"
 #include "Hospital_View/NoteData.h"
 #include "Hospital_View/PickerData.h"
+#include "Hospital_View/WardHints.h"
 #include "Hospital_View/WardPictures.h"
+#include "Hospital_View/WardProps.h"
 #include "Hospital_View/WardTool.h"
 #include "SceneGeometry.h"
 #include "core/Action.h"
@@ -23,34 +25,50 @@ void putAway(Hospital_View& ward);
 bool touchBegan(Hospital_View& ward);
 
 void drag(Hospital_View& ward) {
-    ward.Plaster_Move->setPosition(ward.Touch_Point);
-    if (!ward.Hits(ward.Plaster_Move, ward.Plaster_Problem)) return;
+    ward.Props().Plaster_Move->setPosition(ward.Touch_Point());
+    if (!ward.Hits(ward.Props().Plaster_Move, ward.Props().Plaster_Problem)) return;
     ward.Sad_Expression();
-    ward.Tool_Active[Hospital_View::Tool_Plaster] = false;
+    ward.Let_Go(Hospital_View::Tool_Plaster);
     ward.PlasterColorDisplay();
 }
 
 void putAway(Hospital_View& ward) {
     ward.Show_Button(Hospital_View::Tool_Plaster);
-    ward.Plaster_Move->setPosition(ward.parked());
+    ward.Props().Plaster_Move->setPosition(ward.parked());
 }
 
 // A touch on the plaster once the hand has healed takes it off; the touch
 // goes on to whatever else it meets.
 bool touchBegan(Hospital_View& ward) {
-    if (!scene_geometry::boxHolds(ward.Hand_Plaster, ward.Touch_Point)) return false;
-    if (ward.Plaster_Rub_Count < ward::kHandHealedCount) return false;  // the hand has not healed yet
+    if (!scene_geometry::boxHolds(ward.Props().Hand_Plaster, ward.Touch_Point())) return false;
+    if (ward.Progress().Plaster_Rub_Count < ward::kHandHealedCount) return false;  // the hand has not healed yet
     ward.Happy_Expression();
-    ward.Hand_Plaster->runAction(eng::MoveTo::create(kPlasterOffTime, ward.parked()));
-    ward.Plaster_Imoji->runAction(eng::MoveTo::create(kPlasterOffTime, ward.parked()));
+    ward.Props().Hand_Plaster->runAction(eng::MoveTo::create(kPlasterOffTime, ward.parked()));
+    ward.Props().Plaster_Imoji->runAction(eng::MoveTo::create(kPlasterOffTime, ward.parked()));
     return false;
 }
+
+// The rows' shorthands: make, centre anchor, unplaced.
+using ward::C;
+using ward::Make;
+using ward::N;
+constexpr ward::PropRow kProps[] = {
+    {Make::Sprite, &WardProps::Plaster_Problem, "Plaster_Problem.png", true, N, C, 0, 1, false, 255, true},
+    {Make::Sprite, &WardProps::Plaster_Move, "Plaster_Move.png", true, N, C, 50, 1, false, 255, true},
+    {Make::Sprite, &WardProps::Hand_Plaster, "%d_Hand_Plaster.png", true, N, C, 50, 1, false, 255, false},
+    {Make::Sprite, &WardProps::Plaster_Imoji, "Plaster_Imoji1.png", true, N, C, 51, 1, false, 255, true},
+};
+
+constexpr ward::ArrowRule kArrowLeftOfHand{{-70, 0}, {-90, 0}, 0, true};
+
+void makeHandArrow(Hospital_View& ward) { ward.Hints().Plaster_Arrow = ward.Make_Hint(ward::kArrowHint); }
+void placeHandArrow(Hospital_View& ward) { ward.Place_Arrow(ward.Hints().Plaster_Arrow, ward.Props().Plaster_Problem, kArrowLeftOfHand); }
 
 }  // namespace
 
 void Hospital_View::Btn_PlasterAction() {
     if (!Tool_Take(Tool_Plaster)) return;
-    Show_Arrow_Hint(Plaster_Arrow);
+    Show_Arrow_Hint(Hints_.Plaster_Arrow);
 }
 
 // --- its colour picker ---
@@ -61,30 +79,28 @@ void Hospital_View::PlasterColorCreate() {
 }
 
 void Hospital_View::PlasterColorDisplay() {
-    Pickers_.Plaster_Picker().Show();
-    ColorPicker_Ward_Off();
+    openPicker(*this, Pickers_.Plaster_Picker());
 }
 
 void Hospital_View::PlasterColorAction(eng::Ref* sender) {
     if (!Pickers_.Plaster_Picker().isOpen()) return;
     // Only a plaster given a colour lies on the hand and heals it.
     if (const int k = choiceOf(sender, kPlasterLayout)) {
-        Hand_Plaster->setVisible(true);
-        Hand_Plaster->setColor(kPlasterColours[k - 1]);
-        Plaster_Imoji->setPosition(Hand_Plaster->getPosition());
-        Plaster_Imoji->setTexture(ward::numbered(kPlasterImoji, k));
+        Props_.Hand_Plaster->setVisible(true);
+        Props_.Hand_Plaster->setColor(kPlasterColours[k - 1]);
+        Props_.Plaster_Imoji->setPosition(Props_.Hand_Plaster->getPosition());
+        Props_.Plaster_Imoji->setTexture(ward::numbered(kPlasterImoji, k));
     }
     PlasterColorCloseAction();
 }
 
 void Hospital_View::PlasterColorCloseAction() {
     if (!Pickers_.Plaster_Picker().isOpen()) return;
-    Sound_Request[Sound_Plaster] = true;
+    Request_Sound(Sound_Plaster);
     Sound_Effect_Play_Action();
     Show_Button(Hospital_View::Tool_Plaster);
-    Plaster_Move->setPosition(parked());
-    Pickers_.Plaster_Picker().Hide();
-    ColorPicker_Ward_On();
+    Props_.Plaster_Move->setPosition(parked());
+    closePicker(*this, Pickers_.Plaster_Picker());
 }
 
 namespace ward_tools {
@@ -100,6 +116,8 @@ const WardTool kPlasterTool = {
     touchBegan,
     Spot::Hand, {0, 0}, 0, Hospital_View::Done_Hand, 9,
     nullptr,
+    ward::propsOf(kProps), 0, nullptr, nullptr, nullptr,
+    {ward::kArrowHint.picture}, makeHandArrow, nullptr, placeHandArrow,
 };
 
 }  // namespace ward_tools

@@ -1,17 +1,22 @@
 // Ward tool, the blood sample: the needle on its marker fills the syringe
 // for 5 s, then the sample leaves.
 #include "Hospital_View.h"
-#include "Hospital_View/PropData.h"
-#include "Hospital_View/ToolData.h"
+#include "Hospital_View/WardHints.h"
 #include "Hospital_View/WardPictures.h"
+#include "Hospital_View/WardProps.h"
 #include "Hospital_View/WardTool.h"
 #include "core/Action.h"
 #include "core/Menu.h"
+#include "media/Animate.h"
 #include "media/Sprite.h"
 
 using namespace ward_tools;
 
 namespace {
+
+constexpr const char* kSyringeEmpty = "TakeBlood1_Animation.png";  // the syringe before it fills
+// The syringe filling, seconds per frame.
+constexpr ward::FrameRun kTakeBloodFrames{"TakeBlood%d_Animation.png", 2, 18, 0.3f};
 
 constexpr eng::Vec2 kSampleDocked{130, -175};
 constexpr eng::Vec2 kSampleBurstAt{640, 325};       // design units
@@ -24,45 +29,67 @@ void drag(Hospital_View& ward);
 void putAway(Hospital_View& ward);
 
 void drag(Hospital_View& ward) {
-    if (!ward.Hits(ward.TakeBlood_Move, ward.TakeBlood_Target) || !ward.TakeBlood_Target->isVisible()) {
-        ward.TakeBlood_Move->setPosition(ward.Touch_Point);
+    if (!ward.Hits(ward.Props().TakeBlood_Move, ward.Hints().TakeBlood_Target) || !ward.Hints().TakeBlood_Target->isVisible()) {
+        ward.Props().TakeBlood_Move->setPosition(ward.Touch_Point());
         return;
     }
-    ward.Sound_Request[Hospital_View::Sound_FourthOuch] = true;
+    ward.Request_Sound(Hospital_View::Sound_FourthOuch);
     ward.Sound_Effect_Play_Action();
     ward.RemoveSplinters_Expression();
-    ward.Tool_Active[Hospital_View::Tool_TakeBlood] = false;
-    ward.TakeBlood_Target->setVisible(false);
-    ward.TakeBlood_Move->setPosition(ward.Offset_From(ward.TakeBlood_Target, kSampleDocked.x, kSampleDocked.y));
-    ward.TakeBlood_Move->stopAllActions();
-    ward.TakeBlood_Move->runAction(ward.TakeBlood_Animate.get());
+    ward.Let_Go(Hospital_View::Tool_TakeBlood);
+    ward.Hints().TakeBlood_Target->setVisible(false);
+    ward.Props().TakeBlood_Move->setPosition(ward.Offset_From(ward.Hints().TakeBlood_Target, kSampleDocked.x, kSampleDocked.y));
+    ward.Props().TakeBlood_Move->stopAllActions();
+    ward.Props().TakeBlood_Move->runAction(ward.Props().TakeBlood_Animate.get());
     ward.scheduleOnce("TakeBlood_Complete", [&ward](float dt) { ward.TakeBlood_Complete(dt); }, kSampleTime);
 }
 
 void putAway(Hospital_View& ward) {
-    if (ward.Hits(ward.TakeBlood_Move, ward.TakeBlood_Target)) return;
+    if (ward.Hits(ward.Props().TakeBlood_Move, ward.Hints().TakeBlood_Target)) return;
     ward.Show_Button(Hospital_View::Tool_TakeBlood);
-    ward.TakeBlood_Move->setPosition(ward.parked());
+    ward.Props().TakeBlood_Move->setPosition(ward.parked());
 }
 
-std::vector<std::string> picturesLater() { return ward::framesOf(ward::kTakeBloodFrames); }
+std::vector<std::string> picturesLater() { return ward::framesOf(kTakeBloodFrames); }
+
+// The rows' shorthands: make, centre anchor, unplaced.
+using ward::C;
+using ward::Make;
+using ward::N;
+constexpr ward::PropRow kProps[] = {
+    {Make::Sprite, &WardProps::TakeBlood_Move, kSyringeEmpty, true, N, {1, 0}, 50, 1, false, 255, true},
+};
+
+void startProps(Hospital_View& ward) {
+    ward.Props().TakeBlood_Animation = eng::Animation::create(ward::framesOf(kTakeBloodFrames), kTakeBloodFrames.delay);
+    ward.Props().TakeBlood_Animate = eng::Animate::create(ward.Props().TakeBlood_Animation.get());
+}
+
+// Design units, per patient 1..6.
+constexpr eng::Vec2 kMarkerAt[] = {{545, 460}, {513, 447}, {540, 478}, {502, 460}, {602, 423}, {500, 420}};
+
+// Its marker and the arrow beside it.
+constexpr ward::MarkerHint kHint{
+    &WardHints::TakeBlood_Target, ward::kCircleHint, ward::Pulse::B, kMarkerAt,
+    &WardHints::TakeBlood_Arrow, ward::kArrowBelowNeedle,
+};
 
 }  // namespace
 
 void Hospital_View::Btn_TakeBloodAction() {
     if (!Tool_Take(Tool_TakeBlood)) return;
-    Show_Target_Hint(TakeBlood_Target);
-    Show_Arrow_Hint(TakeBlood_Arrow);
-    TakeBlood_Move->stopAllActions();
-    TakeBlood_Move->setTexture("TakeBlood1_Animation.png");
+    Show_Target_Hint(Hints_.TakeBlood_Target);
+    Show_Arrow_Hint(Hints_.TakeBlood_Arrow);
+    Props_.TakeBlood_Move->stopAllActions();
+    Props_.TakeBlood_Move->setTexture(kSyringeEmpty);
 }
 
 void Hospital_View::TakeBlood_Complete(float) {
     Happy_Expression();
     Show_Button(Hospital_View::Tool_TakeBlood);
-    Result_Particle = Read_Out_Burst("Thermometer_Particals.plist", design(kSampleBurstAt));
-    TakeBlood_Move->stopAllActions();
-    TakeBlood_Move->runAction(eng::Sequence::create({
+    Read_Outs_.Result_Particle = Read_Out_Burst("Thermometer_Particals.plist", design(kSampleBurstAt));
+    Props_.TakeBlood_Move->stopAllActions();
+    Props_.TakeBlood_Move->runAction(eng::Sequence::create({
         eng::DelayTime::create(kSampleStays),
         eng::MoveTo::create(kLeaveTime, design(kSampleAwayAt)),
     }));
@@ -80,8 +107,9 @@ const WardTool kTakeBloodTool = {
     drag,
     putAway,
     nullptr,
-    Spot::TakeBlood, {0, 0}, kSampleTime + kHoldPast, Hospital_View::Done_BloodSample, 12,
+    Spot::Marker, {0, 0}, kSampleTime + kHoldPast, Hospital_View::Done_BloodSample, 12,
     picturesLater,
+    ward::propsOf(kProps), 0, startProps, nullptr, &kHint,
 };
 
 }  // namespace ward_tools

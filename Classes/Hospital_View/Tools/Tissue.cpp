@@ -1,6 +1,7 @@
 // Ward tool, the tissue: the button makes the nose run; the tissue on the
 // nose wipes it five times and the nose is dry.
 #include "Hospital_View.h"
+#include "Hospital_View/WardProps.h"
 #include "Hospital_View/WardTool.h"
 #include "core/Action.h"
 #include "core/Menu.h"
@@ -19,14 +20,14 @@ void drag(Hospital_View& ward);
 void putAway(Hospital_View& ward);
 
 void drag(Hospital_View& ward) {
-    ward.Tisue_Move->setPosition(ward.Touch_Point);
-    ward.Tisue_Tip->setPosition(ward.Touch_Point);
-    if (!ward.Hits(ward.Tisue_Tip, ward.Nose_Drop)) return;
+    ward.Props().Tisue_Move->setPosition(ward.Touch_Point());
+    ward.Props().Tisue_Tip->setPosition(ward.Touch_Point());
+    if (!ward.Hits(ward.Props().Tisue_Tip, ward.Props().Nose_Drop)) return;
     ward.Sound_Effect_Play_Action();
     ward.Happy_Expression();
-    ward.Tool_Active[Hospital_View::Tool_Tissue] = false;
-    const eng::Vec2 nose = ward.Nose_Drop->getPosition();
-    for (eng::Sprite* wiper : {ward.Tisue_Move, ward.Tisue_Tip}) {
+    ward.Let_Go(Hospital_View::Tool_Tissue);
+    const eng::Vec2 nose = ward.Props().Nose_Drop->getPosition();
+    for (eng::Sprite* wiper : {ward.Props().Tisue_Move, ward.Props().Tisue_Tip}) {
         wiper->stopAllActions();
         wiper->runAction(eng::Sequence::create({
             eng::Repeat::create(eng::Sequence::create({
@@ -37,27 +38,37 @@ void drag(Hospital_View& ward) {
             eng::MoveTo::create(kWipeTime, ward.parked()),
         }));
     }
-    ward.Nose_Drop->stopAllActions();
-    ward.Nose_Drop->setScaleX(0);
-    ward.Nose_Drop->setScaleY(0);
+    ward.Props().Nose_Drop->stopAllActions();
+    ward.Props().Nose_Drop->setScaleX(0);
+    ward.Props().Nose_Drop->setScaleY(0);
     ward.Treatment_Mark(Hospital_View::Done_Tissue);
 }
 
 void putAway(Hospital_View& ward) {
     ward.Show_Button(Hospital_View::Tool_Tissue);
-    for (eng::Sprite* wiper : {ward.Tisue_Move, ward.Tisue_Tip}) {
+    for (eng::Sprite* wiper : {ward.Props().Tisue_Move, ward.Props().Tisue_Tip}) {
         wiper->stopAllActions();
         wiper->setPosition(ward.parked());
     }
 }
+
+// The rows' shorthands: make, centre anchor, unplaced.
+using ward::C;
+using ward::Make;
+using ward::N;
+constexpr ward::PropRow kProps[] = {
+    {Make::Sprite, &WardProps::Nose_Drop, "Nose_Drop.png", true, N, {0.5f, 0.8f}, 0, 0, false, 255, true},
+    {Make::Sprite, &WardProps::Tisue_Tip, "Tisue_Intersect.png", true, N, C, 50, 1, false, 255, true},
+    {Make::Sprite, &WardProps::Tisue_Move, "Tisue_Move.png", true, N, C, 50, 1, false, 255, true},
+};
 
 }  // namespace
 
 void Hospital_View::Btn_TisueAction() {
     if (!Tool_Take(Tool_Tissue)) return;
     Sad_Expression();
-    Nose_Drop->stopAllActions();
-    Nose_Drop->runAction(eng::ScaleTo::create(kNoseShowTime, Scale_X, Scale_Y));
+    Props_.Nose_Drop->stopAllActions();
+    Props_.Nose_Drop->runAction(eng::ScaleTo::create(kNoseShowTime, Scale_X, Scale_Y));
 }
 
 namespace ward_tools {
@@ -73,6 +84,7 @@ const WardTool kTissueTool = {
     nullptr,
     Spot::Nose, {0, 0}, kNoseShowTime, Hospital_View::Done_Tissue, kNoTick,
     nullptr,
+    ward::propsOf(kProps),
 };
 
 }  // namespace ward_tools
