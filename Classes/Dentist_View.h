@@ -8,17 +8,16 @@
 //
 // The implementation is split by topic under Dentist_View/, each file calling
 // only those below it: building (Dentist_View.cpp), the touch callbacks
-// (Dentist_Touch.cpp), the tools' own steps (Dentist_Tools.cpp), then the tray,
-// the mouth model and the face with its hints, and at the bottom the small
-// pieces they all use (Dentist_Pieces.cpp). Each tool is one row of
-// DentistToolTable.h plus its step; the per-tooth and per-patient numbers are
-// tables of their own there.
+// (Dentist_Touch.cpp), the tools' own steps (Dentist_Tools.cpp), then the tray
+// and the face with its hints, and at the bottom the small pieces they all use
+// (Dentist_Pieces.cpp). Each tool is one row of DentistToolTable.h plus its
+// step; the per-tooth and per-patient numbers are tables of their own there.
 //
 // The state is held in three parts, each saying what it owns and read by
-// others through Face(), Teeth() and Tray(): the face (DentistFace) and the
-// tray with the x-ray viewer (DentistTray) build themselves and do what the
-// scene tells them; the mouth (DentistTeeth) is a record that the tools'
-// steps change. Their accessors and members carry the scene's member names.
+// others through Face(), Teeth() and Tray(): the face (DentistFace), the mouth
+// (DentistTeeth) and the tray with the x-ray viewer (DentistTray) build
+// themselves and do what the scene and the tools' steps tell them. Their
+// accessors carry the scene's member names.
 #pragma once
 #include <string>
 #include <vector>
@@ -137,10 +136,6 @@ private:
     void Crying_Check();
     // Starts `step` again every water step (from now) when `on`, else stops it.
     void Run_Water(const char* key, bool on, void (Dentist_View::*step)());
-    void Break_Yellow_Mark(eng::Sprite* mark);
-    // The pieces 1..count that tool t's tip meets fade by `step` (of 255); one
-    // that reaches 0 is a piece of work done.
-    void Wipe_Off(int t, eng::Sprite* const* pieces, int count, int step);
 
     // --- the tray (Dentist_Tray.cpp) ---
     void Add_Spray();
@@ -149,19 +144,12 @@ private:
     // work, the schedule its step started.
     void Stop_Work(const dentist::ToolRow& row);
 
-    // --- the mouth model (Dentist_Mouth.cpp) ---
-    void Build_Teeth();
-    void Build_Green_Marks();
-    void Build_Markers_And_Choices();
-    void Build_Yellow_Marks();
-    void Build_Black_Marks();
-    void Build_Join_And_Broken_Tooth();
-    void Build_Germs();
-    void Replace_Tooth(ToothRow row, int i, int choice);
-    void Hide_Choices();
-    void Show_Choices();
-    void Repair_Broken_Tooth();
-    void Show_Water_Level();
+    // --- what the tools build in the mouth (Dentist_View.cpp) ---
+    void Build_Green_Marks() { teeth_.addGreenMarks(); }
+    void Build_Markers_And_Choices() { teeth_.addMarkersAndChoices(); }
+    void Build_Yellow_Marks() { teeth_.addYellowMarks(); }
+    void Build_Black_Marks() { teeth_.addBlackMarks(); }
+    void Build_Join_And_Broken_Tooth() { teeth_.addJoinAndBrokenTooth(); }
 
     // --- the face (Dentist_Face.cpp) ---
     void End_Crying();
@@ -169,7 +157,5 @@ private:
     void Drop_On_Red_Eye(eng::Sprite* redEye, eng::Vec2 tip);
 
     // --- the pieces every part uses (Dentist_Pieces.cpp) ---
-    // A sprite at window point `at` (parked by default) with the uniform scale mean(k).
-    eng::Sprite* Mean_Sprite(const std::string& file, float k, int depth, eng::Vec2 at = parked());
     eng::Vec2 Design_Touch() const;
 };

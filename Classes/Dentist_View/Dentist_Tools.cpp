@@ -1,7 +1,8 @@
 // Dentist_View: the tools. First the tool table, one row per tool (its shape
 // in DentistToolTable.h), then the tools at work: at every move the tool in
 // hand moves its tip, makes the patient cry when its row says it hurts, and
-// takes its own step on the mouth, the one its row names. Also the three
+// takes its own step, the one its row names, which asks the mouth
+// (DentistTeeth) to change and marks the work it finished. Also the three
 // operations the steps schedule: the water in and out, and the drilled
 // cavity's fade.
 #include "Dentist_View.h"
@@ -20,10 +21,6 @@ namespace {
 
 using scene_geometry::boxesMeet;
 
-uint8_t lowered(uint8_t opacity, int step) {
-    return opacity <= dentist::kGoneAtOrBelow ? 0 : static_cast<uint8_t>(opacity > step ? opacity - step : 0);
-}
-
 // The work spots: what each tool would work on next, the first still there.
 using Row = DentistTeeth::ToothRow;
 
@@ -32,9 +29,10 @@ bool inReach(const eng::Node* n) {
     return n && n->isVisible() && n->getOpacity() > 0 && n->getPositionX() < SceneLayout::kParkedX;
 }
 
-const eng::Node* firstInReach(eng::Sprite* const* pieces, int count) {
+// The first of the pieces 1..count of one kind, read through `piece`.
+const eng::Node* firstInReach(const DentistTeeth& teeth, eng::Sprite* (DentistTeeth::*piece)(int) const, int count) {
     for (int k = 1; k <= count; ++k) {
-        if (inReach(pieces[k])) return pieces[k];
+        if (inReach((teeth.*piece)(k))) return (teeth.*piece)(k);
     }
     return nullptr;
 }
@@ -43,7 +41,7 @@ const eng::Node* firstInReach(eng::Sprite* const* pieces, int count) {
 const eng::Node* firstTooth(const DentistTeeth& teeth, bool (*wanted)(const DentistTeeth&, Row, int)) {
     for (Row row : {DentistTeeth::Upper, DentistTeeth::Lower}) {
         for (int i = 1; i <= dentist::kTeeth; ++i) {
-            if (wanted(teeth, row, i)) return teeth.White_Tooth[row][i];
+            if (wanted(teeth, row, i)) return teeth.White_Tooth(row, i);
         }
     }
     return nullptr;
@@ -51,26 +49,30 @@ const eng::Node* firstTooth(const DentistTeeth& teeth, bool (*wanted)(const Dent
 
 const eng::Node* dirtyTooth(const Dentist_View& v) {
     return firstTooth(v.Teeth(), [](const DentistTeeth& t, Row row, int i) {
-        return t.White_Tooth[row][i]->isVisible() && t.White_Tooth[row][i]->getOpacity() < 255;
+        return t.White_Tooth(row, i)->isVisible() && t.White_Tooth(row, i)->getOpacity() < 255;
     });
 }
 
 const eng::Node* decayedTooth(const Dentist_View& v) {
     return firstTooth(v.Teeth(), [](const DentistTeeth& t, Row row, int i) {
-        return t.White_Tooth[row][i]->isVisible() && t.Gray_Tooth[row][i]->getOpacity() == 255;
+        return t.White_Tooth(row, i)->isVisible() && t.Gray_Tooth(row, i)->getOpacity() == 255;
     });
 }
 
-const eng::Node* germ(const Dentist_View& v) { return firstInReach(v.Teeth().Germ, dentist::kGerms); }
-const eng::Node* greenMark(const Dentist_View& v) { return firstInReach(v.Teeth().Green_Mark, dentist::kGreenMarks); }
-const eng::Node* yellowMark(const Dentist_View& v) {
-    return firstInReach(v.Teeth().Yellow_Mark, dentist::kYellowMarks);
+const eng::Node* germ(const Dentist_View& v) { return firstInReach(v.Teeth(), &DentistTeeth::Germ, dentist::kGerms); }
+const eng::Node* greenMark(const Dentist_View& v) {
+    return firstInReach(v.Teeth(), &DentistTeeth::Green_Mark, dentist::kGreenMarks);
 }
-const eng::Node* blackMark(const Dentist_View& v) { return firstInReach(v.Teeth().Black_Mark, dentist::kBlackMarks); }
+const eng::Node* yellowMark(const Dentist_View& v) {
+    return firstInReach(v.Teeth(), &DentistTeeth::Yellow_Mark, dentist::kYellowMarks);
+}
+const eng::Node* blackMark(const Dentist_View& v) {
+    return firstInReach(v.Teeth(), &DentistTeeth::Black_Mark, dentist::kBlackMarks);
+}
 
 const eng::Node* joinPoint(const Dentist_View& v) {
-    const int s = v.Teeth().Join_Step;
-    return s >= 1 && s <= dentist::kJoinPoints && inReach(v.Teeth().Join_Point[s]) ? v.Teeth().Join_Point[s] : nullptr;
+    const eng::Sprite* next = v.Teeth().Join_Point(v.Teeth().Join_Step());
+    return inReach(next) ? next : nullptr;
 }
 
 const eng::Node* redEye(const Dentist_View& v) {
@@ -171,105 +173,48 @@ void Dentist_View::Work_Tool(const dentist::ToolRow& row) {
 }
 
 void Dentist_View::Brush_Step() {
-    const eng::Sprite* tip = tray_.Tool_Tip(ToothBrush);
-    for (int i = 1; i <= dentist::kTeeth; ++i) {
-        // One row a move: the upper tooth wins over the lower one at the same index.
-        eng::Sprite* tooth = boxesMeet(tip, teeth_.White_Tooth[Upper][i])   ? teeth_.White_Tooth[Upper][i]
-                             : boxesMeet(tip, teeth_.White_Tooth[Lower][i]) ? teeth_.White_Tooth[Lower][i]
-                                                                            : nullptr;
-        if (tooth && tooth->getOpacity() < 255) {
-            const int brushed = tooth->getOpacity() + dentist::kBrushStep;
-            tooth->setOpacity(static_cast<uint8_t>(brushed > 255 ? 255 : brushed));
-            if (tooth->getOpacity() == 255) Work_Done_By(ToothBrush);
-        }
-    }
+    if (teeth_.brush(tray_.Tool_Tip(ToothBrush))) Work_Done_By(ToothBrush);
 }
 
-void Dentist_View::Germs_Step() { Wipe_Off(GermsRemover, teeth_.Germ, dentist::kGerms, dentist::kGermStep); }
+void Dentist_View::Germs_Step() {
+    if (teeth_.wipeGerms(tray_.Tool_Tip(GermsRemover))) Work_Done_By(GermsRemover);
+}
 
 void Dentist_View::Green_Step() {
-    Wipe_Off(GreenMarkBrush, teeth_.Green_Mark, dentist::kGreenMarks, dentist::kGreenStep);
-}
-
-void Dentist_View::Wipe_Off(int t, eng::Sprite* const* pieces, int count, int step) {
-    for (int k = 1; k <= count; ++k) {
-        eng::Sprite* piece = pieces[k];
-        if (!boxesMeet(tray_.Tool_Tip(t), piece) || piece->getOpacity() == 0) continue;
-        piece->setOpacity(lowered(piece->getOpacity(), step));
-        if (piece->getOpacity() == 0) Work_Done_By(t);
-    }
+    if (teeth_.wipeGreenMarks(tray_.Tool_Tip(GreenMarkBrush))) Work_Done_By(GreenMarkBrush);
 }
 
 void Dentist_View::Cutter_Step() {
-    teeth_.Pending_Upper = 0;
-    teeth_.Pending_Lower = 0;
+    teeth_.clearPending();
     eng::Sprite* cutter = tray_.Tool_InUse(ToothCutter);
     for (int i = 1; i <= dentist::kTeeth; ++i) {
-        const bool upper = boxesMeet(tray_.Tool_Tip(ToothCutter), teeth_.Tooth_Marker[Upper][i]);
-        if (upper || boxesMeet(tray_.Tool_Tip(ToothCutter), teeth_.Tooth_Marker[Lower][i])) {
-            const ToothRow row = upper ? Upper : Lower;
-            teeth_.Cutter_Snapped = true;
-            teeth_.Pending_Upper = row == Upper ? i : 0;
-            teeth_.Pending_Lower = row == Lower ? i : 0;
-            const eng::Vec2 marker = teeth_.Tooth_Marker[row][i]->getPosition();
-            cutter->setPosition(marker.x, marker.y - dentist::kCutterBelowMarker * Scale_Y);
+        if (const eng::Sprite* marker = teeth_.markUnder(tray_.Tool_Tip(ToothCutter), i)) {
+            const eng::Vec2 at = marker->getPosition();
+            cutter->setPosition(at.x, at.y - dentist::kCutterBelowMarker * Scale_Y);
             cutter->stopAllActions();
             cutter->setTexture(dentist::kCutterOpen);
-        } else if (teeth_.Cutter_Snapped) {
+        } else if (teeth_.loosenCutter()) {
             cutter->stopAllActions();  // one loop at a time
             cutter->runAction(tray_.Tool_Loop(ToothCutter));
-            teeth_.Cutter_Snapped = false;
         }
     }
 }
 
 void Dentist_View::Yellow_Step() {
-    for (int k = 1; k <= dentist::kYellowMarks; ++k) {
-        eng::Sprite* mark = teeth_.Yellow_Mark[k];
-        if (!boxesMeet(tray_.Tool_Tip(YellowMarkRemover), mark)) continue;
-        if (mark->getOpacity() > dentist::kYellowBreaksAtOrBelow) {
-            mark->setOpacity(static_cast<uint8_t>(mark->getOpacity() - dentist::kYellowStep));
-        } else {
-            Break_Yellow_Mark(mark);
-        }
-    }
-}
-
-void Dentist_View::Break_Yellow_Mark(eng::Sprite* mark) {
-    for (int k = 1; k <= dentist::kYellowDebris; ++k) {
-        eng::Sprite* piece = teeth_.Yellow_Debris[k];
-        piece->stopAllActions();  // a piece still flying from an earlier stain starts again
-        piece->setPosition(mark->getPosition());
-        const float landX = static_cast<float>(eng::Random::instance().next() % dentist::kDebrisXModulo);
-        const float height = static_cast<float>(eng::Random::instance().next() % dentist::kDebrisHeightModulo);
-        piece->runAction(eng::JumpTo::create(dentist::kDebrisFlightTime, design(landX, dentist::kDebrisLandY),
-                                             height * Scale_Y, 1));
-    }
-    mark->setPosition(parked());
-    Work_Done_By(YellowMarkRemover);
+    if (teeth_.scrape(tray_.Tool_Tip(YellowMarkRemover))) Work_Done_By(YellowMarkRemover);
 }
 
 void Dentist_View::Drill_Step() {
-    for (int j = 1; j <= dentist::kBlackMarks; ++j) {
-        if (!boxesMeet(tray_.Tool_Tip(BlackMarkDrill), teeth_.Black_Mark[j]) || !tray_.Drill_Ready()) continue;
-        tray_.setDrillReady(false);
-        teeth_.Black_Mark_Index = j;
-        unschedule("Remove_Black_Mark");
-        schedule("Remove_Black_Mark", [this](float) { Remove_Black_Mark(); }, dentist::kDrillTickTime);
-    }
+    const int j = teeth_.cavityUnder(tray_.Tool_Tip(BlackMarkDrill));
+    if (j == 0 || !tray_.Drill_Ready()) return;
+    tray_.setDrillReady(false);
+    teeth_.drillCavity(j);
+    unschedule("Remove_Black_Mark");
+    schedule("Remove_Black_Mark", [this](float) { Remove_Black_Mark(); }, dentist::kDrillTickTime);
 }
 
 void Dentist_View::Joiner_Step() {
-    const int s = teeth_.Join_Step;
-    if (s < 1 || s > dentist::kJoinPoints || !boxesMeet(tray_.Tool_Tip(ToothJoiner), teeth_.Join_Point[s])) return;
-    teeth_.Join_Point[s]->setPosition(parked());
-    if (s < dentist::kJoinPoints) {
-        teeth_.Join_Point[s + 1]->setVisible(true);
-        teeth_.Join_Step = s + 1;
-    } else {
-        Repair_Broken_Tooth();
-        Work_Done_By(ToothJoiner);
-    }
+    if (teeth_.join(tray_.Tool_Tip(ToothJoiner)) == DentistTeeth::Joined::Whole) Work_Done_By(ToothJoiner);
 }
 
 void Dentist_View::Eye_Drop_Step() {
@@ -312,39 +257,31 @@ void Dentist_View::Crying_Check() {
 }
 
 void Dentist_View::Get_Water_In_Mouth() {
-    if (teeth_.Water_Level >= dentist::kWaterLevels) {
+    if (teeth_.Water_Level() >= dentist::kWaterLevels) {
         unschedule(dentist::kGetWater);
         return;
     }
-    ++teeth_.Water_Level;
-    Show_Water_Level();
-    if (teeth_.Water_Level == dentist::kWaterLevels) Work_Done_By(WaterShower);
+    if (teeth_.raiseWater()) Work_Done_By(WaterShower);
 }
 
 void Dentist_View::Water_Out_From_Mouth() {
     // At level 1 it keeps running, showing the empty mouth, until the touch
     // ends or the saver leaves the mouth.
-    if (teeth_.Water_Level > 1) {
-        --teeth_.Water_Level;
-        if (teeth_.Water_Level == 1) Work_Done_By(WaterSaver);
-    }
-    Show_Water_Level();
+    if (teeth_.lowerWater()) Work_Done_By(WaterSaver);
 }
 
 void Dentist_View::Remove_Black_Mark() {
-    if (teeth_.Black_Mark_Index < 1 || teeth_.Black_Mark_Index > dentist::kBlackMarks) {
+    switch (teeth_.drill()) {
+    case DentistTeeth::Drilled::NoCavity:
         unschedule("Remove_Black_Mark");
-        return;
-    }
-    eng::Sprite* cavity = teeth_.Black_Mark[teeth_.Black_Mark_Index];
-    if (cavity->getOpacity() <= dentist::kGoneAtOrBelow) {
-        cavity->setOpacity(0);
-        cavity->setPosition(parked());
+        break;
+    case DentistTeeth::Drilled::Gone:
         Work_Done_By(BlackMarkDrill);
         unschedule("Remove_Black_Mark");
         eng::Audio::current().stopAllEffects();
         tray_.setDrillReady(true);
-        return;
+        break;
+    case DentistTeeth::Drilled::Fading:
+        break;
     }
-    cavity->setOpacity(lowered(cavity->getOpacity(), dentist::kDrillStep));
 }

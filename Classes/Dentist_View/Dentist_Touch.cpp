@@ -16,21 +16,14 @@ void Dentist_View::xtTouchesBegan(const eng::TouchSet& touches, eng::Event*) {
 
     bool onTray = false;
     const int picked = tray_.toolUnder(touch_, onTray);
-    if (onTray) Hide_Choices();
+    if (onTray) teeth_.hideChoices();
     if (picked != NoTool) {
         // A second finger can pick a tool while another is out: that one goes back first.
         if (tray_.Selected_Tool() != NoTool) Put_Tool_Back(tray_.Selected_Tool());
         tray_.select(picked);
     }
 
-    // The offer replaces the pending tooth of either row.
-    auto choose = [this](ToothRow row, int pending) {
-        for (int k = 1; k <= dentist::kChoices; ++k) {
-            if (scene_geometry::boxHolds(teeth_.Replacement_Choice[k], touch_)) Replace_Tooth(row, pending, k);
-        }
-    };
-    if (teeth_.Pending_Lower == 0) choose(Upper, teeth_.Pending_Upper);
-    if (teeth_.Pending_Upper == 0) choose(Lower, teeth_.Pending_Lower);
+    if (teeth_.chooseAt(touch_)) Work_Done_By(ToothCutter);
 
     tray_.grabXray(touch_);
 }
@@ -55,7 +48,7 @@ void Dentist_View::xtTouchesEnded(const eng::TouchSet& touches, eng::Event*) {
 
     tray_.sendXrayHome();
 
-    if ((teeth_.Pending_Upper != 0) != (teeth_.Pending_Lower != 0)) Show_Choices();
+    if (teeth_.onePending()) teeth_.showChoices();
 
     if (tray_.Selected_Tool() != NoTool) Put_Tool_Back(tray_.Selected_Tool());
     tray_.parkSpray();

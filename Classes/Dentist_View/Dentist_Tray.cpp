@@ -14,13 +14,13 @@ const eng::Node* Dentist_View::Work_Spot(int t) const {
 
 std::vector<eng::Layer::PlayTarget> Dentist_View::playTargets() const {
     std::vector<PlayTarget> targets;
-    if (!teeth_.Teeth_Frame_Sprite) return targets;
+    if (!teeth_.Teeth_Frame_Sprite()) return targets;
     for (const dentist::ToolRow& row : dentist::kTools) {
         const eng::Sprite* grip = tray_.grip(row);
         if (!grip) continue;
         // The tool's next piece of work, or the middle of the mouth.
         const eng::Node* spot = Work_Spot(row.tool);
-        const eng::Vec2 at = convertToWorldSpace((spot ? spot : teeth_.Teeth_Frame_Sprite)->getPosition());
+        const eng::Vec2 at = convertToWorldSpace((spot ? spot : teeth_.Teeth_Frame_Sprite())->getPosition());
         const eng::Vec2 tip = design(row.tip.offset);
         eng::Vec2 finger{at.x - tip.x, at.y - tip.y};
         if (row.play.fixedFinger) finger = convertToWorldSpace(design(row.play.finger));

@@ -67,7 +67,7 @@ TEST(DentistPictures, TheListsHoldWhatEveryToolShowsAtWork) {
             const eng::Node* spot = view->Work_Spot(row.tool);
             const eng::Vec2 target = row.play.fixedFinger ? row.play.finger
                                      : spot               ? designOf(spot)
-                                                          : designOf(view->Teeth().Teeth_Frame_Sprite);
+                                                          : designOf(view->Teeth().Teeth_Frame_Sprite());
             useTool(session, row.tool, {target}, static_cast<int>(row.play.hold * 10));
             if (row.tool == Dentist_View::ToothCutter) {
                 session.tap(285, 699);  // new tooth 1

@@ -98,6 +98,14 @@ inline void useTool(HeadlessSession& session, int t, const std::vector<eng::Vec2
     lift(session, last);
 }
 
+// The mouth's pieces 1..count of one kind, read through `piece`.
+inline std::vector<eng::Sprite*> piecesOf(const DentistTeeth& teeth, eng::Sprite* (DentistTeeth::*piece)(int) const,
+                                          int count) {
+    std::vector<eng::Sprite*> pieces;
+    for (int k = 1; k <= count; ++k) pieces.push_back((teeth.*piece)(k));
+    return pieces;
+}
+
 // The details of trace lines of one kind from line `from` on.
 inline std::vector<std::string> traceOf(const HeadlessSession& session, const std::string& kind,
                                         std::size_t from = 0) {
