@@ -82,11 +82,100 @@ const eng::Node* redEye(const Dentist_View& v) {
     return nullptr;
 }
 
+// The tools' steps: each asks the mouth, the face or the tray for its work at
+// every move, and marks the work it finished.
+using V = Dentist_View;
+
+void brushStep(V& v) {
+    if (v.Teeth().brush(v.Tray().Tool_Tip(V::ToothBrush))) v.Work_Done_By(V::ToothBrush);
+}
+
+void germsStep(V& v) {
+    if (v.Teeth().wipeGerms(v.Tray().Tool_Tip(V::GermsRemover))) v.Work_Done_By(V::GermsRemover);
+}
+
+void greenStep(V& v) {
+    if (v.Teeth().wipeGreenMarks(v.Tray().Tool_Tip(V::GreenMarkBrush))) v.Work_Done_By(V::GreenMarkBrush);
+}
+
+void cutterStep(V& v) {
+    DentistTeeth& teeth = v.Teeth();
+    teeth.clearPending();
+    eng::Sprite* cutter = v.Tray().Tool_InUse(V::ToothCutter);
+    for (int i = 1; i <= dentist::kTeeth; ++i) {
+        if (const eng::Sprite* marker = teeth.markUnder(v.Tray().Tool_Tip(V::ToothCutter), i)) {
+            const eng::Vec2 at = marker->getPosition();
+            cutter->setPosition(at.x, at.y - dentist::kCutterBelowMarker * v.Scale_Y);
+            cutter->stopAllActions();
+            cutter->setTexture(dentist::kCutterOpen);
+        } else if (teeth.loosenCutter()) {
+            cutter->stopAllActions();  // one loop at a time
+            cutter->runAction(v.Tray().Tool_Loop(V::ToothCutter));
+        }
+    }
+}
+
+void yellowStep(V& v) {
+    if (v.Teeth().scrape(v.Tray().Tool_Tip(V::YellowMarkRemover))) v.Work_Done_By(V::YellowMarkRemover);
+}
+
+void drillStep(V& v) {
+    const int j = v.Teeth().cavityUnder(v.Tray().Tool_Tip(V::BlackMarkDrill));
+    if (j == 0 || !v.Tray().Drill_Ready()) return;
+    v.Tray().setDrillReady(false);
+    v.Teeth().drillCavity(j);
+    v.unschedule(dentist::kDrillCavity);
+    v.schedule(dentist::kDrillCavity, [&v](float) { v.Remove_Black_Mark(); }, dentist::kDrillTickTime);
+}
+
+void joinerStep(V& v) {
+    if (v.Teeth().join(v.Tray().Tool_Tip(V::ToothJoiner)) == DentistTeeth::Joined::Whole) {
+        v.Work_Done_By(V::ToothJoiner);
+    }
+}
+
+void eyeDropStep(V& v) {
+    v.Face().showOpenEye();
+    const eng::Sprite* tip = v.Tray().Tool_Tip(V::EyeDropBottle);
+    for (eng::Sprite* redEye : {v.Face().Red_Eye_Left(), v.Face().Red_Eye_Right()}) {
+        if (boxesMeet(tip, redEye)) v.Drop_On_Red_Eye(V::EyeDropBottle, redEye, tip->getPosition());
+    }
+}
+
+void showerStep(V& v) {
+    const eng::Vec2 at = v.Design_Touch();
+    if (at.x < dentist::kShowerMaxX && at.y < dentist::kShowerMaxY) {
+        v.Tray().Tool_InUse(V::WaterShower)->setPosition(v.Touch_Point());
+        if (dentist::kSprayRegion.contains(at)) {
+            v.Tray().showSpray(v.Touch_Point() + v.design(dentist::kSprayOffset));
+        } else {
+            v.Tray().hideSpray();
+        }
+    }
+    v.Run_Water(dentist::kGetWater, dentist::kFillRegion.contains(at), &V::Get_Water_In_Mouth);
+}
+
+void saverStep(V& v) {
+    const eng::Vec2 at = v.Design_Touch();
+    if (at.x > dentist::kSaverMinX && at.y < dentist::kSaverMaxY) {
+        v.Tray().Tool_InUse(V::WaterSaver)->setPosition(v.Touch_Point());
+    }
+    v.Run_Water(dentist::kEmptyWater, dentist::kEmptyRegion.contains(at), &V::Water_Out_From_Mouth);
+}
+
+// What the tools build with them.
+void addGreenMarks(V& v) { v.Teeth().addGreenMarks(); }
+void addMarkersAndChoices(V& v) { v.Teeth().addMarkersAndChoices(); }
+void addYellowMarks(V& v) { v.Teeth().addYellowMarks(); }
+void addBlackMarks(V& v) { v.Teeth().addBlackMarks(); }
+void addJoinAndBrokenTooth(V& v) { v.Teeth().addJoinAndBrokenTooth(); }
+void addSpray(V& v) { v.Tray().addSpray(v, v); }
+
 }  // namespace
 
 namespace dentist {
 
-using V = Dentist_View;
+namespace {
 
 // One row per tool, in tool order; each names the step below it works with.
 //   tool
@@ -101,147 +190,93 @@ using V = Dentist_View;
 // after the lift, the joiner takes one point at a time, the eye clears 2 s
 // after the drop. The shower sprays and fills the mouth from its finger, the
 // saver empties it from its own.
-const ToolRow ToolTable::kRows[kToolCount] = {
+const ToolRow kRows[] = {
     {V::ToothBrush,
      {"Tooth Brush1.png", {85, 130}, 0.5f, 0, nullptr, Grip::TrayPicture, {}},
      {"Tooth Brush2.png", 0, {0, 0}, Carry::Finger, {}},
      {TipSize::Layout, 1, {30, 200}, true},
-     false, true, nullptr, "hint8.png", nullptr, nullptr, &V::Brush_Step,
+     false, true, nullptr, "hint8.png", nullptr, nullptr, brushStep,
      {5.5f, false, {}, dirtyTooth}},
     {V::GermsRemover,
      {"Germs Remover.png", {160, 130}, 1.0f, 0, nullptr, Grip::TrayPicture, {}},
      {"Germs Remover.png", -45, {0, 0}, Carry::Finger, {}},
      {TipSize::Layout, 1, {-125, 150}, true},
-     false, true, nullptr, "Hint_Image7.png", nullptr, nullptr, &V::Germs_Step,
+     false, true, nullptr, "Hint_Image7.png", nullptr, nullptr, germsStep,
      {13.0f, false, {}, germ}},
     {V::GreenMarkBrush,
      {"Green Mark Brush.png", {220, 130}, 1.5f, 0, nullptr, Grip::TrayPicture, {}},
      {"Green Mark Brush1.png", 0, {0, 0}, Carry::Finger, {}},
      {TipSize::Mean, 0.5f, {15, 180}, true},
-     false, false, nullptr, "Hint_Image5.png", &V::Build_Green_Marks, greenMarkPictures, &V::Green_Step,
+     false, false, nullptr, "Hint_Image5.png", addGreenMarks, greenMarkPictures, greenStep,
      {5.5f, false, {}, greenMark}},
     {V::ToothCutter,
      {"Tooth_Cutter1.png", {320, 130}, 2.0f, 0, nullptr, Grip::TrayPicture, {}},
      {"Tooth_Cutter2.png", 0, {0.5f, 0}, Carry::Finger, {kCutterOpen, kCutterShut}},
      {TipSize::Cutter, 1, {0, 130}, true},
-     true, false, nullptr, "Hint_Image2.png", &V::Build_Markers_And_Choices, cutterPictures, &V::Cutter_Step,
+     true, false, nullptr, "Hint_Image2.png", addMarkersAndChoices, cutterPictures, cutterStep,
      {0.5f, false, {}, decayedTooth}},
     {V::YellowMarkRemover,
      {"Yellow_Mark_Remover.png", {400, 130}, 2.5f, 0, nullptr, Grip::TrayPicture, {}},
      {"Yellow_Mark_Remover.png", 0, {0.5f, 0}, Carry::FingerTilted, {}},
      {TipSize::Mean, 0.3f, {-148, 120}, true},
-     false, false, nullptr, "Hint_Image3.png", &V::Build_Yellow_Marks, yellowMarkPictures, &V::Yellow_Step,
+     false, false, nullptr, "Hint_Image3.png", addYellowMarks, yellowMarkPictures, yellowStep,
      {5.8f, false, {}, yellowMark}},
     {V::BlackMarkDrill,
      {"Black Mark Drill.png", {500, 130}, 3.0f, 0, nullptr, Grip::TrayPicture, {}},
      {"Black Mark Drill.png", 0, {0.5f, 0}, Carry::FingerTilted, {}},
      {TipSize::Mean, 0.3f, {-148, 120}, true},
-     true, false, nullptr, "Hint_Image6.png", &V::Build_Black_Marks, blackMarkPictures, &V::Drill_Step,
+     true, false, nullptr, "Hint_Image6.png", addBlackMarks, blackMarkPictures, drillStep,
      {1.0f, false, {}, blackMark}},
     {V::ToothJoiner,
      {"Tooth Joiner.png", {600, 130}, 3.5f, 0, nullptr, Grip::TrayPicture, {}},
      {"Tooth Joiner.png", 0, {0.5f, 0}, Carry::FingerTilted, {}},
      {TipSize::Mean, 0.2f, {-148, 145}, true},
-     true, true, nullptr, "Hint_Image8.png", &V::Build_Join_And_Broken_Tooth, joinPictures, &V::Joiner_Step,
+     true, true, nullptr, "Hint_Image8.png", addJoinAndBrokenTooth, joinPictures, joinerStep,
      {0.5f, false, {}, joinPoint}},
     {V::EyeDropBottle,
      {"Blood_Bottle1.png", {700, 130}, 4.0f, 0, "Blood_Bottle2.png", Grip::TrayPicture, {}},
      {"Blood Brush.png", 0, {1, 1}, Carry::Finger, {}},
      {TipSize::Mean, 0.5f, {-80, -80}, true},
-     false, false, nullptr, "hint7.png", nullptr, nullptr, &V::Eye_Drop_Step,
+     false, false, nullptr, "hint7.png", nullptr, nullptr, eyeDropStep,
      {0.5f, false, {}, redEye}},
     {V::WaterShower,
      {"Water_Shower.png", {-20, 118}, kFixed, 25, nullptr, Grip::TouchArea, {32, 387}},
      {"Water_Shower.png", 0, {0.3f, 0.85f}, Carry::OwnStep, {}},
      {TipSize::Mean, 0.5f, {0, 0}, false},
-     false, true, kGetWater, nullptr, &V::Add_Spray, sprayPictures, &V::Shower_Step,
+     false, true, kGetWater, nullptr, addSpray, sprayPictures, showerStep,
      {5.5f, true, {300, 420}, nullptr}},
     {V::WaterSaver,
      {"Water_Saver.png", {762, 82}, kFixed, 0, nullptr, Grip::TouchArea, {705, 332}},
      {"Water_Saver.png", 0, {0.3f, 0.95f}, Carry::OwnStep, {}},
      {TipSize::Mean, 0.5f, {0, 0}, false},
-     false, true, kEmptyWater, nullptr, nullptr, nullptr, &V::Saver_Step,
+     false, true, kEmptyWater, nullptr, nullptr, nullptr, saverStep,
      {5.5f, true, {450, 500}, nullptr}},
 };
+
+}  // namespace
+
+const ToolList& dentistTools() {
+    static const ToolList kTools = [] {
+        ToolList tools;
+        for (const ToolRow& row : kRows) tools.push_back(&row);
+        return tools;
+    }();
+    return kTools;
+}
+
+const ToolRow* rowOf(int t, const ToolList& tools) {
+    for (const ToolRow* row : tools) {
+        if (row->tool == t) return row;
+    }
+    return nullptr;
+}
 
 }  // namespace dentist
 
 void Dentist_View::Work_Tool(const dentist::ToolRow& row) {
     if (row.tip.moves) tray_.moveTip(row, touch_);
     if (row.painful) Crying_Check();
-    (this->*row.step)();
-}
-
-void Dentist_View::Brush_Step() {
-    if (teeth_.brush(tray_.Tool_Tip(ToothBrush))) Work_Done_By(ToothBrush);
-}
-
-void Dentist_View::Germs_Step() {
-    if (teeth_.wipeGerms(tray_.Tool_Tip(GermsRemover))) Work_Done_By(GermsRemover);
-}
-
-void Dentist_View::Green_Step() {
-    if (teeth_.wipeGreenMarks(tray_.Tool_Tip(GreenMarkBrush))) Work_Done_By(GreenMarkBrush);
-}
-
-void Dentist_View::Cutter_Step() {
-    teeth_.clearPending();
-    eng::Sprite* cutter = tray_.Tool_InUse(ToothCutter);
-    for (int i = 1; i <= dentist::kTeeth; ++i) {
-        if (const eng::Sprite* marker = teeth_.markUnder(tray_.Tool_Tip(ToothCutter), i)) {
-            const eng::Vec2 at = marker->getPosition();
-            cutter->setPosition(at.x, at.y - dentist::kCutterBelowMarker * Scale_Y);
-            cutter->stopAllActions();
-            cutter->setTexture(dentist::kCutterOpen);
-        } else if (teeth_.loosenCutter()) {
-            cutter->stopAllActions();  // one loop at a time
-            cutter->runAction(tray_.Tool_Loop(ToothCutter));
-        }
-    }
-}
-
-void Dentist_View::Yellow_Step() {
-    if (teeth_.scrape(tray_.Tool_Tip(YellowMarkRemover))) Work_Done_By(YellowMarkRemover);
-}
-
-void Dentist_View::Drill_Step() {
-    const int j = teeth_.cavityUnder(tray_.Tool_Tip(BlackMarkDrill));
-    if (j == 0 || !tray_.Drill_Ready()) return;
-    tray_.setDrillReady(false);
-    teeth_.drillCavity(j);
-    unschedule("Remove_Black_Mark");
-    schedule("Remove_Black_Mark", [this](float) { Remove_Black_Mark(); }, dentist::kDrillTickTime);
-}
-
-void Dentist_View::Joiner_Step() {
-    if (teeth_.join(tray_.Tool_Tip(ToothJoiner)) == DentistTeeth::Joined::Whole) Work_Done_By(ToothJoiner);
-}
-
-void Dentist_View::Eye_Drop_Step() {
-    face_.showOpenEye();
-    const eng::Sprite* tip = tray_.Tool_Tip(EyeDropBottle);
-    for (eng::Sprite* redEye : {face_.Red_Eye_Left(), face_.Red_Eye_Right()}) {
-        if (boxesMeet(tip, redEye)) Drop_On_Red_Eye(redEye, tip->getPosition());
-    }
-}
-
-void Dentist_View::Shower_Step() {
-    const eng::Vec2 at = Design_Touch();
-    if (at.x < dentist::kShowerMaxX && at.y < dentist::kShowerMaxY) {
-        tray_.Tool_InUse(WaterShower)->setPosition(touch_);
-        if (dentist::kSprayRegion.contains(at)) {
-            tray_.showSpray(touch_ + design(dentist::kSprayOffset));
-        } else {
-            tray_.hideSpray();
-        }
-    }
-    Run_Water(dentist::kGetWater, dentist::kFillRegion.contains(at), &Dentist_View::Get_Water_In_Mouth);
-}
-
-void Dentist_View::Saver_Step() {
-    const eng::Vec2 at = Design_Touch();
-    if (at.x > dentist::kSaverMinX && at.y < dentist::kSaverMaxY) tray_.Tool_InUse(WaterSaver)->setPosition(touch_);
-    Run_Water(dentist::kEmptyWater, dentist::kEmptyRegion.contains(at), &Dentist_View::Water_Out_From_Mouth);
+    row.step(*this);
 }
 
 void Dentist_View::Run_Water(const char* key, bool on, void (Dentist_View::*step)()) {
@@ -273,11 +308,11 @@ void Dentist_View::Water_Out_From_Mouth() {
 void Dentist_View::Remove_Black_Mark() {
     switch (teeth_.drill()) {
     case DentistTeeth::Drilled::NoCavity:
-        unschedule("Remove_Black_Mark");
+        unschedule(dentist::kDrillCavity);
         break;
     case DentistTeeth::Drilled::Gone:
         Work_Done_By(BlackMarkDrill);
-        unschedule("Remove_Black_Mark");
+        unschedule(dentist::kDrillCavity);
         eng::Audio::current().stopAllEffects();
         tray_.setDrillReady(true);
         break;

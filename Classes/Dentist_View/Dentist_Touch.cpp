@@ -35,7 +35,7 @@ void Dentist_View::xtTouchesMoved(const eng::TouchSet& touches, eng::Event*) {
     EyeMove_Animation_Start(touch_);
 
     const eng::Vec2 at = Design_Touch();
-    if (const dentist::ToolRow* row = dentist::rowOf(tray_.Selected_Tool())) {
+    if (const dentist::ToolRow* row = Tool_Row(tray_.Selected_Tool())) {
         if (at.y > dentist::kTrayLine) tray_.carry(*row, touch_);
         Work_Tool(*row);
     }
@@ -52,7 +52,7 @@ void Dentist_View::xtTouchesEnded(const eng::TouchSet& touches, eng::Event*) {
 
     if (tray_.Selected_Tool() != NoTool) Put_Tool_Back(tray_.Selected_Tool());
     tray_.parkSpray();
-    for (const dentist::ToolRow& row : dentist::kTools) Stop_Work(row);
+    for (const dentist::ToolRow* row : tools_) Stop_Work(*row);
     tray_.select(NoTool);
 
     End_Crying();

@@ -20,6 +20,14 @@ eng::Scene* Dentist_View::scene() { return sceneHolding(create()); }
 
 Dentist_View* Dentist_View::create() { return initialisedOrNothing(new Dentist_View()); }
 
+eng::Scene* Dentist_View::sceneWithTools(dentist::ToolList tools) {
+    return sceneHolding(createWithTools(std::move(tools)));
+}
+
+Dentist_View* Dentist_View::createWithTools(dentist::ToolList tools) {
+    return initialisedOrNothing(new Dentist_View(std::move(tools)));
+}
+
 bool Dentist_View::init() {
     if (!Department_Begin()) return false;
     demoClass::ShowFullScreenAd();
@@ -34,9 +42,9 @@ bool Dentist_View::init() {
 
     teeth_.addTeeth();
     // Each tool, then what it treats.
-    for (const dentist::ToolRow& row : dentist::kTools) {
-        tray_.addTool(*this, *this, row);
-        if (row.builtWith) (this->*row.builtWith)();
+    for (const dentist::ToolRow* row : tools_) {
+        tray_.addTool(*this, *this, *row);
+        if (row->builtWith) row->builtWith(*this);
     }
     teeth_.addGerms();
 

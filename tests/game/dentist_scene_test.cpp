@@ -109,11 +109,13 @@ TEST(DentistScene, DepthsTrayAndViewer) {
 // touch on each row's grip (tray picture or touch area) picks that tool and
 // carries its in-use picture off the tray at the first move above the line.
 TEST(DentistScene, EveryToolHasOneRowAndItsGripPicksIt) {
+    const int tools = static_cast<int>(dentist::dentistTools().size());
+    ASSERT_EQ(tools, 10);
     EXPECT_EQ(dentist::rowOf(V::NoTool), nullptr);
-    EXPECT_EQ(dentist::rowOf(V::kTools + 1), nullptr);
-    for (int t = 1; t <= V::kTools; ++t) {
+    EXPECT_EQ(dentist::rowOf(tools + 1), nullptr);
+    for (int t = 1; t <= tools; ++t) {
         int rows = 0;
-        for (const dentist::ToolRow& row : dentist::kTools) rows += row.tool == t;
+        for (const dentist::ToolRow* row : dentist::dentistTools()) rows += row->tool == t;
         EXPECT_EQ(rows, 1) << t;
         ASSERT_NE(dentist::rowOf(t), nullptr) << t;
         EXPECT_NE(dentist::rowOf(t)->step, nullptr) << t;
@@ -123,7 +125,7 @@ TEST(DentistScene, EveryToolHasOneRowAndItsGripPicksIt) {
     session.launch();
     session.frame();
     V* v = dentist_test::openDentist(session, 2, 1);
-    for (int t = 1; t <= V::kTools; ++t) {
+    for (int t = 1; t <= tools; ++t) {
         SCOPED_TRACE(t);
         dentist_test::pick(session, t);
         EXPECT_EQ(v->Selected_Tool(), t);

@@ -107,7 +107,7 @@ TEST(DentistVisit, EveryPatientsMouthIsCleanedByTouchAndTheButtonLeaves) {
         treat(session, *v);
         // Every tool has finished a piece of work, but those for stains this
         // mouth was drawn without.
-        uint64_t expected = (uint64_t{1} << V::kTools) - 1;
+        uint64_t expected = (uint64_t{1} << dentist::dentistTools().size()) - 1;
         const std::pair<bool, int> stains[] = {{v->Teeth().Mouth_Drawn().hasGreen(), V::GreenMarkBrush},
                                                {v->Teeth().Mouth_Drawn().hasYellow(), V::YellowMarkRemover},
                                                {v->Teeth().Mouth_Drawn().hasBlack(), V::BlackMarkDrill}};
