@@ -1,10 +1,10 @@
-// Dentist_View: the tools. First the tool table, one row per tool (its shape
-// in DentistToolTable.h), then the tools at work: at every move the tool in
-// hand moves its tip, makes the patient cry when its row says it hurts, and
-// takes its own step, the one its row names, which asks the mouth
-// (DentistTeeth) to change and marks the work it finished. Also the three
-// operations the steps schedule: the water in and out, and the drilled
-// cavity's fade.
+// Dentist_View: the tools. First what each tool would work on next and its
+// step, which asks the mouth (DentistTeeth), the face or the tray for its work
+// and marks the work it finished; then the tool table, one row per tool (its
+// shape in DentistToolTable.h) naming them; then the tools at work: at every
+// move the tool in hand moves its tip, makes the patient cry when its row says
+// it hurts, and takes its step. Also the three operations the steps
+// schedule: the water in and out, and the drilled cavity's fade.
 #include "Dentist_View.h"
 #include "Dentist_View/DentistPatientTable.h"
 #include "Dentist_View/DentistPictures.h"
@@ -15,7 +15,6 @@
 #include "media/Audio.h"
 #include "media/ParticleSystem.h"
 #include "media/Sprite.h"
-#include "services/Random.h"
 
 namespace {
 
