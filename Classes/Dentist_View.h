@@ -8,19 +8,19 @@
 //
 // The implementation is split by topic under Dentist_View/, each file calling
 // only those below it: building (Dentist_View.cpp), the touch callbacks
-// (Dentist_Touch.cpp), the tools' own steps (Dentist_Tools.cpp), then the tray,
-// the mouth model and the face with its hints, and at the bottom the small
-// pieces they all use (Dentist_Pieces.cpp). Each tool is one row of
-// DentistToolTable.h plus its step; the per-tooth and per-patient numbers are
-// tables of their own there.
+// (Dentist_Touch.cpp), the tools' own steps (Dentist_Tools.cpp), then the tray
+// and the face with its hints, and at the bottom the small pieces they all use
+// (Dentist_Pieces.cpp). Each tool is one row of DentistToolTable.h plus its
+// step; the per-tooth and per-patient numbers are tables of their own there.
 //
 // The state is held in three parts, each saying what it owns and read by
-// others through Face(), Teeth() and Tray(): the face (DentistFace) and the
-// tray with the x-ray viewer (DentistTray) build themselves and do what the
-// scene tells them; the mouth (DentistTeeth) is a record that the tools'
-// steps change. Their accessors and members carry the scene's member names.
+// others through Face(), Teeth() and Tray(): the face (DentistFace), the mouth
+// (DentistTeeth) and the tray with the x-ray viewer (DentistTray) build
+// themselves and do what the scene and the tools' steps tell them. Their
+// accessors carry the scene's member names.
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Dentist_View/DentistFace.h"
@@ -34,9 +34,8 @@ class Dentist_View : public Department_View {
 public:
     using ToothRow = DentistTeeth::ToothRow;
     static constexpr ToothRow Upper = DentistTeeth::Upper, Lower = DentistTeeth::Lower;
-    static constexpr int kTools = dentist::kToolCount;
 
-    // Tool numbers (entries 1 to 10 of the tool arrays).
+    // The game's tool numbers, the keys of its table's rows.
     enum Tool {
         NoTool = 0,
         ToothBrush = 1,
@@ -53,6 +52,9 @@ public:
 
     static eng::Scene* scene();
     static Dentist_View* create();
+    // A dentist with another table of tools than the game's (for tests).
+    static eng::Scene* sceneWithTools(dentist::ToolList tools);
+    static Dentist_View* createWithTools(dentist::ToolList tools);
     bool init() override;
     const char* className() const override { return "Dentist_View"; }
 
@@ -95,28 +97,45 @@ public:
     static float changingAngleAccordingToCoordinateSystem(eng::Vec2 from, eng::Vec2 to, float angle);
 
     eng::Vec2 Touch_Point() const { return touch_; }  // latest touch, window points
+    // The touch in design units.
+    eng::Vec2 Design_Touch() const;
 
-    // The scene's parts, to read: the patient's face, the mouth, the tools.
+    // The scene's parts: the patient's face, the mouth, the tools. Others
+    // read them; the tools' steps (their rows' step and builtWith) change them.
     const DentistFace& Face() const { return face_; }
     const DentistTeeth& Teeth() const { return teeth_; }
     const DentistTray& Tray() const { return tray_; }
+    DentistFace& Face() { return face_; }
+    DentistTeeth& Teeth() { return teeth_; }
+    DentistTray& Tray() { return tray_; }
     int Selected_Tool() const { return tray_.Selected_Tool(); }
     // The hidden touch areas that pick the shower and the saver.
     eng::Sprite* Shower_Area() const { return tray_.Tool_Area(WaterShower); }
     eng::Sprite* Saver_Area() const { return tray_.Tool_Area(WaterSaver); }
+    // The table of tools the scene was made with, in tray order, and the row
+    // of tool t in it (nullptr for none).
+    const dentist::ToolList& Tool_Table() const { return tools_; }
+    const dentist::ToolRow* Tool_Row(int t) const { return dentist::rowOf(t, tools_); }
+
+    // --- for the tools' steps ---
+    // Tool t has finished a piece of work (doneFlags).
+    void Work_Done_By(int t) { tray_.workDoneBy(t); }
+    // Starts `step` again every water step (from now) when `on`, else stops it.
+    void Run_Water(const char* key, bool on, void (Dentist_View::*step)());
+    // A drop falls from the dropper's tip (window point) and the red eye
+    // clears; then the work of tool t is done and the patient blinks.
+    void Drop_On_Red_Eye(int t, eng::Sprite* redEye, eng::Vec2 tip);
 
 protected:
-    Dentist_View() : Department_View(DepartmentKind::Dentist) {}
+    explicit Dentist_View(dentist::ToolList tools = dentist::dentistTools())
+        : Department_View(DepartmentKind::Dentist), tools_(std::move(tools)) {}
 
 private:
-    // The tool rows (Dentist_Tools.cpp) name the build steps and the tool steps below.
-    friend struct dentist::ToolTable;
-
+    dentist::ToolList tools_;
     eng::Vec2 touch_;
     DentistFace face_;
     DentistTeeth teeth_;
     DentistTray tray_;
-    void Work_Done_By(int t) { tray_.workDoneBy(t); }
 
     // --- building (Dentist_View.cpp) ---
     void Build_Mouth_Pieces();
@@ -124,52 +143,14 @@ private:
     // --- the tools at work (Dentist_Tools.cpp): the tip, the crying check,
     // then the tool's own step ---
     void Work_Tool(const dentist::ToolRow& row);
-    void Brush_Step();
-    void Germs_Step();
-    void Green_Step();
-    void Cutter_Step();
-    void Yellow_Step();
-    void Drill_Step();
-    void Joiner_Step();
-    void Eye_Drop_Step();
-    void Shower_Step();
-    void Saver_Step();
     void Crying_Check();
-    // Starts `step` again every water step (from now) when `on`, else stops it.
-    void Run_Water(const char* key, bool on, void (Dentist_View::*step)());
-    void Break_Yellow_Mark(eng::Sprite* mark);
-    // The pieces 1..count that tool t's tip meets fade by `step` (of 255); one
-    // that reaches 0 is a piece of work done.
-    void Wipe_Off(int t, eng::Sprite* const* pieces, int count, int step);
 
     // --- the tray (Dentist_Tray.cpp) ---
-    void Add_Spray();
     void Put_Tool_Back(int t);
     // Ends what the tool's work leaves running: the tray picture it had at
     // work, the schedule its step started.
     void Stop_Work(const dentist::ToolRow& row);
 
-    // --- the mouth model (Dentist_Mouth.cpp) ---
-    void Build_Teeth();
-    void Build_Green_Marks();
-    void Build_Markers_And_Choices();
-    void Build_Yellow_Marks();
-    void Build_Black_Marks();
-    void Build_Join_And_Broken_Tooth();
-    void Build_Germs();
-    void Replace_Tooth(ToothRow row, int i, int choice);
-    void Hide_Choices();
-    void Show_Choices();
-    void Repair_Broken_Tooth();
-    void Show_Water_Level();
-
     // --- the face (Dentist_Face.cpp) ---
     void End_Crying();
-    // A drop falls from the dropper's tip (window point) and the red eye clears.
-    void Drop_On_Red_Eye(eng::Sprite* redEye, eng::Vec2 tip);
-
-    // --- the pieces every part uses (Dentist_Pieces.cpp) ---
-    // A sprite at window point `at` (parked by default) with the uniform scale mean(k).
-    eng::Sprite* Mean_Sprite(const std::string& file, float k, int depth, eng::Vec2 at = parked());
-    eng::Vec2 Design_Touch() const;
 };

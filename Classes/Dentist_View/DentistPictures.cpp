@@ -79,7 +79,7 @@ std::vector<std::string> joinPictures() {
 
 std::vector<std::string> sprayPictures() { return {kSprayTexture}; }
 
-std::vector<std::string> picturesOnArrival() {
+std::vector<std::string> picturesOnArrival(const ToolList& tools) {
     const DepartmentStyle& style = Department_View::Department_Style(DepartmentKind::Dentist);
     std::vector<std::string> names = {style.room, kFirstHintPicture, facePicture(kBodyPicture, "%d")};
     addAll(names, {facePicture(kEyePicture, "%d", 1), facePicture(kRedEyePicture, "%d"),
@@ -90,16 +90,16 @@ std::vector<std::string> picturesOnArrival() {
     for (const char* layer : {kBrownToothPicture, kWhiteToothPicture, kGrayToothPicture}) {
         addAll(names, run(layer, 1, kTeeth));
     }
-    for (const ToolRow& row : kTools) {
-        addAll(names, {row.tray.picture, row.inUse.picture, kTipPicture});
-        if (row.tray.grip == Grip::TouchArea) addOnce(names, kAreaPicture);
-        if (row.builtPictures) addAll(names, row.builtPictures());
+    for (const ToolRow* row : tools) {
+        addAll(names, {row->tray.picture, row->inUse.picture, kTipPicture});
+        if (row->tray.grip == Grip::TouchArea) addOnce(names, kAreaPicture);
+        if (row->builtPictures) addAll(names, row->builtPictures());
     }
     addAll(names, run(kGermPicture, 1, kGerms));
     return names;
 }
 
-std::vector<std::string> picturesLater() {
+std::vector<std::string> picturesLater(const ToolList& tools) {
     std::vector<std::string> names;
     // The germs' and the uvula's frames by the time they first show (the
     // uvula's first at a tie): both runs start as the scene opens, the
@@ -119,14 +119,14 @@ std::vector<std::string> picturesLater() {
     for (const FaceRow& face : kFaces) lastBlink = std::max(lastBlink, face.lastBlinkFrame);
     for (int f = 2; f <= lastBlink; ++f) names.push_back(facePicture(kEyePicture, "%d", f));
     for (int f = 1; f <= kCryFrames; ++f) names.push_back(facePicture(kCryPicture, "%d", f));
-    for (const ToolRow& row : kTools) {
-        if (row.hintPicture) addOnce(names, row.hintPicture);
-        if (row.tray.pictureAtWork) addOnce(names, row.tray.pictureAtWork);
+    for (const ToolRow* row : tools) {
+        if (row->hintPicture) addOnce(names, row->hintPicture);
+        if (row->tray.pictureAtWork) addOnce(names, row->tray.pictureAtWork);
     }
     addAll(names, run(kNewToothPicture, 1, kChoices));
     addAll(names, run(kWaterPicture, 2, kWaterLevels));
     // What the scene opened with is decoded by then.
-    const std::vector<std::string> arrival = picturesOnArrival();
+    const std::vector<std::string> arrival = picturesOnArrival(tools);
     const std::set<std::string> opened(arrival.begin(), arrival.end());
     names.erase(std::remove_if(names.begin(), names.end(), [&](const std::string& n) { return opened.count(n) > 0; }),
                 names.end());

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "Dentist_View/DentistToolTable.h"
+
 namespace dentist {
 
 // The scene's pieces that are no tool's and no tooth's.
@@ -32,11 +34,11 @@ std::vector<std::string> blackMarkPictures();
 std::vector<std::string> joinPictures();
 std::vector<std::string> sprayPictures();
 
-// Everything the dentist shows as it opens, in the order it makes it.
-std::vector<std::string> picturesOnArrival();
+// Everything the dentist with `tools` shows as it opens, in the order it makes it.
+std::vector<std::string> picturesOnArrival(const ToolList& tools = dentistTools());
 // What it shows later: the germs' and the uvula's frames in the order they
 // first show, the blink and the cry, what each tool shows as it works (its
 // hint, its tray picture at work), the new teeth on offer and the water's levels.
-std::vector<std::string> picturesLater();
+std::vector<std::string> picturesLater(const ToolList& tools = dentistTools());
 
 }  // namespace dentist

@@ -7,11 +7,11 @@
 // numbers all tools share; the rows stand in Dentist_Tools.cpp next to the
 // steps they name. Places and offsets are design units.
 //
-// Adding a tool: a Tool number in Dentist_View.h (and kToolCount below), and
-// in Dentist_Tools.cpp its row, its step and its work spot; if it builds what
-// it treats, that build step and the list of its pictures in DentistPictures.
-// The tray, the touches, the hints, the pictures decoded ahead and the
-// automated players read the row.
+// Adding a tool: a Tool number in Dentist_View.h, and in Dentist_Tools.cpp
+// its row in the table, its step and its work spot; if it builds what it
+// treats, that build step and the list of its pictures. The scene is made with
+// a list of rows (the game's, or another for tests); the tray, the touches,
+// the hints, the pictures decoded ahead and the automated players read them.
 #pragma once
 #include <string>
 #include <vector>
@@ -88,9 +88,9 @@ struct ToolRow {
     bool quietsDrill;           // Play_My_All_Sounds clears Drill_Ready while it is in hand
     const char* workSchedule;   // what its step schedules; it stops when the tool goes back
     const char* hintPicture;    // nullptr: no hint
-    void (Dentist_View::*builtWith)();  // what it treats, built right after it; nullptr: nothing
+    void (*builtWith)(Dentist_View& view);         // what it treats, built right after it; nullptr: nothing
     std::vector<std::string> (*builtPictures)();  // the pictures builtWith makes, in its order
-    void (Dentist_View::*step)();       // its work on the mouth at every move
+    void (*step)(Dentist_View& view);              // its work on the mouth at every move
     PlayPart play;
 };
 
@@ -100,24 +100,18 @@ constexpr const char* kCutterShut = "Tooth_Cutter2.png";
 constexpr const char* kAreaPicture = "Color_Bottle_Color.png";
 constexpr const char* kGetWater = "Get_Water_In_Mouth";
 constexpr const char* kEmptyWater = "Water_Out_From_Mouth";
+constexpr const char* kDrillCavity = "Remove_Black_Mark";
 
-constexpr int kToolCount = 10;  // Dentist_View::Tool numbers 1 to 10
+// A table of tools, in tray order; the rows outlive every scene made with it.
+using ToolList = std::vector<const ToolRow*>;
 
-// The rows, kept with the steps they name in Dentist_Tools.cpp; they name
-// the scene's private steps, so the table is a friend of it.
-struct ToolTable {
-    static const ToolRow kRows[kToolCount];
-};
+// The game's ten tools (Dentist_View::Tool numbers 1 to 10), their rows kept
+// with the steps they name in Dentist_Tools.cpp.
+const ToolList& dentistTools();
 
-inline constexpr const ToolRow (&kTools)[kToolCount] = ToolTable::kRows;
-
-// The row whose key is `t`, or nullptr for NoTool and any number that names no tool.
-inline const ToolRow* rowOf(int t) {
-    for (const ToolRow& row : kTools) {
-        if (row.tool == t) return &row;
-    }
-    return nullptr;
-}
+// The row of `tools` whose key is `t`, or nullptr for NoTool and any number
+// that names no tool.
+const ToolRow* rowOf(int t, const ToolList& tools = dentistTools());
 
 constexpr const char* kTipPicture = "black-dot.png";
 constexpr float kTrayStartY = -130;    // design units: below the screen

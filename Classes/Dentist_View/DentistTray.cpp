@@ -45,6 +45,11 @@ void DentistTray::addXray(eng::Node& layer, const SceneLayout& layout) {
 void DentistTray::addTool(eng::Node& layer, const SceneLayout& layout, const dentist::ToolRow& row) {
     layout_ = &layout;
     const int t = row.tool;
+    rows_.push_back(&row);
+    if (t >= static_cast<int>(icon_.size())) {
+        for (auto* entries : {&icon_, &inUse_, &tip_, &area_}) entries->resize(t + 1);
+        loop_.resize(t + 1);
+    }
     const dentist::TrayPart& tray = row.tray;
     const bool slides = tray.slideDelay >= 0;
     eng::Sprite* icon = layout.placeSprite(
@@ -106,16 +111,16 @@ void DentistTray::addSpray(eng::Node& layer, const SceneLayout& layout) {
 }
 
 const eng::Sprite* DentistTray::grip(const dentist::ToolRow& row) const {
-    return row.tray.grip == dentist::Grip::TouchArea ? area_[row.tool] : icon_[row.tool];
+    return row.tray.grip == dentist::Grip::TouchArea ? Tool_Area(row.tool) : Tool_Icon(row.tool);
 }
 
 int DentistTray::toolUnder(eng::Vec2 window, bool& onTray) const {
     int picked = 0;
     onTray = false;
-    for (const dentist::ToolRow& row : dentist::kTools) {
-        if (!scene_geometry::boxHolds(grip(row), window)) continue;
-        picked = row.tool;
-        if (row.tray.grip == dentist::Grip::TrayPicture) onTray = true;
+    for (const dentist::ToolRow* row : rows_) {
+        if (!scene_geometry::boxHolds(grip(*row), window)) continue;
+        picked = row->tool;
+        if (row->tray.grip == dentist::Grip::TrayPicture) onTray = true;
     }
     return picked;
 }
@@ -147,7 +152,7 @@ void DentistTray::moveTip(const dentist::ToolRow& row, eng::Vec2 finger) {
 }
 
 void DentistTray::workDoneBy(int t) {
-    if (t >= 1 && t <= dentist::kToolCount) workDone_ |= uint64_t{1} << (t - 1);
+    if (t >= 1 && t <= kDoneBits && dentist::rowOf(t, rows_)) workDone_ |= uint64_t{1} << (t - 1);
 }
 
 void DentistTray::showSpray(eng::Vec2 at) {

@@ -1,7 +1,7 @@
-// DentistTray: what the player picks up in the dentist: the shelf, the ten
-// tools (each a tray picture, a picture in use, a tip whose box is its working
-// point and, for the shower and the saver, a hidden touch area; entries 1 to
-// 10 by tool number), the tool in hand and what the tools have done, the
+// DentistTray: what the player picks up in the dentist: the shelf, the tools
+// (each a tray picture, a picture in use, a tip whose box is its working
+// point and, for the shower and the saver, a hidden touch area; entries by
+// tool number), the tool in hand and what the tools have done, the
 // shower's spray and the x-ray viewer. Everything of a tool is read from its
 // row of the tool table. What a tool does to the mouth is the scene's; this
 // part builds, picks, carries and puts back.
@@ -11,6 +11,7 @@
 // in-use loops are also held here for the part's life.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "Dentist_View/DentistToolTable.h"
 #include "core/Action.h"
@@ -26,6 +27,8 @@ struct SceneLayout;
 
 class DentistTray {
 public:
+    static constexpr int kDoneBits = 64;  // tools 1 to 64 have a done flag
+
     // The parts are built in `layer`, laid out by `layout`, which must outlive the part.
     void addShelf(eng::Node& layer, const SceneLayout& layout);
     void addXray(eng::Node& layer, const SceneLayout& layout);
@@ -45,7 +48,8 @@ public:
     // The tray picture it had at work goes.
     void endWork(const dentist::ToolRow& row);
     void moveTip(const dentist::ToolRow& row, eng::Vec2 finger);
-    // Bit t - 1 of the done flags (nothing for a number that names no tool).
+    // Bit t - 1 of the done flags (nothing for a number that names no tool on
+    // the tray, or one past kDoneBits).
     void workDoneBy(int t);
     void setDrillReady(bool ready) { drillReady_ = ready; }
     // The spray shown at `at` (window points), hidden, or parked.
@@ -65,12 +69,15 @@ public:
     // germ, stain or cavity gone, a tooth replaced or joined, a red eye
     // cleared, the mouth filled to the brim, the mouth emptied after water).
     uint64_t Work_Done() const { return workDone_; }
-    eng::Sprite* Tool_Icon(int t) const { return icon_[t]; }
-    eng::Sprite* Tool_InUse(int t) const { return inUse_[t]; }
-    eng::Sprite* Tool_Tip(int t) const { return tip_[t]; }
-    eng::Sprite* Tool_Area(int t) const { return area_[t]; }
+    // Tool t's pictures (nullptr for a number no tool on the tray has).
+    eng::Sprite* Tool_Icon(int t) const { return entry(icon_, t); }
+    eng::Sprite* Tool_InUse(int t) const { return entry(inUse_, t); }
+    eng::Sprite* Tool_Tip(int t) const { return entry(tip_, t); }
+    eng::Sprite* Tool_Area(int t) const { return entry(area_, t); }
     // The in-use loop of a tool that has one (the cutter's jaws), else null.
-    eng::Action* Tool_Loop(int t) const { return loop_[t].get(); }
+    eng::Action* Tool_Loop(int t) const {
+        return t >= 0 && t < static_cast<int>(loop_.size()) ? loop_[t].get() : nullptr;
+    }
     bool Drill_Ready() const { return drillReady_; }
     eng::ParticleSystem* Water_Spray() const { return spray_; }
     eng::Sprite* Xray_Lens() const { return xrayLens_; }
@@ -78,20 +85,25 @@ public:
     bool Xray_Held() const { return xrayHeld_; }
 
 private:
-    static constexpr int kEntries = dentist::kToolCount + 1;  // index 0 unused
+    // The entry of tool t (nullptr for a number no tool on the tray has).
+    static eng::Sprite* entry(const std::vector<eng::Sprite*>& entries, int t) {
+        return t >= 0 && t < static_cast<int>(entries.size()) ? entries[t] : nullptr;
+    }
 
     const SceneLayout* layout_ = nullptr;
+    dentist::ToolList rows_;  // the tools on the tray, in the order they were added
     int selected_ = 0;
     uint64_t workDone_ = 0;
     bool drillReady_ = true;
     bool xrayHeld_ = false;
 
     eng::Sprite* shelf_ = nullptr;
-    eng::Sprite* icon_[kEntries] = {};
-    eng::Sprite* inUse_[kEntries] = {};
-    eng::Sprite* tip_[kEntries] = {};
-    eng::Sprite* area_[kEntries] = {};
-    eng::RefPtr<eng::Action> loop_[kEntries];
+    // By tool number, sized to the highest one added; entry 0 unused.
+    std::vector<eng::Sprite*> icon_;
+    std::vector<eng::Sprite*> inUse_;
+    std::vector<eng::Sprite*> tip_;
+    std::vector<eng::Sprite*> area_;
+    std::vector<eng::RefPtr<eng::Action>> loop_;
     eng::ParticleSystem* spray_ = nullptr;
     eng::RefPtr<eng::ParticleSystem> sprayKept_;
     eng::Sprite* xrayLens_ = nullptr;

@@ -1,9 +1,10 @@
-// Dentist_View: the tools. First the tool table, one row per tool (its shape
-// in DentistToolTable.h), then the tools at work: at every move the tool in
-// hand moves its tip, makes the patient cry when its row says it hurts, and
-// takes its own step on the mouth, the one its row names. Also the three
-// operations the steps schedule: the water in and out, and the drilled
-// cavity's fade.
+// Dentist_View: the tools. First what each tool would work on next and its
+// step, which asks the mouth (DentistTeeth), the face or the tray for its work
+// and marks the work it finished; then the tool table, one row per tool (its
+// shape in DentistToolTable.h) naming them; then the tools at work: at every
+// move the tool in hand moves its tip, makes the patient cry when its row says
+// it hurts, and takes its step. Also the three operations the steps
+// schedule: the water in and out, and the drilled cavity's fade.
 #include "Dentist_View.h"
 #include "Dentist_View/DentistPatientTable.h"
 #include "Dentist_View/DentistPictures.h"
@@ -14,15 +15,10 @@
 #include "media/Audio.h"
 #include "media/ParticleSystem.h"
 #include "media/Sprite.h"
-#include "services/Random.h"
 
 namespace {
 
 using scene_geometry::boxesMeet;
-
-uint8_t lowered(uint8_t opacity, int step) {
-    return opacity <= dentist::kGoneAtOrBelow ? 0 : static_cast<uint8_t>(opacity > step ? opacity - step : 0);
-}
 
 // The work spots: what each tool would work on next, the first still there.
 using Row = DentistTeeth::ToothRow;
@@ -32,9 +28,10 @@ bool inReach(const eng::Node* n) {
     return n && n->isVisible() && n->getOpacity() > 0 && n->getPositionX() < SceneLayout::kParkedX;
 }
 
-const eng::Node* firstInReach(eng::Sprite* const* pieces, int count) {
+// The first of the pieces 1..count of one kind, read through `piece`.
+const eng::Node* firstInReach(const DentistTeeth& teeth, eng::Sprite* (DentistTeeth::*piece)(int) const, int count) {
     for (int k = 1; k <= count; ++k) {
-        if (inReach(pieces[k])) return pieces[k];
+        if (inReach((teeth.*piece)(k))) return (teeth.*piece)(k);
     }
     return nullptr;
 }
@@ -43,7 +40,7 @@ const eng::Node* firstInReach(eng::Sprite* const* pieces, int count) {
 const eng::Node* firstTooth(const DentistTeeth& teeth, bool (*wanted)(const DentistTeeth&, Row, int)) {
     for (Row row : {DentistTeeth::Upper, DentistTeeth::Lower}) {
         for (int i = 1; i <= dentist::kTeeth; ++i) {
-            if (wanted(teeth, row, i)) return teeth.White_Tooth[row][i];
+            if (wanted(teeth, row, i)) return teeth.White_Tooth(row, i);
         }
     }
     return nullptr;
@@ -51,26 +48,30 @@ const eng::Node* firstTooth(const DentistTeeth& teeth, bool (*wanted)(const Dent
 
 const eng::Node* dirtyTooth(const Dentist_View& v) {
     return firstTooth(v.Teeth(), [](const DentistTeeth& t, Row row, int i) {
-        return t.White_Tooth[row][i]->isVisible() && t.White_Tooth[row][i]->getOpacity() < 255;
+        return t.White_Tooth(row, i)->isVisible() && t.White_Tooth(row, i)->getOpacity() < 255;
     });
 }
 
 const eng::Node* decayedTooth(const Dentist_View& v) {
     return firstTooth(v.Teeth(), [](const DentistTeeth& t, Row row, int i) {
-        return t.White_Tooth[row][i]->isVisible() && t.Gray_Tooth[row][i]->getOpacity() == 255;
+        return t.White_Tooth(row, i)->isVisible() && t.Gray_Tooth(row, i)->getOpacity() == 255;
     });
 }
 
-const eng::Node* germ(const Dentist_View& v) { return firstInReach(v.Teeth().Germ, dentist::kGerms); }
-const eng::Node* greenMark(const Dentist_View& v) { return firstInReach(v.Teeth().Green_Mark, dentist::kGreenMarks); }
-const eng::Node* yellowMark(const Dentist_View& v) {
-    return firstInReach(v.Teeth().Yellow_Mark, dentist::kYellowMarks);
+const eng::Node* germ(const Dentist_View& v) { return firstInReach(v.Teeth(), &DentistTeeth::Germ, dentist::kGerms); }
+const eng::Node* greenMark(const Dentist_View& v) {
+    return firstInReach(v.Teeth(), &DentistTeeth::Green_Mark, dentist::kGreenMarks);
 }
-const eng::Node* blackMark(const Dentist_View& v) { return firstInReach(v.Teeth().Black_Mark, dentist::kBlackMarks); }
+const eng::Node* yellowMark(const Dentist_View& v) {
+    return firstInReach(v.Teeth(), &DentistTeeth::Yellow_Mark, dentist::kYellowMarks);
+}
+const eng::Node* blackMark(const Dentist_View& v) {
+    return firstInReach(v.Teeth(), &DentistTeeth::Black_Mark, dentist::kBlackMarks);
+}
 
 const eng::Node* joinPoint(const Dentist_View& v) {
-    const int s = v.Teeth().Join_Step;
-    return s >= 1 && s <= dentist::kJoinPoints && inReach(v.Teeth().Join_Point[s]) ? v.Teeth().Join_Point[s] : nullptr;
+    const eng::Sprite* next = v.Teeth().Join_Point(v.Teeth().Join_Step());
+    return inReach(next) ? next : nullptr;
 }
 
 const eng::Node* redEye(const Dentist_View& v) {
@@ -80,11 +81,100 @@ const eng::Node* redEye(const Dentist_View& v) {
     return nullptr;
 }
 
+// The tools' steps: each asks the mouth, the face or the tray for its work at
+// every move, and marks the work it finished.
+using V = Dentist_View;
+
+void brushStep(V& v) {
+    if (v.Teeth().brush(v.Tray().Tool_Tip(V::ToothBrush))) v.Work_Done_By(V::ToothBrush);
+}
+
+void germsStep(V& v) {
+    if (v.Teeth().wipeGerms(v.Tray().Tool_Tip(V::GermsRemover))) v.Work_Done_By(V::GermsRemover);
+}
+
+void greenStep(V& v) {
+    if (v.Teeth().wipeGreenMarks(v.Tray().Tool_Tip(V::GreenMarkBrush))) v.Work_Done_By(V::GreenMarkBrush);
+}
+
+void cutterStep(V& v) {
+    DentistTeeth& teeth = v.Teeth();
+    teeth.clearPending();
+    eng::Sprite* cutter = v.Tray().Tool_InUse(V::ToothCutter);
+    for (int i = 1; i <= dentist::kTeeth; ++i) {
+        if (const eng::Sprite* marker = teeth.markUnder(v.Tray().Tool_Tip(V::ToothCutter), i)) {
+            const eng::Vec2 at = marker->getPosition();
+            cutter->setPosition(at.x, at.y - dentist::kCutterBelowMarker * v.Scale_Y);
+            cutter->stopAllActions();
+            cutter->setTexture(dentist::kCutterOpen);
+        } else if (teeth.loosenCutter()) {
+            cutter->stopAllActions();  // one loop at a time
+            cutter->runAction(v.Tray().Tool_Loop(V::ToothCutter));
+        }
+    }
+}
+
+void yellowStep(V& v) {
+    if (v.Teeth().scrape(v.Tray().Tool_Tip(V::YellowMarkRemover))) v.Work_Done_By(V::YellowMarkRemover);
+}
+
+void drillStep(V& v) {
+    const int j = v.Teeth().cavityUnder(v.Tray().Tool_Tip(V::BlackMarkDrill));
+    if (j == 0 || !v.Tray().Drill_Ready()) return;
+    v.Tray().setDrillReady(false);
+    v.Teeth().drillCavity(j);
+    v.unschedule(dentist::kDrillCavity);
+    v.schedule(dentist::kDrillCavity, [&v](float) { v.Remove_Black_Mark(); }, dentist::kDrillTickTime);
+}
+
+void joinerStep(V& v) {
+    if (v.Teeth().join(v.Tray().Tool_Tip(V::ToothJoiner)) == DentistTeeth::Joined::Whole) {
+        v.Work_Done_By(V::ToothJoiner);
+    }
+}
+
+void eyeDropStep(V& v) {
+    v.Face().showOpenEye();
+    const eng::Sprite* tip = v.Tray().Tool_Tip(V::EyeDropBottle);
+    for (eng::Sprite* redEye : {v.Face().Red_Eye_Left(), v.Face().Red_Eye_Right()}) {
+        if (boxesMeet(tip, redEye)) v.Drop_On_Red_Eye(V::EyeDropBottle, redEye, tip->getPosition());
+    }
+}
+
+void showerStep(V& v) {
+    const eng::Vec2 at = v.Design_Touch();
+    if (at.x < dentist::kShowerMaxX && at.y < dentist::kShowerMaxY) {
+        v.Tray().Tool_InUse(V::WaterShower)->setPosition(v.Touch_Point());
+        if (dentist::kSprayRegion.contains(at)) {
+            v.Tray().showSpray(v.Touch_Point() + v.design(dentist::kSprayOffset));
+        } else {
+            v.Tray().hideSpray();
+        }
+    }
+    v.Run_Water(dentist::kGetWater, dentist::kFillRegion.contains(at), &V::Get_Water_In_Mouth);
+}
+
+void saverStep(V& v) {
+    const eng::Vec2 at = v.Design_Touch();
+    if (at.x > dentist::kSaverMinX && at.y < dentist::kSaverMaxY) {
+        v.Tray().Tool_InUse(V::WaterSaver)->setPosition(v.Touch_Point());
+    }
+    v.Run_Water(dentist::kEmptyWater, dentist::kEmptyRegion.contains(at), &V::Water_Out_From_Mouth);
+}
+
+// What the tools build with them.
+void addGreenMarks(V& v) { v.Teeth().addGreenMarks(); }
+void addMarkersAndChoices(V& v) { v.Teeth().addMarkersAndChoices(); }
+void addYellowMarks(V& v) { v.Teeth().addYellowMarks(); }
+void addBlackMarks(V& v) { v.Teeth().addBlackMarks(); }
+void addJoinAndBrokenTooth(V& v) { v.Teeth().addJoinAndBrokenTooth(); }
+void addSpray(V& v) { v.Tray().addSpray(v, v); }
+
 }  // namespace
 
 namespace dentist {
 
-using V = Dentist_View;
+namespace {
 
 // One row per tool, in tool order; each names the step below it works with.
 //   tool
@@ -99,204 +189,93 @@ using V = Dentist_View;
 // after the lift, the joiner takes one point at a time, the eye clears 2 s
 // after the drop. The shower sprays and fills the mouth from its finger, the
 // saver empties it from its own.
-const ToolRow ToolTable::kRows[kToolCount] = {
+const ToolRow kRows[] = {
     {V::ToothBrush,
      {"Tooth Brush1.png", {85, 130}, 0.5f, 0, nullptr, Grip::TrayPicture, {}},
      {"Tooth Brush2.png", 0, {0, 0}, Carry::Finger, {}},
      {TipSize::Layout, 1, {30, 200}, true},
-     false, true, nullptr, "hint8.png", nullptr, nullptr, &V::Brush_Step,
+     false, true, nullptr, "hint8.png", nullptr, nullptr, brushStep,
      {5.5f, false, {}, dirtyTooth}},
     {V::GermsRemover,
      {"Germs Remover.png", {160, 130}, 1.0f, 0, nullptr, Grip::TrayPicture, {}},
      {"Germs Remover.png", -45, {0, 0}, Carry::Finger, {}},
      {TipSize::Layout, 1, {-125, 150}, true},
-     false, true, nullptr, "Hint_Image7.png", nullptr, nullptr, &V::Germs_Step,
+     false, true, nullptr, "Hint_Image7.png", nullptr, nullptr, germsStep,
      {13.0f, false, {}, germ}},
     {V::GreenMarkBrush,
      {"Green Mark Brush.png", {220, 130}, 1.5f, 0, nullptr, Grip::TrayPicture, {}},
      {"Green Mark Brush1.png", 0, {0, 0}, Carry::Finger, {}},
      {TipSize::Mean, 0.5f, {15, 180}, true},
-     false, false, nullptr, "Hint_Image5.png", &V::Build_Green_Marks, greenMarkPictures, &V::Green_Step,
+     false, false, nullptr, "Hint_Image5.png", addGreenMarks, greenMarkPictures, greenStep,
      {5.5f, false, {}, greenMark}},
     {V::ToothCutter,
      {"Tooth_Cutter1.png", {320, 130}, 2.0f, 0, nullptr, Grip::TrayPicture, {}},
      {"Tooth_Cutter2.png", 0, {0.5f, 0}, Carry::Finger, {kCutterOpen, kCutterShut}},
      {TipSize::Cutter, 1, {0, 130}, true},
-     true, false, nullptr, "Hint_Image2.png", &V::Build_Markers_And_Choices, cutterPictures, &V::Cutter_Step,
+     true, false, nullptr, "Hint_Image2.png", addMarkersAndChoices, cutterPictures, cutterStep,
      {0.5f, false, {}, decayedTooth}},
     {V::YellowMarkRemover,
      {"Yellow_Mark_Remover.png", {400, 130}, 2.5f, 0, nullptr, Grip::TrayPicture, {}},
      {"Yellow_Mark_Remover.png", 0, {0.5f, 0}, Carry::FingerTilted, {}},
      {TipSize::Mean, 0.3f, {-148, 120}, true},
-     false, false, nullptr, "Hint_Image3.png", &V::Build_Yellow_Marks, yellowMarkPictures, &V::Yellow_Step,
+     false, false, nullptr, "Hint_Image3.png", addYellowMarks, yellowMarkPictures, yellowStep,
      {5.8f, false, {}, yellowMark}},
     {V::BlackMarkDrill,
      {"Black Mark Drill.png", {500, 130}, 3.0f, 0, nullptr, Grip::TrayPicture, {}},
      {"Black Mark Drill.png", 0, {0.5f, 0}, Carry::FingerTilted, {}},
      {TipSize::Mean, 0.3f, {-148, 120}, true},
-     true, false, nullptr, "Hint_Image6.png", &V::Build_Black_Marks, blackMarkPictures, &V::Drill_Step,
+     true, false, nullptr, "Hint_Image6.png", addBlackMarks, blackMarkPictures, drillStep,
      {1.0f, false, {}, blackMark}},
     {V::ToothJoiner,
      {"Tooth Joiner.png", {600, 130}, 3.5f, 0, nullptr, Grip::TrayPicture, {}},
      {"Tooth Joiner.png", 0, {0.5f, 0}, Carry::FingerTilted, {}},
      {TipSize::Mean, 0.2f, {-148, 145}, true},
-     true, true, nullptr, "Hint_Image8.png", &V::Build_Join_And_Broken_Tooth, joinPictures, &V::Joiner_Step,
+     true, true, nullptr, "Hint_Image8.png", addJoinAndBrokenTooth, joinPictures, joinerStep,
      {0.5f, false, {}, joinPoint}},
     {V::EyeDropBottle,
      {"Blood_Bottle1.png", {700, 130}, 4.0f, 0, "Blood_Bottle2.png", Grip::TrayPicture, {}},
      {"Blood Brush.png", 0, {1, 1}, Carry::Finger, {}},
      {TipSize::Mean, 0.5f, {-80, -80}, true},
-     false, false, nullptr, "hint7.png", nullptr, nullptr, &V::Eye_Drop_Step,
+     false, false, nullptr, "hint7.png", nullptr, nullptr, eyeDropStep,
      {0.5f, false, {}, redEye}},
     {V::WaterShower,
      {"Water_Shower.png", {-20, 118}, kFixed, 25, nullptr, Grip::TouchArea, {32, 387}},
      {"Water_Shower.png", 0, {0.3f, 0.85f}, Carry::OwnStep, {}},
      {TipSize::Mean, 0.5f, {0, 0}, false},
-     false, true, kGetWater, nullptr, &V::Add_Spray, sprayPictures, &V::Shower_Step,
+     false, true, kGetWater, nullptr, addSpray, sprayPictures, showerStep,
      {5.5f, true, {300, 420}, nullptr}},
     {V::WaterSaver,
      {"Water_Saver.png", {762, 82}, kFixed, 0, nullptr, Grip::TouchArea, {705, 332}},
      {"Water_Saver.png", 0, {0.3f, 0.95f}, Carry::OwnStep, {}},
      {TipSize::Mean, 0.5f, {0, 0}, false},
-     false, true, kEmptyWater, nullptr, nullptr, nullptr, &V::Saver_Step,
+     false, true, kEmptyWater, nullptr, nullptr, nullptr, saverStep,
      {5.5f, true, {450, 500}, nullptr}},
 };
+
+}  // namespace
+
+const ToolList& dentistTools() {
+    static const ToolList kTools = [] {
+        ToolList tools;
+        for (const ToolRow& row : kRows) tools.push_back(&row);
+        return tools;
+    }();
+    return kTools;
+}
+
+const ToolRow* rowOf(int t, const ToolList& tools) {
+    for (const ToolRow* row : tools) {
+        if (row->tool == t) return row;
+    }
+    return nullptr;
+}
 
 }  // namespace dentist
 
 void Dentist_View::Work_Tool(const dentist::ToolRow& row) {
     if (row.tip.moves) tray_.moveTip(row, touch_);
     if (row.painful) Crying_Check();
-    (this->*row.step)();
-}
-
-void Dentist_View::Brush_Step() {
-    const eng::Sprite* tip = tray_.Tool_Tip(ToothBrush);
-    for (int i = 1; i <= dentist::kTeeth; ++i) {
-        // One row a move: the upper tooth wins over the lower one at the same index.
-        eng::Sprite* tooth = boxesMeet(tip, teeth_.White_Tooth[Upper][i])   ? teeth_.White_Tooth[Upper][i]
-                             : boxesMeet(tip, teeth_.White_Tooth[Lower][i]) ? teeth_.White_Tooth[Lower][i]
-                                                                            : nullptr;
-        if (tooth && tooth->getOpacity() < 255) {
-            const int brushed = tooth->getOpacity() + dentist::kBrushStep;
-            tooth->setOpacity(static_cast<uint8_t>(brushed > 255 ? 255 : brushed));
-            if (tooth->getOpacity() == 255) Work_Done_By(ToothBrush);
-        }
-    }
-}
-
-void Dentist_View::Germs_Step() { Wipe_Off(GermsRemover, teeth_.Germ, dentist::kGerms, dentist::kGermStep); }
-
-void Dentist_View::Green_Step() {
-    Wipe_Off(GreenMarkBrush, teeth_.Green_Mark, dentist::kGreenMarks, dentist::kGreenStep);
-}
-
-void Dentist_View::Wipe_Off(int t, eng::Sprite* const* pieces, int count, int step) {
-    for (int k = 1; k <= count; ++k) {
-        eng::Sprite* piece = pieces[k];
-        if (!boxesMeet(tray_.Tool_Tip(t), piece) || piece->getOpacity() == 0) continue;
-        piece->setOpacity(lowered(piece->getOpacity(), step));
-        if (piece->getOpacity() == 0) Work_Done_By(t);
-    }
-}
-
-void Dentist_View::Cutter_Step() {
-    teeth_.Pending_Upper = 0;
-    teeth_.Pending_Lower = 0;
-    eng::Sprite* cutter = tray_.Tool_InUse(ToothCutter);
-    for (int i = 1; i <= dentist::kTeeth; ++i) {
-        const bool upper = boxesMeet(tray_.Tool_Tip(ToothCutter), teeth_.Tooth_Marker[Upper][i]);
-        if (upper || boxesMeet(tray_.Tool_Tip(ToothCutter), teeth_.Tooth_Marker[Lower][i])) {
-            const ToothRow row = upper ? Upper : Lower;
-            teeth_.Cutter_Snapped = true;
-            teeth_.Pending_Upper = row == Upper ? i : 0;
-            teeth_.Pending_Lower = row == Lower ? i : 0;
-            const eng::Vec2 marker = teeth_.Tooth_Marker[row][i]->getPosition();
-            cutter->setPosition(marker.x, marker.y - dentist::kCutterBelowMarker * Scale_Y);
-            cutter->stopAllActions();
-            cutter->setTexture(dentist::kCutterOpen);
-        } else if (teeth_.Cutter_Snapped) {
-            cutter->stopAllActions();  // one loop at a time
-            cutter->runAction(tray_.Tool_Loop(ToothCutter));
-            teeth_.Cutter_Snapped = false;
-        }
-    }
-}
-
-void Dentist_View::Yellow_Step() {
-    for (int k = 1; k <= dentist::kYellowMarks; ++k) {
-        eng::Sprite* mark = teeth_.Yellow_Mark[k];
-        if (!boxesMeet(tray_.Tool_Tip(YellowMarkRemover), mark)) continue;
-        if (mark->getOpacity() > dentist::kYellowBreaksAtOrBelow) {
-            mark->setOpacity(static_cast<uint8_t>(mark->getOpacity() - dentist::kYellowStep));
-        } else {
-            Break_Yellow_Mark(mark);
-        }
-    }
-}
-
-void Dentist_View::Break_Yellow_Mark(eng::Sprite* mark) {
-    for (int k = 1; k <= dentist::kYellowDebris; ++k) {
-        eng::Sprite* piece = teeth_.Yellow_Debris[k];
-        piece->stopAllActions();  // a piece still flying from an earlier stain starts again
-        piece->setPosition(mark->getPosition());
-        const float landX = static_cast<float>(eng::Random::instance().next() % dentist::kDebrisXModulo);
-        const float height = static_cast<float>(eng::Random::instance().next() % dentist::kDebrisHeightModulo);
-        piece->runAction(eng::JumpTo::create(dentist::kDebrisFlightTime, design(landX, dentist::kDebrisLandY),
-                                             height * Scale_Y, 1));
-    }
-    mark->setPosition(parked());
-    Work_Done_By(YellowMarkRemover);
-}
-
-void Dentist_View::Drill_Step() {
-    for (int j = 1; j <= dentist::kBlackMarks; ++j) {
-        if (!boxesMeet(tray_.Tool_Tip(BlackMarkDrill), teeth_.Black_Mark[j]) || !tray_.Drill_Ready()) continue;
-        tray_.setDrillReady(false);
-        teeth_.Black_Mark_Index = j;
-        unschedule("Remove_Black_Mark");
-        schedule("Remove_Black_Mark", [this](float) { Remove_Black_Mark(); }, dentist::kDrillTickTime);
-    }
-}
-
-void Dentist_View::Joiner_Step() {
-    const int s = teeth_.Join_Step;
-    if (s < 1 || s > dentist::kJoinPoints || !boxesMeet(tray_.Tool_Tip(ToothJoiner), teeth_.Join_Point[s])) return;
-    teeth_.Join_Point[s]->setPosition(parked());
-    if (s < dentist::kJoinPoints) {
-        teeth_.Join_Point[s + 1]->setVisible(true);
-        teeth_.Join_Step = s + 1;
-    } else {
-        Repair_Broken_Tooth();
-        Work_Done_By(ToothJoiner);
-    }
-}
-
-void Dentist_View::Eye_Drop_Step() {
-    face_.showOpenEye();
-    const eng::Sprite* tip = tray_.Tool_Tip(EyeDropBottle);
-    for (eng::Sprite* redEye : {face_.Red_Eye_Left(), face_.Red_Eye_Right()}) {
-        if (boxesMeet(tip, redEye)) Drop_On_Red_Eye(redEye, tip->getPosition());
-    }
-}
-
-void Dentist_View::Shower_Step() {
-    const eng::Vec2 at = Design_Touch();
-    if (at.x < dentist::kShowerMaxX && at.y < dentist::kShowerMaxY) {
-        tray_.Tool_InUse(WaterShower)->setPosition(touch_);
-        if (dentist::kSprayRegion.contains(at)) {
-            tray_.showSpray(touch_ + design(dentist::kSprayOffset));
-        } else {
-            tray_.hideSpray();
-        }
-    }
-    Run_Water(dentist::kGetWater, dentist::kFillRegion.contains(at), &Dentist_View::Get_Water_In_Mouth);
-}
-
-void Dentist_View::Saver_Step() {
-    const eng::Vec2 at = Design_Touch();
-    if (at.x > dentist::kSaverMinX && at.y < dentist::kSaverMaxY) tray_.Tool_InUse(WaterSaver)->setPosition(touch_);
-    Run_Water(dentist::kEmptyWater, dentist::kEmptyRegion.contains(at), &Dentist_View::Water_Out_From_Mouth);
+    row.step(*this);
 }
 
 void Dentist_View::Run_Water(const char* key, bool on, void (Dentist_View::*step)()) {
@@ -312,39 +291,31 @@ void Dentist_View::Crying_Check() {
 }
 
 void Dentist_View::Get_Water_In_Mouth() {
-    if (teeth_.Water_Level >= dentist::kWaterLevels) {
+    if (teeth_.Water_Level() >= dentist::kWaterLevels) {
         unschedule(dentist::kGetWater);
         return;
     }
-    ++teeth_.Water_Level;
-    Show_Water_Level();
-    if (teeth_.Water_Level == dentist::kWaterLevels) Work_Done_By(WaterShower);
+    if (teeth_.raiseWater()) Work_Done_By(WaterShower);
 }
 
 void Dentist_View::Water_Out_From_Mouth() {
     // At level 1 it keeps running, showing the empty mouth, until the touch
     // ends or the saver leaves the mouth.
-    if (teeth_.Water_Level > 1) {
-        --teeth_.Water_Level;
-        if (teeth_.Water_Level == 1) Work_Done_By(WaterSaver);
-    }
-    Show_Water_Level();
+    if (teeth_.lowerWater()) Work_Done_By(WaterSaver);
 }
 
 void Dentist_View::Remove_Black_Mark() {
-    if (teeth_.Black_Mark_Index < 1 || teeth_.Black_Mark_Index > dentist::kBlackMarks) {
-        unschedule("Remove_Black_Mark");
-        return;
-    }
-    eng::Sprite* cavity = teeth_.Black_Mark[teeth_.Black_Mark_Index];
-    if (cavity->getOpacity() <= dentist::kGoneAtOrBelow) {
-        cavity->setOpacity(0);
-        cavity->setPosition(parked());
+    switch (teeth_.drill()) {
+    case DentistTeeth::Drilled::NoCavity:
+        unschedule(dentist::kDrillCavity);
+        break;
+    case DentistTeeth::Drilled::Gone:
         Work_Done_By(BlackMarkDrill);
-        unschedule("Remove_Black_Mark");
+        unschedule(dentist::kDrillCavity);
         eng::Audio::current().stopAllEffects();
         tray_.setDrillReady(true);
-        return;
+        break;
+    case DentistTeeth::Drilled::Fading:
+        break;
     }
-    cavity->setOpacity(lowered(cavity->getOpacity(), dentist::kDrillStep));
 }

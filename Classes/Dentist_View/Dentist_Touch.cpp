@@ -16,21 +16,14 @@ void Dentist_View::xtTouchesBegan(const eng::TouchSet& touches, eng::Event*) {
 
     bool onTray = false;
     const int picked = tray_.toolUnder(touch_, onTray);
-    if (onTray) Hide_Choices();
+    if (onTray) teeth_.hideChoices();
     if (picked != NoTool) {
         // A second finger can pick a tool while another is out: that one goes back first.
         if (tray_.Selected_Tool() != NoTool) Put_Tool_Back(tray_.Selected_Tool());
         tray_.select(picked);
     }
 
-    // The offer replaces the pending tooth of either row.
-    auto choose = [this](ToothRow row, int pending) {
-        for (int k = 1; k <= dentist::kChoices; ++k) {
-            if (scene_geometry::boxHolds(teeth_.Replacement_Choice[k], touch_)) Replace_Tooth(row, pending, k);
-        }
-    };
-    if (teeth_.Pending_Lower == 0) choose(Upper, teeth_.Pending_Upper);
-    if (teeth_.Pending_Upper == 0) choose(Lower, teeth_.Pending_Lower);
+    if (teeth_.chooseAt(touch_)) Work_Done_By(ToothCutter);
 
     tray_.grabXray(touch_);
 }
@@ -42,7 +35,7 @@ void Dentist_View::xtTouchesMoved(const eng::TouchSet& touches, eng::Event*) {
     EyeMove_Animation_Start(touch_);
 
     const eng::Vec2 at = Design_Touch();
-    if (const dentist::ToolRow* row = dentist::rowOf(tray_.Selected_Tool())) {
+    if (const dentist::ToolRow* row = Tool_Row(tray_.Selected_Tool())) {
         if (at.y > dentist::kTrayLine) tray_.carry(*row, touch_);
         Work_Tool(*row);
     }
@@ -55,11 +48,11 @@ void Dentist_View::xtTouchesEnded(const eng::TouchSet& touches, eng::Event*) {
 
     tray_.sendXrayHome();
 
-    if ((teeth_.Pending_Upper != 0) != (teeth_.Pending_Lower != 0)) Show_Choices();
+    if (teeth_.onePending()) teeth_.showChoices();
 
     if (tray_.Selected_Tool() != NoTool) Put_Tool_Back(tray_.Selected_Tool());
     tray_.parkSpray();
-    for (const dentist::ToolRow& row : dentist::kTools) Stop_Work(row);
+    for (const dentist::ToolRow* row : tools_) Stop_Work(*row);
     tray_.select(NoTool);
 
     End_Crying();

@@ -16,25 +16,21 @@
 #include "media/Animate.h"
 #include "media/Sprite.h"
 
-namespace {
-
-namespace depth = dentist::depth;
-
-constexpr eng::Vec2 kWaterAt{382, 424};       // design units
-constexpr eng::Vec2 kTeethFrameAt{383, 458};  // design units
-
-}  // namespace
-
 eng::Scene* Dentist_View::scene() { return sceneHolding(create()); }
 
 Dentist_View* Dentist_View::create() { return initialisedOrNothing(new Dentist_View()); }
 
+eng::Scene* Dentist_View::sceneWithTools(dentist::ToolList tools) {
+    return sceneHolding(createWithTools(std::move(tools)));
+}
+
+Dentist_View* Dentist_View::createWithTools(dentist::ToolList tools) {
+    return initialisedOrNothing(new Dentist_View(std::move(tools)));
+}
+
 bool Dentist_View::init() {
     if (!Department_Begin()) return false;
     demoClass::ShowFullScreenAd();
-
-    teeth_.Cutter_Snapped = true;
-    teeth_.Join_Step = 1;
 
     Department_Room();
     face_.build(*this, *this, Patient_Selection_Global);
@@ -44,13 +40,13 @@ bool Dentist_View::init() {
     tray_.addShelf(*this, *this);
     Department_Home_Button();
 
-    Build_Teeth();
+    teeth_.addTeeth();
     // Each tool, then what it treats.
-    for (const dentist::ToolRow& row : dentist::kTools) {
-        tray_.addTool(*this, *this, row);
-        if (row.builtWith) (this->*row.builtWith)();
+    for (const dentist::ToolRow* row : tools_) {
+        tray_.addTool(*this, *this, *row);
+        if (row->builtWith) row->builtWith(*this);
     }
-    Build_Germs();
+    teeth_.addGerms();
 
     schedule("tounge_animation", [this](float) { tounge_animation(); }, dentist::kTongueEvery);
     schedule("Eye_Animation_Normal", [this](float) { Eye_Animation_Normal(); }, dentist::kFirstBlinkEvery);
@@ -67,9 +63,7 @@ void Dentist_View::Build_Mouth_Pieces() {
 
     tray_.addXray(*this, *this);
 
-    teeth_.Water_Level = 1;
-    teeth_.Water_Sprite = placeSprite(*this, dentist::numbered(dentist::kWaterPicture, teeth_.Water_Level), kWaterAt);
-    teeth_.Teeth_Frame_Sprite = placeSprite(*this, dentist::kTeethFramePicture, kTeethFrameAt);
+    teeth_.addWater(*this, *this);
 
     face_.addUvula(*this);
 }

@@ -109,22 +109,22 @@ TEST(DentistMouth, TheSceneShowsTheDrawOfItsSeed) {
         const DentistMouth expected = DentistMouth::draw([] { return eng::Random::instance().next(); });
         Dentist_View* view = dentist_test::openDentist(session, 1 + seed % 6, seed, false);
         ASSERT_NE(view, nullptr);
-        const DentistMouth& m = view->Teeth().Mouth_Drawn;
+        const DentistMouth& m = view->Teeth().Mouth_Drawn();
         for (int row = 0; row < 2; ++row) {
             for (int i = 1; i <= 9; ++i) {
                 EXPECT_EQ(m.clean[row][i], expected.clean[row][i]);
                 EXPECT_EQ(m.decayed[row][i], expected.decayed[row][i]);
-                EXPECT_EQ(view->Teeth().White_Tooth[row][i]->getOpacity(), expected.clean[row][i] ? 255 : 0);
-                EXPECT_EQ(view->Teeth().Gray_Tooth[row][i]->getOpacity(), expected.decayed[row][i] ? 255 : 0);
-                EXPECT_EQ(view->Teeth().Brown_Tooth[row][i]->getOpacity(), 255);
-                EXPECT_EQ(view->Teeth().Gray_Tooth[row][i]->getZOrder(), 10);
+                EXPECT_EQ(view->Teeth().White_Tooth(row, i)->getOpacity(), expected.clean[row][i] ? 255 : 0);
+                EXPECT_EQ(view->Teeth().Gray_Tooth(row, i)->getOpacity(), expected.decayed[row][i] ? 255 : 0);
+                EXPECT_EQ(view->Teeth().Brown_Tooth(row, i)->getOpacity(), 255);
+                EXPECT_EQ(view->Teeth().Gray_Tooth(row, i)->getZOrder(), 10);
             }
         }
         // Stains: exactly the ones of the drawn layout are placed.
         int placedGreen = 0, placedYellow = 0, placedBlack = 0;
-        for (int k = 1; k <= 5; ++k) placedGreen += dentist_test::isParked(view->Teeth().Green_Mark[k]) ? 0 : 1;
-        for (int k = 1; k <= 4; ++k) placedYellow += dentist_test::isParked(view->Teeth().Yellow_Mark[k]) ? 0 : 1;
-        for (int k = 1; k <= 6; ++k) placedBlack += dentist_test::isParked(view->Teeth().Black_Mark[k]) ? 0 : 1;
+        for (int k = 1; k <= 5; ++k) placedGreen += dentist_test::isParked(view->Teeth().Green_Mark(k)) ? 0 : 1;
+        for (int k = 1; k <= 4; ++k) placedYellow += dentist_test::isParked(view->Teeth().Yellow_Mark(k)) ? 0 : 1;
+        for (int k = 1; k <= 6; ++k) placedBlack += dentist_test::isParked(view->Teeth().Black_Mark(k)) ? 0 : 1;
         auto count = [](const dentist::MarkLayout& layout) {
             int n = 0;
             for (const dentist::MarkPlace& p : layout) n += p.mark != 0 ? 1 : 0;
@@ -135,20 +135,20 @@ TEST(DentistMouth, TheSceneShowsTheDrawOfItsSeed) {
         EXPECT_EQ(placedBlack, expected.hasBlack() ? count(dentist::kBlackLayout[expected.blackLayout]) : 0);
         // Germs 1, 5, 6 sit on their white teeth; 2 to 4 stay away.
         for (const DentistMouth::GermSeat& seat : expected.germs) {
-            EXPECT_EQ(view->Teeth().Germ[seat.germ]->getPosition(),
-                      view->Teeth().White_Tooth[seat.row][seat.index]->getPosition());
-            EXPECT_GT(view->Teeth().Germ[seat.germ]->numberOfRunningActions(), 0u);
+            EXPECT_EQ(view->Teeth().Germ(seat.germ)->getPosition(),
+                      view->Teeth().White_Tooth(seat.row, seat.index)->getPosition());
+            EXPECT_GT(view->Teeth().Germ(seat.germ)->numberOfRunningActions(), 0u);
         }
-        for (int g = 2; g <= 4; ++g) EXPECT_TRUE(dentist_test::isParked(view->Teeth().Germ[g]));
+        for (int g = 2; g <= 4; ++g) EXPECT_TRUE(dentist_test::isParked(view->Teeth().Germ(g)));
         // The broken tooth's three layers show the cracked pictures; join point 1 is out.
         const int row = expected.brokenRow(), i = expected.brokenIndex();
-        EXPECT_EQ(view->Teeth().Broken_Tooth, expected.brokenTooth);
-        EXPECT_EQ(view->Teeth().Brown_Tooth[row][i]->fileName(), "Broken_Brown_Teeth" + std::to_string(i) + ".png");
-        EXPECT_EQ(view->Teeth().White_Tooth[row][i]->fileName(), "Broken_White_Teeth" + std::to_string(i) + ".png");
-        EXPECT_EQ(view->Teeth().Gray_Tooth[row][i]->fileName(), "Broken_Gray_Teeth" + std::to_string(i) + ".png");
-        EXPECT_TRUE(view->Teeth().Join_Point[1]->isVisible());
-        EXPECT_FALSE(view->Teeth().Join_Point[2]->isVisible());
-        EXPECT_EQ(view->Teeth().Join_Step, 1);
+        EXPECT_EQ(view->Teeth().Broken_Tooth(), expected.brokenTooth);
+        EXPECT_EQ(view->Teeth().Brown_Tooth(row, i)->fileName(), "Broken_Brown_Teeth" + std::to_string(i) + ".png");
+        EXPECT_EQ(view->Teeth().White_Tooth(row, i)->fileName(), "Broken_White_Teeth" + std::to_string(i) + ".png");
+        EXPECT_EQ(view->Teeth().Gray_Tooth(row, i)->fileName(), "Broken_Gray_Teeth" + std::to_string(i) + ".png");
+        EXPECT_TRUE(view->Teeth().Join_Point(1)->isVisible());
+        EXPECT_FALSE(view->Teeth().Join_Point(2)->isVisible());
+        EXPECT_EQ(view->Teeth().Join_Step(), 1);
     }
     EXPECT_EQ(dentist_test::traceOf(session, "texture-missing"), std::vector<std::string>{});
 }

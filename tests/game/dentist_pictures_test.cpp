@@ -62,12 +62,13 @@ TEST(DentistPictures, TheListsHoldWhatEveryToolShowsAtWork) {
         Department_Selection_Global = 3;
         const Dentist_View* view = openDentist(session, patient, 1);
         ASSERT_NE(view, nullptr);
-        for (const dentist::ToolRow& row : dentist::kTools) {
+        for (const dentist::ToolRow* tool : dentist::dentistTools()) {
+            const dentist::ToolRow& row = *tool;
             // Where an automated player works the tool, as long as it holds it.
             const eng::Node* spot = view->Work_Spot(row.tool);
             const eng::Vec2 target = row.play.fixedFinger ? row.play.finger
                                      : spot               ? designOf(spot)
-                                                          : designOf(view->Teeth().Teeth_Frame_Sprite);
+                                                          : designOf(view->Teeth().Teeth_Frame_Sprite());
             useTool(session, row.tool, {target}, static_cast<int>(row.play.hold * 10));
             if (row.tool == Dentist_View::ToothCutter) {
                 session.tap(285, 699);  // new tooth 1

@@ -52,14 +52,14 @@ TEST(DentistScene, DepthsTrayAndViewer) {
         {v->Background_Sprite, 0},
         {v->Face().Body_Sprite(), 0},
         {v->Face().Tongue_Sprite(), 0},
-        {v->Teeth().Water_Sprite, 0},
+        {v->Teeth().Water_Sprite(), 0},
         {v->Tray().Shelf_Sprite(), 0},
-        {v->Teeth().White_Tooth[1][9], 10},
-        {v->Teeth().Green_Mark[1], 11},
-        {v->Teeth().Black_Mark[1], 12},
-        {v->Teeth().Join_Point[1], 12},
-        {v->Teeth().Yellow_Mark[1], 13},
-        {v->Teeth().Germ[1], 13},
+        {v->Teeth().White_Tooth(1, 9), 10},
+        {v->Teeth().Green_Mark(1), 11},
+        {v->Teeth().Black_Mark(1), 12},
+        {v->Teeth().Join_Point(1), 12},
+        {v->Teeth().Yellow_Mark(1), 13},
+        {v->Teeth().Germ(1), 13},
         {v->Tray().Tool_Icon(1), 15},
         {v->Face().Hint_Sprite(), 15},
         {v->Tray().Xray_Lens(), 23},
@@ -67,11 +67,11 @@ TEST(DentistScene, DepthsTrayAndViewer) {
         {v->Tray().Tool_InUse(4), 25},
         {v->Face().Eye_Drop_Sprite(), 25},
         {v->Tray().Water_Spray(), 25},
-        {v->Teeth().Replacement_Backdrop, 28},
-        {v->Teeth().Replacement_Choice[8], 30},
+        {v->Teeth().Replacement_Backdrop(), 28},
+        {v->Teeth().Replacement_Choice(8), 30},
         {v->Tray().Tool_Tip(10), 50},
-        {v->Teeth().Tooth_Marker[0][1], 50},
-        {v->Teeth().Yellow_Debris[5], 50},
+        {v->Teeth().Tooth_Marker(0, 1), 50},
+        {v->Teeth().Yellow_Debris(5), 50},
         {v->Shower_Area(), 50},
         {v->Saver_Area(), 50},
         {v->Home_Menu, 50},
@@ -109,11 +109,13 @@ TEST(DentistScene, DepthsTrayAndViewer) {
 // touch on each row's grip (tray picture or touch area) picks that tool and
 // carries its in-use picture off the tray at the first move above the line.
 TEST(DentistScene, EveryToolHasOneRowAndItsGripPicksIt) {
+    const int tools = static_cast<int>(dentist::dentistTools().size());
+    ASSERT_EQ(tools, 10);
     EXPECT_EQ(dentist::rowOf(V::NoTool), nullptr);
-    EXPECT_EQ(dentist::rowOf(V::kTools + 1), nullptr);
-    for (int t = 1; t <= V::kTools; ++t) {
+    EXPECT_EQ(dentist::rowOf(tools + 1), nullptr);
+    for (int t = 1; t <= tools; ++t) {
         int rows = 0;
-        for (const dentist::ToolRow& row : dentist::kTools) rows += row.tool == t;
+        for (const dentist::ToolRow* row : dentist::dentistTools()) rows += row->tool == t;
         EXPECT_EQ(rows, 1) << t;
         ASSERT_NE(dentist::rowOf(t), nullptr) << t;
         EXPECT_NE(dentist::rowOf(t)->step, nullptr) << t;
@@ -123,7 +125,7 @@ TEST(DentistScene, EveryToolHasOneRowAndItsGripPicksIt) {
     session.launch();
     session.frame();
     V* v = dentist_test::openDentist(session, 2, 1);
-    for (int t = 1; t <= V::kTools; ++t) {
+    for (int t = 1; t <= tools; ++t) {
         SCOPED_TRACE(t);
         dentist_test::pick(session, t);
         EXPECT_EQ(v->Selected_Tool(), t);

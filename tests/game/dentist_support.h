@@ -46,26 +46,34 @@ inline Dentist_View* runningDentist() {
     return nullptr;
 }
 
-// Replaces the running scene with a new dentist for `patient`, its mouth drawn
-// from a random source seeded with `seed`, and waits for the tray to settle.
-inline Dentist_View* openDentist(HeadlessSession& session, int patient, uint32_t seed, bool settle = true) {
+// Replaces the running scene with a new dentist for `patient` (with the
+// game's tools, or `tools`), its mouth drawn from a random source seeded with
+// `seed`, and waits for the tray to settle.
+inline Dentist_View* openDentist(HeadlessSession& session, int patient, uint32_t seed, bool settle = true,
+                                 const dentist::ToolList& tools = dentist::dentistTools()) {
     Patient_Selection_Global = patient;
     eng::Random::instance().seed(seed);
-    eng::Director::instance().replaceScene(Dentist_View::scene());
+    eng::Director::instance().replaceScene(Dentist_View::sceneWithTools(tools));
     session.frame();
     if (settle) session.wait(kTraySettled);
     return runningDentist();
 }
 
+// The row of tool t in the running dentist's table, else in the game's.
+inline const dentist::ToolRow& rowFor(int t) {
+    const Dentist_View* view = runningDentist();
+    return *(view ? view->Tool_Row(t) : dentist::rowOf(t));
+}
+
 // Where a touch picks tool t: its tray place, or the shower's and saver's areas.
 inline eng::Vec2 pickPoint(int t) {
-    const dentist::ToolRow& row = *dentist::rowOf(t);
+    const dentist::ToolRow& row = rowFor(t);
     return row.tray.grip == dentist::Grip::TouchArea ? row.tray.areaAt : row.tray.at;
 }
 
 // The finger point that puts tool t's tip centre on design point `target`.
 inline eng::Vec2 fingerFor(int t, eng::Vec2 target) {
-    const eng::Vec2 offset = dentist::rowOf(t)->tip.offset;
+    const eng::Vec2 offset = rowFor(t).tip.offset;
     return {target.x - offset.x, target.y - offset.y};
 }
 
@@ -96,6 +104,14 @@ inline void useTool(HeadlessSession& session, int t, const std::vector<eng::Vec2
     for (const eng::Vec2& target : targets) workAt(session, t, target, movesEach);
     const eng::Vec2 last = targets.empty() ? pickPoint(t) : fingerFor(t, targets.back());
     lift(session, last);
+}
+
+// The mouth's pieces 1..count of one kind, read through `piece`.
+inline std::vector<eng::Sprite*> piecesOf(const DentistTeeth& teeth, eng::Sprite* (DentistTeeth::*piece)(int) const,
+                                          int count) {
+    std::vector<eng::Sprite*> pieces;
+    for (int k = 1; k <= count; ++k) pieces.push_back((teeth.*piece)(k));
+    return pieces;
 }
 
 // The details of trace lines of one kind from line `from` on.

@@ -46,18 +46,18 @@ TEST_F(DentistTools, TheBrushWhitensOneToothAFivePerMoveAndTheUpperRowWins) {
     V* v = open();
     ASSERT_NE(v, nullptr);
     for (int row = 0; row < 2; ++row) {
-        for (int i = 1; i <= 9; ++i) v->Teeth().White_Tooth[row][i]->setOpacity(0);
+        for (int i = 1; i <= 9; ++i) v->Teeth().White_Tooth(row, i)->setOpacity(0);
     }
     pick(s(), V::ToothBrush);
-    workAt(s(), V::ToothBrush, designOf(v->Teeth().White_Tooth[V::Lower][5]), 50);
-    EXPECT_EQ(v->Teeth().White_Tooth[V::Lower][5]->getOpacity(), 250);
-    workAt(s(), V::ToothBrush, designOf(v->Teeth().White_Tooth[V::Lower][5]), 2);
-    EXPECT_EQ(v->Teeth().White_Tooth[V::Lower][5]->getOpacity(), 255);  // and it stays there
-    EXPECT_EQ(v->Teeth().White_Tooth[V::Upper][5]->getOpacity(), 0);
+    workAt(s(), V::ToothBrush, designOf(v->Teeth().White_Tooth(V::Lower, 5)), 50);
+    EXPECT_EQ(v->Teeth().White_Tooth(V::Lower, 5)->getOpacity(), 250);
+    workAt(s(), V::ToothBrush, designOf(v->Teeth().White_Tooth(V::Lower, 5)), 2);
+    EXPECT_EQ(v->Teeth().White_Tooth(V::Lower, 5)->getOpacity(), 255);  // and it stays there
+    EXPECT_EQ(v->Teeth().White_Tooth(V::Upper, 5)->getOpacity(), 0);
     // Between the rows at tooth 1 the tip touches both: only the upper one is brushed.
     workAt(s(), V::ToothBrush, {262, 460}, 3);
-    EXPECT_EQ(v->Teeth().White_Tooth[V::Upper][1]->getOpacity(), 15);
-    EXPECT_EQ(v->Teeth().White_Tooth[V::Lower][1]->getOpacity(), 0);
+    EXPECT_EQ(v->Teeth().White_Tooth(V::Upper, 1)->getOpacity(), 15);
+    EXPECT_EQ(v->Teeth().White_Tooth(V::Lower, 1)->getOpacity(), 0);
     // On screen: the brush follows the finger, its tray picture is hidden.
     EXPECT_TRUE(v->Tray().Tool_InUse(V::ToothBrush)->isVisible());
     EXPECT_FALSE(v->Tray().Tool_Icon(V::ToothBrush)->isVisible());
@@ -70,7 +70,7 @@ TEST_F(DentistTools, TheBrushWhitensOneToothAFivePerMoveAndTheUpperRowWins) {
 
 TEST_F(DentistTools, AToolDraggedAlongTheTrayStaysThereButItsTipWorks) {
     V* v = open();
-    for (int i = 1; i <= 9; ++i) v->Teeth().White_Tooth[V::Lower][i]->setOpacity(0);
+    for (int i = 1; i <= 9; ++i) v->Teeth().White_Tooth(V::Lower, i)->setOpacity(0);
     // Finger at y 140: the brush's tip reaches y 340, below the teeth; at
     // y 150 exactly it still counts as on the tray.
     pick(s(), V::ToothBrush);
@@ -87,7 +87,7 @@ TEST_F(DentistTools, GermsAndStainsFadeUnderTheirTools) {
     V* v = openWhere([](const DentistMouth& m) { return m.hasGreen(); });
     ASSERT_NE(v, nullptr);
     // Germs remover: two off per move, gone (still wriggling) at the 128th.
-    eng::Sprite* germ = v->Teeth().Germ[1];
+    eng::Sprite* germ = v->Teeth().Germ(1);
     pick(s(), V::GermsRemover);
     workAt(s(), V::GermsRemover, designOf(germ), 127);
     EXPECT_EQ(germ->getOpacity(), 1);
@@ -99,7 +99,7 @@ TEST_F(DentistTools, GermsAndStainsFadeUnderTheirTools) {
     // Green brush: five off per move, gone at the 51st.
     eng::Sprite* stain = nullptr;
     for (int k = 1; k <= 5 && !stain; ++k) {
-        if (!isParked(v->Teeth().Green_Mark[k])) stain = v->Teeth().Green_Mark[k];
+        if (!isParked(v->Teeth().Green_Mark(k))) stain = v->Teeth().Green_Mark(k);
     }
     ASSERT_NE(stain, nullptr);
     pick(s(), V::GreenMarkBrush);
@@ -115,7 +115,7 @@ TEST_F(DentistTools, TheScraperBreaksAYellowStainAtThe54thHit) {
     ASSERT_NE(v, nullptr);
     eng::Sprite* stain = nullptr;
     for (int k = 1; k <= 4 && !stain; ++k) {
-        if (!isParked(v->Teeth().Yellow_Mark[k])) stain = v->Teeth().Yellow_Mark[k];
+        if (!isParked(v->Teeth().Yellow_Mark(k))) stain = v->Teeth().Yellow_Mark(k);
     }
     ASSERT_NE(stain, nullptr);
     const eng::Vec2 at = designOf(stain);
@@ -126,12 +126,12 @@ TEST_F(DentistTools, TheScraperBreaksAYellowStainAtThe54thHit) {
     workAt(s(), V::YellowMarkRemover, at, 1);
     EXPECT_TRUE(isParked(stain));
     for (int k = 1; k <= 5; ++k) {
-        EXPECT_GT(v->Teeth().Yellow_Debris[k]->numberOfRunningActions(), 0u);
-        EXPECT_NEAR(designOf(v->Teeth().Yellow_Debris[k]).x, at.x, 30);  // they leave from the stain
+        EXPECT_GT(v->Teeth().Yellow_Debris(k)->numberOfRunningActions(), 0u);
+        EXPECT_NEAR(designOf(v->Teeth().Yellow_Debris(k)).x, at.x, 30);  // they leave from the stain
     }
     lift(s());
     s().wait(1.6);
-    for (int k = 1; k <= 5; ++k) EXPECT_NEAR(designOf(v->Teeth().Yellow_Debris[k]).y, -200, 0.5);
+    for (int k = 1; k <= 5; ++k) EXPECT_NEAR(designOf(v->Teeth().Yellow_Debris(k)).y, -200, 0.5);
 }
 
 TEST_F(DentistTools, TheDrillFadesOneCavityOnAfterTheFingerLifts) {
@@ -139,7 +139,7 @@ TEST_F(DentistTools, TheDrillFadesOneCavityOnAfterTheFingerLifts) {
     ASSERT_NE(v, nullptr);
     eng::Sprite* cavity = nullptr;
     for (int k = 1; k <= 6 && !cavity; ++k) {
-        if (!isParked(v->Teeth().Black_Mark[k])) cavity = v->Teeth().Black_Mark[k];
+        if (!isParked(v->Teeth().Black_Mark(k))) cavity = v->Teeth().Black_Mark(k);
     }
     ASSERT_NE(cavity, nullptr);
     pick(s(), V::BlackMarkDrill);
@@ -159,54 +159,54 @@ TEST_F(DentistTools, TheDrillFadesOneCavityOnAfterTheFingerLifts) {
 // what lay on it.
 TEST_F(DentistTools, ACutToothIsReplacedByTheChosenNewOneWithWhatLayOnItCleared) {
     V* v = open();
-    const eng::Vec2 tooth = designOf(v->Teeth().White_Tooth[V::Upper][5]);
-    v->Teeth().Yellow_Mark[1]->setPosition(v->Teeth().White_Tooth[V::Upper][5]->getPosition());
-    v->Teeth().Germ[2]->setPosition(v->Teeth().White_Tooth[V::Upper][5]->getPosition());
-    v->Teeth().Green_Mark[1]->setPosition(v->Teeth().White_Tooth[V::Upper][2]->getPosition());  // another tooth
+    const eng::Vec2 tooth = designOf(v->Teeth().White_Tooth(V::Upper, 5));
+    v->Teeth().Yellow_Mark(1)->setPosition(v->Teeth().White_Tooth(V::Upper, 5)->getPosition());
+    v->Teeth().Germ(2)->setPosition(v->Teeth().White_Tooth(V::Upper, 5)->getPosition());
+    v->Teeth().Green_Mark(1)->setPosition(v->Teeth().White_Tooth(V::Upper, 2)->getPosition());  // another tooth
 
     // Over no tooth: nothing is offered.
     useTool(s(), V::ToothCutter, {{600, 700}}, 1);
-    EXPECT_FALSE(v->Teeth().Replacement_Backdrop->isVisible());
+    EXPECT_FALSE(v->Teeth().Replacement_Backdrop()->isVisible());
 
     useTool(s(), V::ToothCutter, {tooth}, 2);
-    EXPECT_EQ(v->Teeth().Pending_Upper, 5);
-    EXPECT_EQ(v->Teeth().Pending_Lower, 0);
-    EXPECT_TRUE(v->Teeth().Replacement_Backdrop->isVisible());
+    EXPECT_EQ(v->Teeth().Pending_Upper(), 5);
+    EXPECT_EQ(v->Teeth().Pending_Lower(), 0);
+    EXPECT_TRUE(v->Teeth().Replacement_Backdrop()->isVisible());
     for (int k = 1; k <= 8; ++k) {
-        EXPECT_TRUE(v->Teeth().Replacement_Choice[k]->isVisible());
-        EXPECT_NEAR(designOf(v->Teeth().Replacement_Choice[k]).x, dentist::kChoicePlaces[k - 1].x, 0.1);
-        EXPECT_NEAR(designOf(v->Teeth().Replacement_Choice[k]).y, dentist::kChoicePlaces[k - 1].y, 0.1);
+        EXPECT_TRUE(v->Teeth().Replacement_Choice(k)->isVisible());
+        EXPECT_NEAR(designOf(v->Teeth().Replacement_Choice(k)).x, dentist::kChoicePlaces[k - 1].x, 0.1);
+        EXPECT_NEAR(designOf(v->Teeth().Replacement_Choice(k)).y, dentist::kChoicePlaces[k - 1].y, 0.1);
     }
     s().tap(463, 580);  // choice 4
     s().frame();
-    const eng::Sprite* fresh = v->Teeth().Gray_Tooth[V::Upper][5];
+    const eng::Sprite* fresh = v->Teeth().Gray_Tooth(V::Upper, 5);
     EXPECT_EQ(fresh->fileName(), "Extra_Teeth4.png");
     EXPECT_EQ(fresh->getZOrder(), 10);
     EXPECT_NEAR(fresh->getScaleX(), v->mean(0.99f), 1e-5);
-    EXPECT_FALSE(v->Teeth().White_Tooth[V::Upper][5]->isVisible());
-    EXPECT_FALSE(v->Teeth().Brown_Tooth[V::Upper][5]->isVisible());
+    EXPECT_FALSE(v->Teeth().White_Tooth(V::Upper, 5)->isVisible());
+    EXPECT_FALSE(v->Teeth().Brown_Tooth(V::Upper, 5)->isVisible());
     EXPECT_EQ(v->Teeth().shownTooth(V::Upper, 5), fresh);
-    EXPECT_TRUE(isParked(v->Teeth().Yellow_Mark[1]));
-    EXPECT_TRUE(isParked(v->Teeth().Germ[2]));
-    EXPECT_FALSE(isParked(v->Teeth().Green_Mark[1]));
-    EXPECT_FALSE(v->Teeth().Replacement_Backdrop->isVisible());
-    EXPECT_TRUE(isParked(v->Teeth().Replacement_Choice[4]));
-    EXPECT_EQ(v->Teeth().Pending_Upper, 0);
+    EXPECT_TRUE(isParked(v->Teeth().Yellow_Mark(1)));
+    EXPECT_TRUE(isParked(v->Teeth().Germ(2)));
+    EXPECT_FALSE(isParked(v->Teeth().Green_Mark(1)));
+    EXPECT_FALSE(v->Teeth().Replacement_Backdrop()->isVisible());
+    EXPECT_TRUE(isParked(v->Teeth().Replacement_Choice(4)));
+    EXPECT_EQ(v->Teeth().Pending_Upper(), 0);
 
     // A replaced tooth can be cut again; a lower one is mirrored.
     useTool(s(), V::ToothCutter, {tooth}, 1);
-    EXPECT_TRUE(v->Teeth().Replacement_Backdrop->isVisible());
-    useTool(s(), V::ToothCutter, {designOf(v->Teeth().Tooth_Marker[V::Lower][4])}, 1);
-    EXPECT_EQ(v->Teeth().Pending_Lower, 4);
+    EXPECT_TRUE(v->Teeth().Replacement_Backdrop()->isVisible());
+    useTool(s(), V::ToothCutter, {designOf(v->Teeth().Tooth_Marker(V::Lower, 4))}, 1);
+    EXPECT_EQ(v->Teeth().Pending_Lower(), 4);
     // A touch on the tray hides the offer, keeps the tooth pending and offers again at its end.
     pick(s(), V::ToothBrush);
-    EXPECT_FALSE(v->Teeth().Replacement_Backdrop->isVisible());
-    EXPECT_TRUE(isParked(v->Teeth().Replacement_Choice[7]));
+    EXPECT_FALSE(v->Teeth().Replacement_Backdrop()->isVisible());
+    EXPECT_TRUE(isParked(v->Teeth().Replacement_Choice(7)));
     lift(s(), dentist_test::pickPoint(V::ToothBrush));
-    EXPECT_TRUE(v->Teeth().Replacement_Backdrop->isVisible());
+    EXPECT_TRUE(v->Teeth().Replacement_Backdrop()->isVisible());
     s().tap(285, 340);  // choice 7
-    EXPECT_EQ(v->Teeth().Gray_Tooth[V::Lower][4]->fileName(), "Extra_Teeth7.png");
-    EXPECT_TRUE(v->Teeth().Gray_Tooth[V::Lower][4]->isFlipY());
+    EXPECT_EQ(v->Teeth().Gray_Tooth(V::Lower, 4)->fileName(), "Extra_Teeth7.png");
+    EXPECT_TRUE(v->Teeth().Gray_Tooth(V::Lower, 4)->isFlipY());
     EXPECT_EQ(dentist_test::traceOf(s(), "texture-missing"), std::vector<std::string>{});
 }
 
@@ -215,15 +215,15 @@ TEST_F(DentistTools, TheJoinerMendsTheBrokenToothPointByPoint) {
     const int row = v->Teeth().brokenRow(), i = v->Teeth().brokenIndex();
     pick(s(), V::ToothJoiner);
     for (int step = 1; step <= 6; ++step) {
-        ASSERT_EQ(v->Teeth().Join_Step, step);
-        EXPECT_TRUE(v->Teeth().Join_Point[step]->isVisible());
-        workAt(s(), V::ToothJoiner, designOf(v->Teeth().Join_Point[step]), 1);
-        EXPECT_TRUE(isParked(v->Teeth().Join_Point[step]));
+        ASSERT_EQ(v->Teeth().Join_Step(), step);
+        EXPECT_TRUE(v->Teeth().Join_Point(step)->isVisible());
+        workAt(s(), V::ToothJoiner, designOf(v->Teeth().Join_Point(step)), 1);
+        EXPECT_TRUE(isParked(v->Teeth().Join_Point(step)));
     }
-    EXPECT_EQ(v->Teeth().Join_Step, 6);
-    EXPECT_EQ(v->Teeth().Brown_Tooth[row][i]->fileName(), "Brown_Teeth" + std::to_string(i) + ".png");
-    EXPECT_EQ(v->Teeth().White_Tooth[row][i]->fileName(), "White_Teeth" + std::to_string(i) + ".png");
-    EXPECT_EQ(v->Teeth().Gray_Tooth[row][i]->fileName(), "Grayscale_Teeth" + std::to_string(i) + ".png");
+    EXPECT_EQ(v->Teeth().Join_Step(), 6);
+    EXPECT_EQ(v->Teeth().Brown_Tooth(row, i)->fileName(), "Brown_Teeth" + std::to_string(i) + ".png");
+    EXPECT_EQ(v->Teeth().White_Tooth(row, i)->fileName(), "White_Teeth" + std::to_string(i) + ".png");
+    EXPECT_EQ(v->Teeth().Gray_Tooth(row, i)->fileName(), "Grayscale_Teeth" + std::to_string(i) + ".png");
     lift(s());
 }
 
@@ -234,19 +234,19 @@ TEST_F(DentistTools, ReplacingTheBrokenToothEndsItsJoin) {
     V* v = open();
     const int row = v->Teeth().brokenRow(), i = v->Teeth().brokenIndex();
     pick(s(), V::ToothJoiner);
-    for (int step = 1; step <= 5; ++step) workAt(s(), V::ToothJoiner, designOf(v->Teeth().Join_Point[step]), 1);
-    ASSERT_EQ(v->Teeth().Join_Step, 6);
-    const eng::Vec2 lastPoint = designOf(v->Teeth().Join_Point[6]);
+    for (int step = 1; step <= 5; ++step) workAt(s(), V::ToothJoiner, designOf(v->Teeth().Join_Point(step)), 1);
+    ASSERT_EQ(v->Teeth().Join_Step(), 6);
+    const eng::Vec2 lastPoint = designOf(v->Teeth().Join_Point(6));
     lift(s());
 
-    useTool(s(), V::ToothCutter, {designOf(v->Teeth().Tooth_Marker[row][i])}, 1);
-    ASSERT_EQ(row == V::Upper ? v->Teeth().Pending_Upper : v->Teeth().Pending_Lower, i);
+    useTool(s(), V::ToothCutter, {designOf(v->Teeth().Tooth_Marker(row, i))}, 1);
+    ASSERT_EQ(row == V::Upper ? v->Teeth().Pending_Upper() : v->Teeth().Pending_Lower(), i);
     s().tap(285, 699);  // choice 1
-    for (int p = 1; p <= 6; ++p) EXPECT_TRUE(isParked(v->Teeth().Join_Point[p]));
+    for (int p = 1; p <= 6; ++p) EXPECT_TRUE(isParked(v->Teeth().Join_Point(p)));
 
     useTool(s(), V::ToothJoiner, {lastPoint}, 3);
-    EXPECT_EQ(v->Teeth().Gray_Tooth[row][i]->fileName(), "Extra_Teeth1.png");
-    EXPECT_EQ(v->Teeth().Gray_Tooth[row][i]->getColor(), (eng::Color3B{255, 255, 255}));
+    EXPECT_EQ(v->Teeth().Gray_Tooth(row, i)->fileName(), "Extra_Teeth1.png");
+    EXPECT_EQ(v->Teeth().Gray_Tooth(row, i)->getColor(), (eng::Color3B{255, 255, 255}));
 }
 
 // A second finger on another tray picture while a tool is out takes the new
@@ -300,7 +300,7 @@ TEST_F(DentistTools, TheShowerAndSaverRegions) {
     };
     for (const Case& c : shower) {
         SCOPED_TRACE(testing::Message() << c.finger.x << "," << c.finger.y);
-        const int before = v->Teeth().Water_Level;
+        const int before = v->Teeth().Water_Level();
         ASSERT_LT(before, dentist::kWaterLevels - 2);  // room to rise in the wait below
         pick(s(), V::WaterShower);
         ASSERT_EQ(v->Selected_Tool(), V::WaterShower);
@@ -313,7 +313,7 @@ TEST_F(DentistTools, TheShowerAndSaverRegions) {
             EXPECT_NEAR(designOf(v->Tray().Water_Spray()).y, c.finger.y + 86, 0.1);
         }
         s().wait(0.5);
-        EXPECT_EQ(v->Teeth().Water_Level > before, c.fills);
+        EXPECT_EQ(v->Teeth().Water_Level() > before, c.fills);
         lift(s(), c.finger);
         EXPECT_TRUE(isParked(v->Tray().Water_Spray()));
     }
@@ -326,10 +326,10 @@ TEST_F(DentistTools, TheShowerAndSaverRegions) {
     s().move(200, 400);
     s().wait(dentist::kWaterLevels * dentist::kWaterStepTime + 0.5);
     lift(s(), {200, 400});
-    ASSERT_EQ(v->Teeth().Water_Level, dentist::kWaterLevels);
+    ASSERT_EQ(v->Teeth().Water_Level(), dentist::kWaterLevels);
     for (const Case& c : saver) {
         SCOPED_TRACE(testing::Message() << c.finger.x << "," << c.finger.y);
-        const int before = v->Teeth().Water_Level;
+        const int before = v->Teeth().Water_Level();
         ASSERT_GT(before, 3);  // room to fall in the wait below
         pick(s(), V::WaterSaver);
         ASSERT_EQ(v->Selected_Tool(), V::WaterSaver);
@@ -337,30 +337,30 @@ TEST_F(DentistTools, TheShowerAndSaverRegions) {
         s().frame();
         EXPECT_EQ(designOf(v->Tray().Tool_InUse(V::WaterSaver)).x == c.finger.x, c.follows);
         s().wait(0.5);
-        EXPECT_EQ(v->Teeth().Water_Level < before, c.fills);
+        EXPECT_EQ(v->Teeth().Water_Level() < before, c.fills);
         lift(s(), c.finger);
     }
 }
 
 TEST_F(DentistTools, TheWaterStaysBetweenItsFirstAndLastLevel) {
     V* v = open();
-    ASSERT_EQ(v->Teeth().Water_Level, 1);
+    ASSERT_EQ(v->Teeth().Water_Level(), 1);
     pick(s(), V::WaterShower);
     s().move(200, 450);
     s().wait(2.0);
-    EXPECT_EQ(v->Teeth().Water_Level, 11);  // one level each 0.2 s
-    EXPECT_EQ(v->Teeth().Water_Sprite->fileName(), "water_ani11.png");
+    EXPECT_EQ(v->Teeth().Water_Level(), 11);  // one level each 0.2 s
+    EXPECT_EQ(v->Teeth().Water_Sprite()->fileName(), "water_ani11.png");
     s().wait(6.0);
-    EXPECT_EQ(v->Teeth().Water_Level, 26);
-    EXPECT_EQ(v->Teeth().Water_Sprite->fileName(), "water_ani26.png");
+    EXPECT_EQ(v->Teeth().Water_Level(), 26);
+    EXPECT_EQ(v->Teeth().Water_Sprite()->fileName(), "water_ani26.png");
     lift(s(), {200, 450});
-    EXPECT_EQ(v->Teeth().Water_Level, 26);  // it keeps its level between touches
+    EXPECT_EQ(v->Teeth().Water_Level(), 26);  // it keeps its level between touches
 
     pick(s(), V::WaterSaver);
     s().move(450, 500);
     s().wait(8.0);
-    EXPECT_EQ(v->Teeth().Water_Level, 1);
-    EXPECT_EQ(v->Teeth().Water_Sprite->fileName(), "water_ani1.png");
+    EXPECT_EQ(v->Teeth().Water_Level(), 1);
+    EXPECT_EQ(v->Teeth().Water_Sprite()->fileName(), "water_ani1.png");
     lift(s(), {450, 500});
 }
 

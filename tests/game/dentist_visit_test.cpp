@@ -12,6 +12,7 @@ namespace {
 using dentist_test::designOf;
 using dentist_test::isParked;
 using dentist_test::lift;
+using dentist_test::piecesOf;
 using dentist_test::pick;
 using dentist_test::useTool;
 using dentist_test::workAt;
@@ -22,7 +23,7 @@ bool isReplacement(const eng::Sprite* tooth) { return tooth->fileName().rfind("E
 // Clean: the white picture shows opaque, or a new tooth stands there.
 bool isClean(const V& v, int row, int i) {
     const eng::Sprite* shown = v.Teeth().shownTooth(static_cast<V::ToothRow>(row), i);
-    return isReplacement(shown) || (shown == v.Teeth().White_Tooth[row][i] && shown->getOpacity() == 255);
+    return isReplacement(shown) || (shown == v.Teeth().White_Tooth(row, i) && shown->getOpacity() == 255);
 }
 
 bool isGone(const eng::Sprite* piece) { return isParked(piece) || piece->getOpacity() == 0; }
@@ -31,17 +32,17 @@ bool isGone(const eng::Sprite* piece) { return isParked(piece) || piece->getOpac
 // little off-centre where it would also touch a neighbour's, then the new
 // tooth 1 is chosen.
 void cutAndReplace(HeadlessSession& session, V& v, int row, int i) {
-    const eng::Vec2 marker = designOf(v.Teeth().Tooth_Marker[row][i]);
+    const eng::Vec2 marker = designOf(v.Teeth().Tooth_Marker(row, i));
     pick(session, V::ToothCutter);
     for (float dy : {0.0f, 4.0f, -4.0f, 8.0f, -8.0f}) {
         for (float dx : {0.0f, -6.0f, 6.0f}) {
             workAt(session, V::ToothCutter, {marker.x + dx, marker.y + dy});
-            if ((row == V::Upper ? v.Teeth().Pending_Upper : v.Teeth().Pending_Lower) == i) goto marked;
+            if ((row == V::Upper ? v.Teeth().Pending_Upper() : v.Teeth().Pending_Lower()) == i) goto marked;
         }
     }
 marked:
     lift(session);
-    ASSERT_EQ(row == V::Upper ? v.Teeth().Pending_Upper : v.Teeth().Pending_Lower, i);
+    ASSERT_EQ(row == V::Upper ? v.Teeth().Pending_Upper() : v.Teeth().Pending_Lower(), i);
     session.tap(285, 699);  // new tooth 1
     session.frame();
 }
@@ -49,34 +50,34 @@ marked:
 void treat(HeadlessSession& session, V& v) {
     // The broken tooth first: six points in order.
     pick(session, V::ToothJoiner);
-    for (int s = 1; s <= 6; ++s) workAt(session, V::ToothJoiner, designOf(v.Teeth().Join_Point[s]));
+    for (int s = 1; s <= 6; ++s) workAt(session, V::ToothJoiner, designOf(v.Teeth().Join_Point(s)));
     lift(session);
-    ASSERT_EQ(v.Teeth().Join_Step, 6);
+    ASSERT_EQ(v.Teeth().Join_Step(), 6);
 
     for (int row = 0; row < 2; ++row) {
         for (int i = 1; i <= 9; ++i) {
-            if (v.Teeth().Gray_Tooth[row][i]->getOpacity() == 255 && !isReplacement(v.Teeth().Gray_Tooth[row][i])) {
+            if (v.Teeth().Gray_Tooth(row, i)->getOpacity() == 255 && !isReplacement(v.Teeth().Gray_Tooth(row, i))) {
                 cutAndReplace(session, v, row, i);
             }
         }
     }
     for (int row = 0; row < 2; ++row) {
         for (int i = 1; i <= 9; ++i) {
-            if (!isClean(v, row, i)) useTool(session, V::ToothBrush, {designOf(v.Teeth().White_Tooth[row][i])}, 51);
+            if (!isClean(v, row, i)) useTool(session, V::ToothBrush, {designOf(v.Teeth().White_Tooth(row, i))}, 51);
         }
     }
-    for (eng::Sprite* stain : v.Teeth().Green_Mark) {
+    for (eng::Sprite* stain : piecesOf(v.Teeth(), &DentistTeeth::Green_Mark, dentist::kGreenMarks)) {
         if (stain && !isGone(stain)) useTool(session, V::GreenMarkBrush, {designOf(stain)}, 51);
     }
-    for (eng::Sprite* stain : v.Teeth().Yellow_Mark) {
+    for (eng::Sprite* stain : piecesOf(v.Teeth(), &DentistTeeth::Yellow_Mark, dentist::kYellowMarks)) {
         if (stain && !isGone(stain)) useTool(session, V::YellowMarkRemover, {designOf(stain)}, 54);
     }
-    for (eng::Sprite* cavity : v.Teeth().Black_Mark) {
+    for (eng::Sprite* cavity : piecesOf(v.Teeth(), &DentistTeeth::Black_Mark, dentist::kBlackMarks)) {
         if (!cavity || isGone(cavity)) continue;
         useTool(session, V::BlackMarkDrill, {designOf(cavity)}, 1);
         session.wait(2.7);  // the drilled cavity fades out
     }
-    for (eng::Sprite* germ : v.Teeth().Germ) {
+    for (eng::Sprite* germ : piecesOf(v.Teeth(), &DentistTeeth::Germ, dentist::kGerms)) {
         if (germ && !isGone(germ)) useTool(session, V::GermsRemover, {designOf(germ)}, 128);
     }
     useTool(session, V::EyeDropBottle, {designOf(v.Face().Red_Eye_Left()), designOf(v.Face().Red_Eye_Right())}, 1);
@@ -87,7 +88,7 @@ void treat(HeadlessSession& session, V& v) {
     session.move(200, 450);
     session.wait(5.5);
     lift(session, {200, 450});
-    EXPECT_EQ(v.Teeth().Water_Level, 26);
+    EXPECT_EQ(v.Teeth().Water_Level(), 26);
     pick(session, V::WaterSaver);
     session.move(450, 500);
     session.wait(5.5);
@@ -106,10 +107,10 @@ TEST(DentistVisit, EveryPatientsMouthIsCleanedByTouchAndTheButtonLeaves) {
         treat(session, *v);
         // Every tool has finished a piece of work, but those for stains this
         // mouth was drawn without.
-        uint64_t expected = (uint64_t{1} << V::kTools) - 1;
-        const std::pair<bool, int> stains[] = {{v->Teeth().Mouth_Drawn.hasGreen(), V::GreenMarkBrush},
-                                               {v->Teeth().Mouth_Drawn.hasYellow(), V::YellowMarkRemover},
-                                               {v->Teeth().Mouth_Drawn.hasBlack(), V::BlackMarkDrill}};
+        uint64_t expected = (uint64_t{1} << dentist::dentistTools().size()) - 1;
+        const std::pair<bool, int> stains[] = {{v->Teeth().Mouth_Drawn().hasGreen(), V::GreenMarkBrush},
+                                               {v->Teeth().Mouth_Drawn().hasYellow(), V::YellowMarkRemover},
+                                               {v->Teeth().Mouth_Drawn().hasBlack(), V::BlackMarkDrill}};
         for (const auto& [drawn, tool] : stains)
             if (!drawn) expected &= ~(uint64_t{1} << (tool - 1));
         EXPECT_EQ(v->doneFlags(), expected);
@@ -117,17 +118,17 @@ TEST(DentistVisit, EveryPatientsMouthIsCleanedByTouchAndTheButtonLeaves) {
         for (int row = 0; row < 2; ++row) {
             for (int i = 1; i <= 9; ++i) EXPECT_TRUE(isClean(*v, row, i)) << row << " " << i;
         }
-        for (eng::Sprite* piece : v->Teeth().Green_Mark) EXPECT_TRUE(!piece || isGone(piece));
-        for (eng::Sprite* piece : v->Teeth().Yellow_Mark) EXPECT_TRUE(!piece || isGone(piece));
-        for (eng::Sprite* piece : v->Teeth().Black_Mark) EXPECT_TRUE(!piece || isGone(piece));
-        for (eng::Sprite* piece : v->Teeth().Germ) EXPECT_TRUE(!piece || isGone(piece));
-        for (eng::Sprite* point : v->Teeth().Join_Point) EXPECT_TRUE(!point || isParked(point));
+        for (eng::Sprite* piece : piecesOf(v->Teeth(), &DentistTeeth::Green_Mark, dentist::kGreenMarks)) EXPECT_TRUE(!piece || isGone(piece));
+        for (eng::Sprite* piece : piecesOf(v->Teeth(), &DentistTeeth::Yellow_Mark, dentist::kYellowMarks)) EXPECT_TRUE(!piece || isGone(piece));
+        for (eng::Sprite* piece : piecesOf(v->Teeth(), &DentistTeeth::Black_Mark, dentist::kBlackMarks)) EXPECT_TRUE(!piece || isGone(piece));
+        for (eng::Sprite* piece : piecesOf(v->Teeth(), &DentistTeeth::Germ, dentist::kGerms)) EXPECT_TRUE(!piece || isGone(piece));
+        for (eng::Sprite* point : piecesOf(v->Teeth(), &DentistTeeth::Join_Point, dentist::kJoinPoints)) EXPECT_TRUE(!point || isParked(point));
         const int row = v->Teeth().brokenRow(), i = v->Teeth().brokenIndex();
         EXPECT_TRUE(isReplacement(v->Teeth().shownTooth(static_cast<V::ToothRow>(row), i)) ||
-                    v->Teeth().White_Tooth[row][i]->fileName() == "White_Teeth" + std::to_string(i) + ".png");
+                    v->Teeth().White_Tooth(row, i)->fileName() == "White_Teeth" + std::to_string(i) + ".png");
         EXPECT_TRUE(isParked(v->Face().Red_Eye_Left()));
         EXPECT_TRUE(isParked(v->Face().Red_Eye_Right()));
-        EXPECT_EQ(v->Teeth().Water_Level, 1);
+        EXPECT_EQ(v->Teeth().Water_Level(), 1);
 
         const std::size_t before = session.trace().size();
         session.tap(140, 875);  // the navigation button

@@ -632,3 +632,103 @@ TEST_F(GlesRendererTest, PictureLaidOutForAPageThatHasNoRoomDrawsFromItsOwnTextu
     }
     loader.clear();
 }
+
+// Pages of 64 texels: two pictures the scenes keep end up alone on two
+// pages (the pictures beside them went); at the next scene change they are
+// gathered onto one page, so they draw in one call again, each as itself,
+// and one of the pages they left is given back.
+TEST_F(GlesRendererTest, PicturesLeftOnPagesAreGatheredOntoOneAtASceneChange) {
+    open(320, 480);
+    eng::gles::GlesRenderer renderer(64);
+    auto square = [this](const std::string& name, Color4B colour) {
+        return image(name, 28, 28, [colour](int, int) { return colour; });
+    };
+    Texture* first = square("first.png", {255, 0, 0, 255});
+    std::vector<eng::RefPtr<Texture>> passing;
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "passing" + std::to_string(i) + ".png";
+        rendertest::writePng(tempPath(name), 28, 28, [](int, int) { return kWhite; });
+        passing.emplace_back(Texture::createImage(name, tempPath(name), 28, 28));
+    }
+    Texture* second = square("second.png", {0, 0, 255, 255});
+    eng::AutoreleasePool::drain();
+    eng::RenderQueue queue;
+    auto drawPictures = [&](const std::vector<Texture*>& pictures) {
+        queue.clear();
+        for (std::size_t i = 0; i < pictures.size(); ++i)
+            queue.add(rendertest::makeQuad(pictures[i], Rect(float(i) * 60, 0, 50, 50)));
+        renderer.drawFrame(queue, rendertest::kDesign, 320, 480);
+    };
+    // Four fill the first page; the fifth goes on a second.
+    drawPictures({first, passing[0].get(), passing[1].get(), passing[2].get()});
+    drawPictures({second});
+    passing.clear();  // the scene lets them go
+    drawPictures({first, second});
+    EXPECT_EQ(renderer.drawCallsLastFrame(), 2);
+    const std::size_t moves = renderer.textures().pageMoves();
+
+    eng::PictureLoader::instance().sceneEntered("Next");
+    drawPictures({first, second});
+    EXPECT_EQ(renderer.textures().pageMoves(), moves + 1);
+    EXPECT_EQ(renderer.drawCallsLastFrame(), 1);
+    EXPECT_EQ(renderer.textures().pagedPictures(), 2);
+    EXPECT_EQ(renderer.textures().pages(), 2);  // theirs, and one empty for the next pictures
+    EXPECT_TRUE(near(pointPixel(25, 25), {255, 0, 0, 255}));
+    EXPECT_TRUE(near(pointPixel(85, 25), {0, 0, 255, 255}));
+    // Their edges are their own on the new page.
+    EXPECT_EQ(pointPixel(0, 0).r, 255);
+    EXPECT_EQ(pointPixel(49, 49).r, 255);
+    EXPECT_EQ(pointPixel(60, 0).b, 255);
+    EXPECT_EQ(pointPixel(109, 49).b, 255);
+
+    // A scene change with nothing to win leaves them where they are.
+    eng::PictureLoader::instance().sceneEntered("Again");
+    drawPictures({first, second});
+    EXPECT_EQ(renderer.textures().pageMoves(), moves + 1);
+    EXPECT_EQ(renderer.drawCallsLastFrame(), 1);
+    eng::PictureLoader::instance().clear();
+}
+
+// Pages of 64 texels: the current page is full, but two of its four
+// pictures have gone. The next picture does not go alone onto a page of its
+// own: the two left and it are packed together onto a fresh page, so the
+// three draw in one call, each as itself, and the page they left is kept
+// empty for the next pictures.
+TEST_F(GlesRendererTest, FullPageWithRoomLetGoIsPackedAfreshWithTheNextPicture) {
+    open(320, 480);
+    eng::gles::GlesRenderer renderer(64);
+    const Color4B colours[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}};
+    std::vector<Texture*> kept;
+    std::vector<eng::RefPtr<Texture>> passing;
+    for (int i = 0; i < 4; ++i) {
+        const std::string name = "square" + std::to_string(i) + ".png";
+        const Color4B colour = i % 2 == 0 ? colours[i / 2] : kWhite;
+        rendertest::writePng(tempPath(name), 28, 28, [colour](int, int) { return colour; });
+        if (i % 2 == 0) kept.push_back(image(name, 28, 28, [colour](int, int) { return colour; }));
+        else passing.emplace_back(Texture::createImage(name, tempPath(name), 28, 28));
+    }
+    eng::AutoreleasePool::drain();
+    eng::RenderQueue queue;
+    auto drawPictures = [&](const std::vector<Texture*>& pictures) {
+        queue.clear();
+        for (std::size_t i = 0; i < pictures.size(); ++i)
+            queue.add(rendertest::makeQuad(pictures[i], Rect(float(i) * 60, 0, 50, 50)));
+        renderer.drawFrame(queue, rendertest::kDesign, 320, 480);
+    };
+    drawPictures({kept[0], passing[0].get(), kept[1], passing[1].get()});  // the page is full
+    passing.clear();
+    const std::size_t moves = renderer.textures().pageMoves();
+    Texture* next = image("next.png", 28, 28, [&](int, int) { return colours[2]; });
+    drawPictures({kept[0], kept[1], next});
+    EXPECT_EQ(renderer.textures().pageMoves(), moves + 1);
+    EXPECT_EQ(renderer.drawCallsLastFrame(), 1);
+    EXPECT_EQ(renderer.textures().pagedPictures(), 3);
+    EXPECT_EQ(renderer.textures().pages(), 2);
+    for (int i = 0; i < 3; ++i) {
+        const Color4B c = colours[i];
+        EXPECT_TRUE(near(pointPixel(i * 60 + 25, 25), {c.r, c.g, c.b, 255})) << i;
+        // Their edges are their own on the new page.
+        EXPECT_TRUE(near(pointPixel(i * 60, 0), {c.r, c.g, c.b, 255})) << i;
+        EXPECT_TRUE(near(pointPixel(i * 60 + 49, 49), {c.r, c.g, c.b, 255})) << i;
+    }
+}

@@ -180,8 +180,9 @@ void GlesRenderer::drawFrame(const RenderQueue& queue, Size designSize, int fram
     const std::size_t lateBefore = textures_.latePictures();
     if (!ensureGlObjects()) return;
     const auto uploadStart = std::chrono::steady_clock::now();
-    textures_.flushDeleted(kDeleteMsPerFrame);
+    // After the uploads: the pages a scene change emptied there go in the same frame.
     textures_.uploadAhead(kAheadUploadMsPerFrame);
+    textures_.flushDeleted(kDeleteMsPerFrame);
     stats_.aheadUploadMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - uploadStart).count();
     frameWidth_ = frameWidth;

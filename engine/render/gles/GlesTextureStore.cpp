@@ -173,6 +173,11 @@ bool GlesTextureStore::placeOnPage(int width, int height, PagePacker::Slot* slot
     for (int page = 0; !placed && page < packer_.pages(); ++page) {
         placed = page != currentPage_ && packer_.liveOn(page) > 0 && packer_.placeOn(page, width, height, slot);
     }
+    // Else the current page packed afresh, with the new picture, onto a
+    // fresh one: the room pictures let go of and the gaps left by packing
+    // them in the order they came are won back, and the scene's pictures
+    // stay together.
+    if (!placed) placed = repackWith(width, height, slot);
     // Else a fresh page: the one the few pictures left on a page moved to
     // (so they draw with the new ones), an empty one, a new one, or (every
     // page made) the one the pictures of any page moved to.
@@ -216,16 +221,58 @@ std::vector<int> GlesTextureStore::pagesByLiveTexels() const {
     return pages;
 }
 
-bool GlesTextureStore::movePictures(int from, int* to) {
-    std::vector<Entry*> moving;
+std::vector<GlesTextureStore::Moving> GlesTextureStore::picturesOn(const std::vector<int>& pages) {
+    std::vector<Moving> moving;
     for (auto& entry : entries_) {
-        if (entry.second.slot.page == from) moving.push_back(&entry.second);
+        if (std::find(pages.begin(), pages.end(), entry.second.slot.page) != pages.end()) moving.push_back(&entry.second);
     }
     // Tallest first packs best; then by place, so the order is the same in every run.
     std::sort(moving.begin(), moving.end(), [](const Entry* a, const Entry* b) {
         if (a->slot.height != b->slot.height) return a->slot.height > b->slot.height;
+        if (a->slot.page != b->slot.page) return a->slot.page < b->slot.page;
         return a->slot.y != b->slot.y ? a->slot.y < b->slot.y : a->slot.x < b->slot.x;
     });
+    return moving;
+}
+
+bool GlesTextureStore::copyPictures(const std::vector<Moving>& moving, const std::vector<PagePacker::Slot>& slots) {
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    GLuint reader = 0;
+    glGenFramebuffers(1, &reader);
+    glBindFramebuffer(GL_FRAMEBUFFER, reader);
+    const int pad = PagePacker::kPadding;
+    int attached = -1;
+    bool readable = true;
+    for (std::size_t i = 0; readable && i < moving.size(); ++i) {
+        const PagePacker::Slot& was = moving[i]->slot;
+        if (was.page != attached) {
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, pageName(was.page), 0);
+            readable = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+            attached = was.page;
+            if (!readable) break;
+        }
+        glBindTexture(GL_TEXTURE_2D, pageName(slots[i].page));
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, slots[i].x - pad, slots[i].y - pad, was.x - pad, was.y - pad,
+                            was.width + 2 * pad, was.height + 2 * pad);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+    glDeleteFramebuffers(1, &reader);
+    if (!readable) {
+        for (const PagePacker::Slot& slot : slots) packer_.release(slot);
+        return false;
+    }
+    for (std::size_t i = 0; i < moving.size(); ++i) {
+        packer_.release(moving[i]->slot);
+        moving[i]->slot = slots[i];
+        moving[i]->place = placeOf(slots[i], pageName(slots[i].page), moving[i]->place.opaque);
+    }
+    ++pageMoves_;
+    return true;
+}
+
+bool GlesTextureStore::movePictures(int from, int* to) {
+    std::vector<Moving> moving = picturesOn({from});
     // Onto the pages in use that have room, then a fresh one: an empty page
     // or a new one.
     int fresh = -1;
@@ -246,49 +293,96 @@ bool GlesTextureStore::movePictures(int from, int* to) {
             return false;
         }
     }
-    GLint framebuffer = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
-    GLuint reader = 0;
-    glGenFramebuffers(1, &reader);
-    glBindFramebuffer(GL_FRAMEBUFFER, reader);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, pageName(from), 0);
-    const bool readable = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    if (readable) {
-        const int pad = PagePacker::kPadding;
-        for (std::size_t i = 0; i < moving.size(); ++i) {
-            const PagePacker::Slot& was = moving[i]->slot;
-            glBindTexture(GL_TEXTURE_2D, pageName(slots[i].page));
-            glCopyTexSubImage2D(GL_TEXTURE_2D, 0, slots[i].x - pad, slots[i].y - pad, was.x - pad, was.y - pad,
-                                was.width + 2 * pad, was.height + 2 * pad);
+    if (!copyPictures(moving, slots)) return false;
+    *to = from;
+    for (const PagePacker::Slot& slot : slots) {
+        if (slot.page == fresh) *to = fresh;  // where they went, with room to spare
+    }
+    return true;
+}
+
+bool GlesTextureStore::repackWith(int width, int height, PagePacker::Slot* slot) {
+    const int from = currentPage_;
+    const long pageTexels = static_cast<long>(pageSize_) * pageSize_;
+    const long texels = packer_.liveTexelsOn(from) + static_cast<long>(width) * height;
+    if (packer_.liveOn(from) == 0 || texels > pageTexels * kRepackShare.first / kRepackShare.second) return false;
+    int fresh = emptyPage();
+    if (fresh < 0 && packer_.pages() < kMaxPages) fresh = packer_.pages();
+    if (fresh < 0 || fresh == from) return false;
+    std::vector<Moving> moving = picturesOn({from});
+    // The new picture takes its turn among them, tallest first.
+    std::vector<PagePacker::Slot> slots(moving.size());
+    std::vector<PagePacker::Slot> placed;
+    PagePacker::Slot added;
+    bool addedPlaced = false, fits = true;
+    for (std::size_t i = 0; fits && i <= moving.size(); ++i) {
+        if (!addedPlaced && (i == moving.size() || height >= moving[i]->slot.height)) {
+            fits = addedPlaced = packer_.placeOn(fresh, width, height, &added);
+        }
+        if (fits && i < moving.size()) {
+            fits = packer_.placeOn(fresh, moving[i]->slot.width, moving[i]->slot.height, &slots[i]);
+            if (fits) placed.push_back(slots[i]);
         }
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
-    glDeleteFramebuffers(1, &reader);
-    if (!readable) {
-        for (const PagePacker::Slot& slot : slots) packer_.release(slot);
+    if (!fits) {
+        for (const PagePacker::Slot& s : placed) packer_.release(s);
+        if (addedPlaced) packer_.release(added);
+        return false;  // left as they are
+    }
+    if (!copyPictures(moving, slots)) {
+        packer_.release(added);
         return false;
     }
-    *to = from;
-    for (std::size_t i = 0; i < moving.size(); ++i) {
-        packer_.release(moving[i]->slot);
-        moving[i]->slot = slots[i];
-        moving[i]->place = placeOf(slots[i], pageName(slots[i].page), moving[i]->place.opaque);
-        if (slots[i].page == fresh) *to = fresh;  // where they went, with room to spare
-    }
-    ++pageMoves_;
+    currentPage_ = fresh;
+    *slot = added;
+    dropIfSpare(from);
     return true;
+}
+
+void GlesTextureStore::gatherLeftovers() {
+    // The pages with fewest pictures first, as many as together cover at
+    // most kGatherShare of a page.
+    const long pageTexels = static_cast<long>(pageSize_) * pageSize_;
+    std::vector<int> from;
+    long texels = 0;
+    for (int page : pagesByLiveTexels()) {
+        if (texels + packer_.liveTexelsOn(page) > pageTexels * kGatherShare.first / kGatherShare.second) break;
+        from.push_back(page);
+        texels += packer_.liveTexelsOn(page);
+    }
+    // One page gains only when most of it lies unused behind its pictures.
+    if (from.empty() || (from.size() == 1 && texels > pageTexels / kFewLiveShare)) return;
+    int fresh = emptyPage();
+    if (fresh < 0 && packer_.pages() < kMaxPages) fresh = packer_.pages();
+    if (fresh < 0) return;
+    std::vector<Moving> moving = picturesOn(from);
+    std::vector<PagePacker::Slot> slots(moving.size());
+    for (std::size_t i = 0; i < moving.size(); ++i) {
+        if (!packer_.placeOn(fresh, moving[i]->slot.width, moving[i]->slot.height, &slots[i])) {
+            for (std::size_t j = 0; j < i; ++j) packer_.release(slots[j]);
+            return;  // they do not fit together: left where they are
+        }
+    }
+    if (!copyPictures(moving, slots)) return;
+    currentPage_ = fresh;
+    // The pages they left are empty now: one is kept for the next pictures.
+    for (int page : from) dropIfSpare(page);
 }
 
 void GlesTextureStore::releaseSlot(const PagePacker::Slot& slot) {
     packer_.release(slot);
-    if (packer_.liveOn(slot.page) > 0) return;
+    dropIfSpare(slot.page);
+}
+
+void GlesTextureStore::dropIfSpare(int emptied) {
+    if (packer_.liveOn(emptied) > 0 || emptied >= static_cast<int>(pageNames_.size())) return;
     // One empty page is kept for the next pictures; the others give their memory back.
     for (int page = 0; page < packer_.pages(); ++page) {
-        const bool spare = page != slot.page && packer_.liveOn(page) == 0 &&
+        const bool spare = page != emptied && packer_.liveOn(page) == 0 &&
                            page < static_cast<int>(pageNames_.size()) && pageNames_[static_cast<std::size_t>(page)];
         if (!spare) continue;
-        GLuint& name = pageNames_[static_cast<std::size_t>(slot.page)];
-        if (slot.page == warmingPage_) warmingPage_ = -1;
+        GLuint& name = pageNames_[static_cast<std::size_t>(emptied)];
+        if (emptied == warmingPage_) warmingPage_ = -1;
         if (name) {
             deleted_.push_back(name);
             name = 0;
@@ -398,6 +492,9 @@ void GlesTextureStore::uploadAhead(double budgetMs) {
             if (uploadsOffThread()) uploader_->dispose(std::move(it->second.image.rgba));
             it = ahead_.erase(it);
         }
+        // A scene change: what the scenes before left on their pages moves
+        // together onto one, so the new scene's pictures join it there.
+        gatherLeftovers();
     }
     // Small bands, the clock read after each: the cost of a byte differs
     // from one GPU to the next. Making a texture (which some drivers clear)

@@ -33,6 +33,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include <GLES2/gl2.h>
@@ -56,6 +57,14 @@ public:
     // A page whose pictures cover at most this share of it (1 / N) has them
     // moved to the others rather than a new page made.
     static constexpr long kFewLiveShare = 4;
+    // At a scene change the pictures left on the pages with fewest are
+    // gathered onto one fresh page while together they cover at most this
+    // share of it (numerator, denominator), so the new scene's pictures
+    // start beside them on a page with room.
+    static constexpr std::pair<long, long> kGatherShare{3, 4};
+    // A full current page is packed afresh onto a fresh one with the next
+    // picture while they cover at most this share of a page.
+    static constexpr std::pair<long, long> kRepackShare{7, 8};
     // Pictures up to this many texels a side and in all go on pages: the
     // patients' bodies and faces, the shelf and every tool, not the
     // full-screen backgrounds, the note or the big stripes.
@@ -155,6 +164,21 @@ private:
     // `from` (empty now). False (nothing moved) when they fit nowhere.
     bool movePictures(int from, int* to);
     bool hasName(int page) const;
+    using Moving = Entry*;
+    // The pictures on `pages`, in the order they move in.
+    std::vector<Moving> picturesOn(const std::vector<int>& pages);
+    // Copies each moving picture into its new slot on the GPU and makes
+    // that its place; false (nothing moved, the new slots given back) when
+    // a page cannot be read.
+    bool copyPictures(const std::vector<Moving>& moving, const std::vector<PagePacker::Slot>& slots);
+    // The current page's pictures and a new width x height one packed
+    // together onto a fresh page (the current one then), tallest first;
+    // false (nothing moved) when they do not fit or cover too much of it.
+    bool repackWith(int width, int height, PagePacker::Slot* slot);
+    // Moves the pictures of the pages with fewest onto one fresh page, the current one then.
+    void gatherLeftovers();
+    // `page` has no picture left: its texture is deleted unless it is the only empty one.
+    void dropIfSpare(int page);
     // The first empty page, one with its texture made first; -1 for none.
     int emptyPage() const;
     // Writes a band of the next fresh page's texture (made if need be);
