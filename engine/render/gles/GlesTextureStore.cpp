@@ -190,6 +190,9 @@ bool GlesTextureStore::placeOnPage(int width, int height, PagePacker::Slot* slot
     }
     if (!placed) return false;
     pageName(slot->page);
+    // The empty page may have just been taken: the next is asked for now,
+    // not at the next frame's uploads, where a scene change may want it first.
+    if (uploadsOffThread()) askForSparePage();
     return true;
 }
 
@@ -561,8 +564,10 @@ void GlesTextureStore::setUploadThread(std::unique_ptr<UploadThread> thread) {
 }
 
 bool GlesTextureStore::uploadsOffThread() const {
-    // Running stays running: the state is asked for only until then.
-    if (!uploaderRunning_ && uploader_) uploaderRunning_ = uploader_->running();
+    // Running stays running: the state is asked for only until then. The
+    // first ask waits for the thread to have its context (a millisecond at
+    // most), so the first frames do not make their pages here meanwhile.
+    if (!uploaderRunning_ && uploader_) uploaderRunning_ = uploader_->waitStarted() == UploadThread::State::Running;
     return uploaderRunning_;
 }
 
