@@ -127,7 +127,7 @@ public:
     void Drop_On_Red_Eye(int t, eng::Sprite* redEye, eng::Vec2 tip);
 
 protected:
-    explicit Dentist_View(dentist::ToolList tools = dentist::dentistTools())
+    explicit Dentist_View(dentist::ToolList tools)
         : Department_View(DepartmentKind::Dentist), tools_(std::move(tools)) {}
 
 private:

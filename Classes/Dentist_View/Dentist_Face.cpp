@@ -28,19 +28,19 @@ void Dentist_View::tounge_animation() { face_.twitchTongue(); }
 
 void Dentist_View::Drop_On_Red_Eye(int t, eng::Sprite* redEye, eng::Vec2 tip) {
     face_.dropOn(redEye, tip, [this, t] {
-        Work_Done_By(t);
-        Eye_Animation_Normal();
+        tray_.workDoneBy(t);
+        face_.blink();
     });
 }
 
 void Dentist_View::hint() {
     if (!(Design_Touch().y > dentist::kHintLine) || !face_.Hint_Ready()) return;
-    const dentist::ToolRow* row = Tool_Row(tray_.Selected_Tool());
+    const dentist::ToolRow* row = dentist::rowOf(tray_.Selected_Tool(), tools_);
     if (row && row->hintPicture) face_.showHint(row->hintPicture);
 }
 
 void Dentist_View::Play_My_All_Sounds() {
     // Only the drill reads the flag, and every touch end sets it again.
-    const dentist::ToolRow* row = Tool_Row(tray_.Selected_Tool());
+    const dentist::ToolRow* row = dentist::rowOf(tray_.Selected_Tool(), tools_);
     if (row && row->quietsDrill) tray_.setDrillReady(false);
 }

@@ -4,12 +4,14 @@
 // shape in DentistToolTable.h) naming them; then the tools at work: at every
 // move the tool in hand moves its tip, makes the patient cry when its row says
 // it hurts, and takes its step. Also the three operations the steps
-// schedule: the water in and out, and the drilled cavity's fade.
+// schedule: the water in and out, and the drilled cavity's fade. Last, the
+// game's dentist: the scene made with this table.
 #include "Dentist_View.h"
 #include "Dentist_View/DentistPatientTable.h"
 #include "Dentist_View/DentistPictures.h"
 #include "Dentist_View/DentistToolTable.h"
 #include "Globals.h"
+#include "SceneFactory.h"
 #include "SceneGeometry.h"
 #include "core/Action.h"
 #include "media/Audio.h"
@@ -74,7 +76,7 @@ const eng::Node* joinPoint(const Dentist_View& v) {
     return inReach(next) ? next : nullptr;
 }
 
-const eng::Node* redEye(const Dentist_View& v) {
+const eng::Node* redEyeInReach(const Dentist_View& v) {
     for (const eng::Sprite* eye : {v.Face().Red_Eye_Left(), v.Face().Red_Eye_Right()}) {
         if (inReach(eye)) return eye;
     }
@@ -237,7 +239,7 @@ const ToolRow kRows[] = {
      {"Blood Brush.png", 0, {1, 1}, Carry::Finger, {}},
      {TipSize::Mean, 0.5f, {-80, -80}, true},
      false, false, nullptr, "hint7.png", nullptr, nullptr, eyeDropStep,
-     {0.5f, false, {}, redEye}},
+     {0.5f, false, {}, redEyeInReach}},
     {V::WaterShower,
      {"Water_Shower.png", {-20, 118}, kFixed, 25, nullptr, Grip::TouchArea, {32, 387}},
      {"Water_Shower.png", 0, {0.3f, 0.85f}, Carry::OwnStep, {}},
@@ -263,14 +265,12 @@ const ToolList& dentistTools() {
     return kTools;
 }
 
-const ToolRow* rowOf(int t, const ToolList& tools) {
-    for (const ToolRow* row : tools) {
-        if (row->tool == t) return row;
-    }
-    return nullptr;
-}
-
 }  // namespace dentist
+
+// The game's dentist is the scene made with the game's tools.
+eng::Scene* Dentist_View::scene() { return sceneHolding(create()); }
+
+Dentist_View* Dentist_View::create() { return createWithTools(dentist::dentistTools()); }
 
 void Dentist_View::Work_Tool(const dentist::ToolRow& row) {
     if (row.tip.moves) tray_.moveTip(row, touch_);

@@ -1,4 +1,4 @@
-// Dentist_View: the factories and the build, in the order the scene is drawn
+// Dentist_View: the factories for a given table of tools and the build, in the order the scene is drawn
 // and its random mouth is drawn: the room, the face, the mouth pieces, the
 // shelf and the home button, the teeth, then each tool of the tool table with
 // what it treats, and the germs.
@@ -15,10 +15,6 @@
 #include "demoClass.h"
 #include "media/Animate.h"
 #include "media/Sprite.h"
-
-eng::Scene* Dentist_View::scene() { return sceneHolding(create()); }
-
-Dentist_View* Dentist_View::create() { return initialisedOrNothing(new Dentist_View()); }
 
 eng::Scene* Dentist_View::sceneWithTools(dentist::ToolList tools) {
     return sceneHolding(createWithTools(std::move(tools)));
