@@ -65,7 +65,7 @@ const std::vector<Row>& rows() {
          {"Stomuch_Bg.png", "Stomuch_Heart1.png", "Stomuch_Cavities_1.png", "Stomuch_Cavities_2.png",
           "Stomuch_Cavities_3.png", "Stomuch_Cavities_4.png", "Stomuch_Cavities_5.png", "Stomuch_Cavities_6.png",
           "Stomuch_Cavities_7.png", "Stomuch_Cavities_8.png", "Stomuch_Cavities_Finder.png",
-          "Stomuch_Black_Hider.png", "Menu_Home.png"},
+          "Stomuch_Black_Hider.png", "Menu_Home.png", "Menu_Back.png"},
          1},
         {"Story_View", ward::picturesOnArrival(), 2},
         {"Story_View", dentist::picturesOnArrival(), 3},
@@ -73,9 +73,12 @@ const std::vector<Row>& rows() {
         // The soonest needed first: fetches past the ahead limit wait in this order.
         {"Hospital_View", joined(joined(ward::picturesRunning(), ward::picturesWhileTreating(), kBloodPressure),
                                  joined({"LVL_GoodJob.png"}, kLevelComplete), kPatientSelection)},
-        // Over the paused ward, which it returns to.
+        // Over the paused ward, which it returns to: the ward's own pictures
+        // stay too (its sad face was let go when the patient cheered up, and
+        // shows again when a tool makes it sad).
         {"Blood_Pressure", joined(joined({"LVL_BloodPressor.png"}, kLevelComplete),
-                                  joined(ward::picturesRunning(), ward::picturesWhileTreating()), kPatientSelection)},
+                                  joined(ward::picturesOnArrival(), ward::picturesRunning(), ward::picturesWhileTreating()),
+                                  kPatientSelection)},
         {"Dentist_View", joined(dentist::picturesLater(), kPatientSelection)},
         {"Stomuch_View",
          joined({"Stomuch_Heart2.png", "Particle_Bubble.png", "LVL_GoodJob.png"}, kLevelComplete, kPatientSelection)},
