@@ -12,6 +12,7 @@
 #include "media/PngWriter.h"
 #include "media/Texture.h"
 #include "services/Log.h"
+#include "render/gles/PictureSampling.h"
 
 namespace eng::gles {
 
@@ -106,10 +107,7 @@ void GlesRenderer::warmDriver() {
     const uint32_t pixels[16] = {};
     for (int i = 0; i < 2; ++i) {
         glBindTexture(GL_TEXTURE_2D, textures[i]);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        setPictureSampling();
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, sizes[i], sizes[i], 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     }
     // One quad of two by two points in the corner; the first frame clears it.

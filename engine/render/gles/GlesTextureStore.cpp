@@ -9,6 +9,7 @@
 #include "media/PictureLoader.h"
 #include "media/Texture.h"
 #include "services/Log.h"
+#include "render/gles/PictureSampling.h"
 
 namespace eng::gles {
 
@@ -39,14 +40,6 @@ void writePadded(const uint8_t* rgba, int w, int h, int pad, int top, int end, b
             }
         }
     }
-}
-
-void setSampling() {
-    // Clamped and without mipmaps, so pictures of any size work on GLES 2.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 }  // namespace
@@ -410,7 +403,7 @@ GLuint GlesTextureStore::pageName(int page) {
     if (!name) {
         glGenTextures(1, &name);
         glBindTexture(GL_TEXTURE_2D, name);
-        setSampling();
+        setPictureSampling();
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pageSize_, pageSize_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         pageBytes_ += static_cast<std::size_t>(pageSize_) * pageSize_ * 4;
     }
@@ -536,7 +529,7 @@ void GlesTextureStore::uploadAhead(double budgetMs) {
             } else {
                 glGenTextures(1, &a.name);
                 glBindTexture(GL_TEXTURE_2D, a.name);
-                setSampling();
+                setPictureSampling();
                 glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, a.width, a.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
             }
             ++uploads_;
@@ -699,7 +692,7 @@ void GlesTextureStore::uploadImage(const DecodedImage& image, Entry& entry) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    setSampling();
+    setPictureSampling();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     const int pad = image.padding;
     const int w = image.width + 2 * pad, h = image.height + 2 * pad;
@@ -728,7 +721,7 @@ GLuint GlesTextureStore::sharedTexture(GLuint* slot, uint32_t rgba, int size) {
     }
     glGenTextures(1, slot);
     glBindTexture(GL_TEXTURE_2D, *slot);
-    setSampling();
+    setPictureSampling();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     return *slot;

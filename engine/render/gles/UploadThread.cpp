@@ -1,5 +1,6 @@
 // UploadThread: the queue of texture jobs and the thread that runs them.
 #include "render/gles/UploadThread.h"
+#include "render/gles/PictureSampling.h"
 
 #include <algorithm>
 
@@ -141,10 +142,7 @@ void UploadThread::run(Job& job) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    setPictureSampling();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     const bool filled = job.pixels.size() >= static_cast<std::size_t>(job.width) * job.height * 4;
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, job.width, job.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
