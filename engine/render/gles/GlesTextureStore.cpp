@@ -372,19 +372,27 @@ void GlesTextureStore::releaseSlot(const PagePacker::Slot& slot) {
 
 void GlesTextureStore::dropIfSpare(int emptied) {
     if (packer_.liveOn(emptied) > 0 || emptied >= static_cast<int>(pageNames_.size())) return;
-    // One empty page is kept for the next pictures; the others give their memory back.
-    for (int page = 0; page < packer_.pages(); ++page) {
-        const bool spare = page != emptied && packer_.liveOn(page) == 0 &&
-                           page < static_cast<int>(pageNames_.size()) && pageNames_[static_cast<std::size_t>(page)];
-        if (!spare) continue;
-        GLuint& name = pageNames_[static_cast<std::size_t>(emptied)];
-        if (emptied == warmingPage_) warmingPage_ = -1;
-        if (name) {
-            deleted_.push_back(name);
-            name = 0;
-            pageBytes_ -= static_cast<std::size_t>(pageSize_) * pageSize_ * 4;
+    // One empty page is kept for the next pictures; the others give their
+    // memory back. The next fresh page made ahead counts as that one.
+    bool another = spareName_ != 0;
+    for (int page = 0; !another && page < packer_.pages(); ++page) {
+        another = page != emptied && packer_.liveOn(page) == 0 && page < static_cast<int>(pageNames_.size()) &&
+                  pageNames_[static_cast<std::size_t>(page)];
+    }
+    GLuint& name = pageNames_[static_cast<std::size_t>(emptied)];
+    if (!another) {
+        // Kept: a fresh page on its way is no longer needed.
+        if (name && spareTicket_) {
+            abandoned_.push_back(spareTicket_);
+            spareTicket_ = 0;
         }
         return;
+    }
+    if (emptied == warmingPage_) warmingPage_ = -1;
+    if (name) {
+        deleted_.push_back(name);
+        name = 0;
+        pageBytes_ -= pageTexelBytes();
     }
 }
 
