@@ -24,6 +24,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     eng::Audio::current().setEffectsVolume(0.0f);
 
     eng::PictureLoader::instance().setPlanner(&ScenePictures::ahead);
+    eng::PictureLoader::instance().setSizePlanner(&ScenePictures::sizedAhead);
     director.runWithScene(SplashActivity::scene());
     return true;
 }

@@ -20,7 +20,7 @@ constexpr float kPopUpTime = 0.3f;   // seconds
 constexpr float kPopBackTime = 0.2f; // seconds
 constexpr float kShrinkTime = 0.2f;  // seconds
 
-const char* const kBackdrop = "Color_Selection.png";
+const char* const kBackdrop = ColorPicker::kBackdropPicture;
 const char* const kClose = "close.png";
 
 eng::Menu* addAlone(eng::Node& parent, eng::MenuItemImage* item) {

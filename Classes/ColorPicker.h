@@ -33,6 +33,7 @@ struct ColorPickerLayout {
 struct ColorPicker {
     static constexpr int kMaxChoices = 20;
     static constexpr int kDepth = 200;  // above everything in the ward
+    static constexpr const char* kBackdropPicture = "Color_Selection.png";
 
     // Adds the closed picker to `parent`; called once. Each choice item takes
     // Next_Choice_Tag as its tag and counts it up; `choose` gets the touched

@@ -109,3 +109,9 @@ std::vector<std::string> ScenePictures::ahead(const std::string& scene) {
     }
     return names;
 }
+
+std::vector<std::string> ScenePictures::sizedAhead(const std::string& scene) {
+    // The ward makes its four colour pickers closed as it opens.
+    if (scene == "Story_View" && Department_Selection_Global == 2) return ward::picturesInPickers();
+    return {};
+}

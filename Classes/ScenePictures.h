@@ -10,4 +10,8 @@ class ScenePictures {
 public:
     // The picture names for `scene` (its sceneName()); empty for a scene with no row.
     static std::vector<std::string> ahead(const std::string& scene);
+    // The pictures whose sizes alone are read ahead once `scene` is entered:
+    // those the next scene makes at once and shows only later, too many to
+    // read as it is made and too seldom shown to decode ahead.
+    static std::vector<std::string> sizedAhead(const std::string& scene);
 };

@@ -7,6 +7,7 @@
 #include "Hospital_View.h"
 #include "Hospital_View/NoteData.h"
 #include "Hospital_View/PatientData.h"
+#include "Hospital_View/PickerData.h"
 #include "Hospital_View/WardHints.h"
 #include "Hospital_View/WardProps.h"
 #include "Hospital_View/ShelfData.h"
@@ -117,6 +118,16 @@ std::vector<std::string> picturesWhileTreating() {
                                       "Particle_Heart.png", "Particle_Spark.png"};
     for (const ward_tools::WardTool* tool : ward_tools::wardTools()) {
         if (tool->picturesLater) addAll(names, tool->picturesLater());
+    }
+    return names;
+}
+
+std::vector<std::string> picturesInPickers() {
+    std::vector<std::string> names = {ColorPicker::kBackdropPicture};
+    for (const ColorPickerLayout* picker : {&ward_pickers::kEnergyLayout, &ward_pickers::kBandageLayout,
+                                            &ward_pickers::kInjectionLayout, &ward_pickers::kPlasterLayout}) {
+        const int choices = std::min(picker->choices, ColorPicker::kMaxChoices);
+        for (int i = 1; i <= choices; ++i) names.push_back(numbered(picker->choicePicture, i));
     }
     return names;
 }

@@ -26,5 +26,8 @@ std::vector<std::string> picturesRunning();
 // The faces, the note's done tick, the read-outs' bursts and what each tool
 // changes to as it works (its record says).
 std::vector<std::string> picturesWhileTreating();
+// The colour pickers' backdrop and choices: made closed as the ward opens and
+// shown only when a picker opens.
+std::vector<std::string> picturesInPickers();
 
 }  // namespace ward

@@ -100,7 +100,39 @@ void PictureLoader::sceneEntered(const std::string& scene) {
         unwantedGeneration_.fetch_add(1, std::memory_order_release);
     }
     for (const std::string& path : paths) fetch(path);
+    if (sizePlanner_) {
+        std::vector<std::string> names = sizePlanner_(scene);
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (const std::string& name : names) {
+            if (cache.holds(name)) continue;
+            std::string path = FileUtils::instance().fullPathFor(name);
+            if (!path.empty() && !sizes_.count(path)) toSize_.push_back(std::move(path));
+        }
+    }
     workReady_.notify_all();  // dropping may have made room
+}
+
+void PictureLoader::sizeSome(std::unique_lock<std::mutex>& lock) {
+    constexpr std::size_t kSizedAtOnce = 16;  // headers a worker reads in one go
+    std::vector<std::string> paths;
+    while (!toSize_.empty() && paths.size() < kSizedAtOnce) {
+        if (!sizes_.count(toSize_.front())) paths.push_back(std::move(toSize_.front()));
+        toSize_.pop_front();
+    }
+    const uint64_t generation = clearGeneration_;
+    ++sizingNow_;
+    lock.unlock();
+    std::vector<std::pair<std::string, std::pair<int, int>>> sized;
+    for (const std::string& path : paths) {
+        ImageInfo info;
+        std::string error;  // the texture made of it reads it again and says what is wrong
+        if (readPictureSize(path, info, error) == SizeRead::Read) sized.push_back({path, {info.width, info.height}});
+    }
+    lock.lock();
+    --sizingNow_;
+    jobDone_.notify_all();
+    if (generation != clearGeneration_) return;  // cleared meanwhile: the files may be others now
+    for (auto& entry : sized) sizes_.emplace(std::move(entry));
 }
 
 void PictureLoader::dropUnwantedLocked() {
@@ -184,8 +216,13 @@ void PictureLoader::work() {
     lowerThisThreadsPriority();
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-        workReady_.wait(lock, [this] { return stopping_ || startableLocked() != queue_.end(); });
+        workReady_.wait(lock, [this] { return stopping_ || startableLocked() != queue_.end() || !toSize_.empty(); });
         if (stopping_) return;
+        // Sizes first: a header takes microseconds where a decode takes milliseconds.
+        if (!toSize_.empty()) {
+            sizeSome(lock);
+            continue;
+        }
         auto next = startableLocked();
         std::string path = next->path;
         queue_.erase(next);
@@ -309,7 +346,9 @@ std::size_t PictureLoader::aheadLimit() const {
 void PictureLoader::waitUntilIdle() {
     std::unique_lock<std::mutex> lock(mutex_);
     // Fetches waiting for room wait on: nothing is decoding for them.
-    jobDone_.wait(lock, [this] { return startableLocked() == queue_.end() && inFlight_.empty(); });
+    jobDone_.wait(lock, [this] {
+        return startableLocked() == queue_.end() && inFlight_.empty() && toSize_.empty() && sizingNow_ == 0;
+    });
 }
 
 void PictureLoader::clear() {
@@ -326,6 +365,8 @@ void PictureLoader::clear() {
         askedFor_.clear();
         handedOut_.clear();
         sizes_.clear();
+        toSize_.clear();
+        ++clearGeneration_;
     }
     learnt_.clear();
     runningScene_.clear();

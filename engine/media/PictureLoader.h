@@ -59,6 +59,10 @@ public:
     // a scene, asked of the game each time one is entered; empty for none.
     using Planner = std::function<std::vector<std::string>(const std::string& scene)>;
     void setPlanner(Planner planner) { planner_ = std::move(planner); }
+    // The pictures whose sizes alone are read ahead (their headers, on the
+    // workers) on entering a scene: those a scene it leads to makes at once
+    // and shows later, so making it reads no file for them.
+    void setSizePlanner(Planner planner) { sizePlanner_ = std::move(planner); }
     // The game asked for `fileName` (resolved to `path`): learnt for the
     // running scene, and fetched now, so it decodes while the scene is made.
     void requested(const std::string& fileName, const std::string& path);
@@ -116,7 +120,7 @@ public:
     static constexpr std::size_t kDefaultAheadLimit = 32u << 20;
 
     // Returns once no picture is being decoded and none queued can start
-    // (those left wait for room).
+    // (those left wait for room), and no size is left to read.
     void waitUntilIdle();
     // Drops every queued and decoded picture and what was learnt (the planner stays).
     void clear();
@@ -135,6 +139,8 @@ private:
     // planned one while there is room; end() for none.
     std::deque<Queued>::iterator startableLocked();
     std::deque<Queued>::iterator queuedLocked(const std::string& path);
+    // Reads a batch of toSize_'s headers (the lock held on entry and return).
+    void sizeSome(std::unique_lock<std::mutex>& lock);
 
     const ImageDecoder& decoder_;
     mutable std::mutex mutex_;
@@ -148,7 +154,10 @@ private:
     std::set<std::string> askedFor_;                          // paths a held texture asked for
     std::set<std::string> handedOut_;                         // given by takeReady, not claimed or dropped yet
     std::set<std::string> wanted_;                            // fetched for the current scene
-    std::map<std::string, std::pair<int, int>> sizes_;        // of every picture decoded
+    std::map<std::string, std::pair<int, int>> sizes_;        // of every picture decoded or sized
+    std::deque<std::string> toSize_;                          // paths whose headers are to be read
+    uint64_t clearGeneration_ = 0;                            // clear() calls so far
+    int sizingNow_ = 0;                                       // workers reading headers
     std::size_t aheadBytes_ = 0, aheadLimit_ = kDefaultAheadLimit;
     std::atomic<uint64_t> unwantedGeneration_{0};
     std::atomic<Finisher> finisher_{nullptr};
@@ -157,7 +166,7 @@ private:
     std::vector<std::thread> workers_;
 
     // Main thread only.
-    Planner planner_;
+    Planner planner_, sizePlanner_;
     std::map<std::string, std::set<std::string>> learnt_;      // scene -> paths asked for
     std::string runningScene_;
 };

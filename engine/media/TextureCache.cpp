@@ -15,6 +15,19 @@ constexpr std::size_t kMaxPictureBytes = 64u << 20;  // bytes
 constexpr std::size_t kHeaderBytes = 4u << 10;       // bytes read first for the size
 }
 
+SizeRead readPictureSize(const std::string& path, ImageInfo& info, std::string& error) {
+    std::vector<uint8_t> bytes;
+    std::size_t fileBytes = 0;
+    bool read = FileUtils::readFileStart(path, bytes, kHeaderBytes, &fileBytes) && fileBytes <= kMaxPictureBytes;
+    bool parsed = read && readImageHeader(bytes.data(), bytes.size(), info, error);
+    if (read && !parsed && fileBytes > bytes.size()) {
+        read = FileUtils::readFile(path, bytes, kMaxPictureBytes);
+        parsed = read && readImageHeader(bytes.data(), bytes.size(), info, error);
+    }
+    if (!read) return SizeRead::Unreadable;
+    return parsed ? SizeRead::Read : SizeRead::Bad;
+}
+
 TextureCache& TextureCache::instance() {
     static TextureCache cache;
     return cache;
@@ -32,27 +45,17 @@ Texture* TextureCache::addImage(const std::string& fileName) {
         if (firstRequest) trace::emit("texture-missing", fileName);
         log("texture %s: not found", fileName.c_str());
     } else {
-        std::vector<uint8_t> bytes;
         ImageInfo info;
         std::string error;
         // The header is all that is read here (the loader decodes the
-        // picture): the file's first bytes, or all of it when a JPEG's frame
-        // header lies past them.
-        // A picture the loader decoded before (a plan's) has its size there.
-        std::size_t fileBytes = 0;
-        bool read = PictureLoader::instance().knownSize(path, &info.width, &info.height);
-        bool parsed = read;
-        if (!read) {
-            read = FileUtils::readFileStart(path, bytes, kHeaderBytes, &fileBytes) && fileBytes <= kMaxPictureBytes;
-            parsed = read && readImageHeader(bytes.data(), bytes.size(), info, error);
-        }
-        if (read && !parsed && fileBytes > bytes.size()) {
-            read = FileUtils::readFile(path, bytes, kMaxPictureBytes);
-            parsed = read && readImageHeader(bytes.data(), bytes.size(), info, error);
-        }
-        if (!read) {
+        // picture). A picture the loader sized or decoded before (a plan's)
+        // has its size there.
+        const SizeRead size = PictureLoader::instance().knownSize(path, &info.width, &info.height)
+                                  ? SizeRead::Read
+                                  : readPictureSize(path, info, error);
+        if (size == SizeRead::Unreadable) {
             log("texture %s: cannot read %s", fileName.c_str(), path.c_str());
-        } else if (!parsed) {
+        } else if (size == SizeRead::Bad) {
             log("texture %s: %s", fileName.c_str(), error.c_str());
         } else {
             texture = Texture::createImage(fileName, path, info.width, info.height);

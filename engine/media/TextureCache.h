@@ -8,11 +8,19 @@
 #include <unordered_set>
 #include <vector>
 
+#include "media/ImageHeader.h"
 #include "services/Ref.h"
 
 namespace eng {
 
 class Texture;
+
+enum class SizeRead { Read, Unreadable, Bad };
+// A picture file's size from its header: the file's first bytes, or all of
+// it when a JPEG's frame header lies past them. Unreadable: the file cannot
+// be read or is larger than a picture may be; Bad: `error` says what is
+// wrong with its header. Any thread.
+SizeRead readPictureSize(const std::string& path, ImageInfo& info, std::string& error);
 
 class TextureCache {
 public:

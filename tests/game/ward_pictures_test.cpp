@@ -2,7 +2,8 @@
 // ward's own list hold every picture the ward asks for as it opens, for every
 // animal, so a prop or a shelf button added to the ward's tables is decoded
 // ahead with the rest. The colour pickers' pictures are left out on purpose
-// (many, small, and only one of each picker is ever shown).
+// (many, small, and only one of each picker is ever shown); their sizes alone
+// are read ahead, so the ward reads no file for them as it opens.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -46,5 +47,30 @@ TEST(WardPictures, TheStorysListHoldsEveryPictureTheWardOpensWith) {
             if (isPickerPicture(picture)) continue;
             EXPECT_TRUE(holds(ahead, picture) || holds(later, picture)) << picture << " for patient " << patient;
         }
+    }
+}
+
+// Every picture the ward opens with is decoded or sized ahead (the turn
+// buttons apart), and every size read ahead is of a picture it opens with.
+TEST(WardPictures, TheStorysSizesAheadAreThePickersPicturesTheWardOpensWith) {
+    HeadlessSession session(options());
+    session.launch();
+    const std::size_t from = session.trace().size();
+    Department_Selection_Global = 2;
+    ASSERT_NE(openWard(session, 1), nullptr);
+    const std::vector<std::string> sized = ScenePictures::sizedAhead("Story_View");
+    const std::vector<std::string> ahead = ScenePictures::ahead("Story_View");
+    const std::vector<std::string> later = ScenePictures::ahead("Hospital_View");
+    std::vector<std::string> asked;
+    for (const std::string& event : traceOf(session, "texture", from)) asked.push_back(event.substr(event.find(' ') + 1));
+    for (const std::string& picture : asked) {
+        // The bandage's turn buttons are two, and drawn as soon as it is picked.
+        if (picture.find("_Rotate.png") != std::string::npos) continue;
+        EXPECT_TRUE(holds(ahead, picture) || holds(later, picture) || holds(sized, picture)) << picture;
+    }
+    for (const std::string& picture : sized) EXPECT_TRUE(holds(asked, picture)) << picture << " is not made by the ward";
+    for (int department : {1, 3}) {
+        Department_Selection_Global = department;
+        EXPECT_TRUE(ScenePictures::sizedAhead("Story_View").empty()) << department;
     }
 }

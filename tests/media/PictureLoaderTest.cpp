@@ -219,3 +219,31 @@ TEST_F(PictureLoaderTest, UnwantedGenerationMovesOnlyWhenPicturesMayStopBeingWan
     loader.clear();
     EXPECT_GT(loader.unwantedGeneration(), generation);
 }
+
+// Sizes planned ahead are read from the pictures' headers on the workers, with
+// nothing decoded; a missing name, a bad header and a picture a texture holds
+// already are passed over, and clearing forgets the sizes.
+TEST_F(PictureLoaderTest, SizesPlannedAheadAreReadFromHeadersAndNothingIsDecoded) {
+    const std::string wide = assets.write("Wide.png", mediatest::makePng(30, 2));
+    const std::string bad = picture("Bad.png", 40);  // no picture header at all
+    const std::string held = assets.write("Held.png", mediatest::makePng(5, 5));
+    eng::RefPtr<eng::Texture> heldTexture(eng::TextureCache::instance().addImage("Held.png"));
+    loader.setSizePlanner([](const std::string& scene) {
+        return scene == "Story" ? std::vector<std::string>{"Wide.png", "Bad.png", "Nowhere.png", "Held.png"}
+                                : std::vector<std::string>{};
+    });
+    decoder.calls = 0;
+    loader.sceneEntered("Story");
+    loader.waitUntilIdle();
+    int width = 0, height = 0;
+    EXPECT_TRUE(loader.knownSize(wide, &width, &height));
+    EXPECT_EQ(width, 30);
+    EXPECT_EQ(height, 2);
+    EXPECT_FALSE(loader.knownSize(bad, &width, &height));
+    EXPECT_FALSE(loader.knownSize(held, &width, &height));  // its texture read it itself
+    EXPECT_EQ(decoder.calls.load(), 0);
+    EXPECT_EQ(loader.aheadBytes(), 0u);
+
+    loader.clear();
+    EXPECT_FALSE(loader.knownSize(wide, &width, &height));
+}
