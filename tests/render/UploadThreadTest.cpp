@@ -74,7 +74,7 @@ TEST_F(UploadThreadTest, BigPictureIsMadeThereAndDeletedThereOnceLetGo) {
     expectHalves();
 }
 
-TEST_F(UploadThreadTest, TexturesLetGoTogetherAllGoToTheThreadInOneFrame) {
+TEST_F(UploadThreadTest, TexturesLetGoTogetherGoToTheThreadOneAFrame) {
     open(320, 480);
     ASSERT_TRUE(backend_->startUploadThread());
     eng::PictureLoader& loader = eng::PictureLoader::instance();
@@ -95,9 +95,11 @@ TEST_F(UploadThreadTest, TexturesLetGoTogetherAllGoToTheThreadInOneFrame) {
 
     bigs.clear();  // a scene's worth let go at once
     queue_.clear();
-    draw();
-    EXPECT_EQ(backend_->renderer().textures().deletionsPending(), 0u);
-    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    for (std::size_t pending : {2u, 1u, 0u}) {
+        draw();
+        EXPECT_EQ(backend_->renderer().textures().deletionsPending(), pending);
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    }
     // What is drawn next draws as before.
     drawBig(fetchBigAhead());
     expectHalves();

@@ -773,26 +773,22 @@ void GlesTextureStore::forget(uint64_t id) {
 
 void GlesTextureStore::flushDeleted(double budgetMs) {
     if (!deleted_.empty() && uploadsOffThread()) {
+        // One a frame: giving a scene's memory back at once takes
+        // milliseconds of a core, which on a phone of two is the loader's.
+        const GLuint name = deleted_.front();
+        deleted_.erase(deleted_.begin());
         if (levelsSettable()) {
             // A context keeps its own view of each texture it drew from, and
             // the driver frees a texture deleted elsewhere with the last of
             // them: here, at this context's next finish. Changing the
             // texture's highest level lets this context's view go now (the
             // texture holds its memory still), so the memory goes with the
-            // delete, on the upload thread; and a scene's worth can go at once.
-            for (GLuint name : deleted_) {
-                glBindTexture(GL_TEXTURE_2D, name);
-                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, 0);
-            }
+            // delete, on the upload thread.
+            glBindTexture(GL_TEXTURE_2D, name);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, 0);
             glBindTexture(GL_TEXTURE_2D, 0);
-            uploader_->remove(deleted_);
-            deleted_.clear();
-            return;
         }
-        // One a frame: freed in this context when it next finishes, so a
-        // scene's worth at once would land on one frame all the same.
-        uploader_->remove({deleted_.front()});
-        deleted_.erase(deleted_.begin());
+        uploader_->remove({name});
         return;
     }
     constexpr std::size_t kNamesAtOnce = 4;
