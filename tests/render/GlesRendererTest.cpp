@@ -686,8 +686,9 @@ TEST_F(GlesRendererTest, PicturesLeftOnPagesAreGatheredOntoOneAtASceneChange) {
     drawPictures({first, passing[0].get(), passing[1].get(), passing[2].get()});
     drawPictures({second});
     passing.clear();  // the scene lets them go
-    drawPictures({first, second});
-    EXPECT_EQ(renderer.drawCallsLastFrame(), 2);
+    // Drawn apart, so that nothing brings them together before the scene change.
+    drawPictures({first});
+    drawPictures({second});
     const std::size_t moves = renderer.textures().pageMoves();
 
     eng::PictureLoader::instance().sceneEntered("Next");
@@ -753,5 +754,78 @@ TEST_F(GlesRendererTest, FullPageWithRoomLetGoIsPackedAfreshWithTheNextPicture) 
         // Their edges are their own on the new page.
         EXPECT_TRUE(near(pointPixel(i * 60, 0), {c.r, c.g, c.b, 255})) << i;
         EXPECT_TRUE(near(pointPixel(i * 60 + 49, 49), {c.r, c.g, c.b, 255})) << i;
+    }
+}
+
+// Pages of 64 texels hold four 28x28 pictures. The scene draws pictures
+// from two pages together: those apart from the page that has room for
+// them all move onto it (the page they leave still holds the scene's other
+// pictures, which draw as themselves from there), and the frame draws them
+// in one call from then on, after a lost context too. A group that fits
+// on none of its pages stays where it is and draws as itself in a call a page.
+TEST_F(GlesRendererTest, PicturesDrawnTogetherFromTwoPagesMoveOntoOneThatHasRoomForThem) {
+    open(320, 480);
+    eng::gles::GlesRenderer renderer(64);
+    std::vector<Texture*> pictures;
+    std::vector<Color4B> colours;
+    for (int i = 0; i < 8; ++i) {
+        const Color4B colour{uint8_t(30 * i), uint8_t(255 - 30 * i), uint8_t(i % 2 ? 255 : 0), 255};
+        colours.push_back(colour);
+        pictures.push_back(image("square" + std::to_string(i) + ".png", 28, 28, [colour](int, int) { return colour; }));
+    }
+    eng::RenderQueue queue;
+    auto drawPictures = [&](const std::vector<int>& which) {
+        queue.clear();
+        for (std::size_t i = 0; i < which.size(); ++i)
+            queue.add(rendertest::makeQuad(pictures[std::size_t(which[i])], Rect(float(i) * 60, 0, 50, 50)));
+        renderer.drawFrame(queue, rendertest::kDesign, 320, 480);
+    };
+    auto seen = [&](const std::vector<int>& which, const char* when) {
+        for (std::size_t i = 0; i < which.size(); ++i) {
+            const Color4B c = colours[std::size_t(which[i])];
+            EXPECT_TRUE(near(pointPixel(float(i) * 60 + 25, 25), {c.r, c.g, c.b, 255})) << when << " " << i;
+            // Their edges are their own wherever they went.
+            EXPECT_TRUE(near(pointPixel(float(i) * 60, 0), {c.r, c.g, c.b, 255})) << when << " " << i;
+            EXPECT_TRUE(near(pointPixel(float(i) * 60 + 49, 49), {c.r, c.g, c.b, 255})) << when << " " << i;
+        }
+    };
+    drawPictures({0, 1, 2, 3});  // the first page is full
+    drawPictures({4});           // the second has room for three more
+    const std::size_t moves = renderer.textures().pageMoves();
+
+    drawPictures({0, 4});
+    EXPECT_EQ(renderer.textures().pageMoves(), moves + 1);
+    EXPECT_EQ(renderer.drawCallsLastFrame(), 1);
+    seen({0, 4}, "together");
+    drawPictures({1, 2, 3});  // left on the first page
+    EXPECT_EQ(renderer.drawCallsLastFrame(), 1);
+    seen({1, 2, 3}, "left behind");
+    drawPictures({0, 4});
+    EXPECT_EQ(renderer.textures().pageMoves(), moves + 1);  // nothing more to move
+    EXPECT_EQ(renderer.drawCallsLastFrame(), 1);
+
+    // The host hands over a new surface: the pictures go up again, together.
+    renderer.contextRecreated();
+    drawPictures({0, 4, 1});
+    EXPECT_EQ(renderer.drawCallsLastFrame(), 1);
+    seen({0, 4, 1}, "after a lost context");
+
+    // Two full pages, two pictures drawn from each: room for them on neither.
+    eng::gles::GlesRenderer full(64);
+    auto drawFull = [&](const std::vector<int>& which) {
+        queue.clear();
+        for (std::size_t i = 0; i < which.size(); ++i)
+            queue.add(rendertest::makeQuad(pictures[std::size_t(which[i])], Rect(float(i) * 60, 0, 50, 50)));
+        full.drawFrame(queue, rendertest::kDesign, 320, 480);
+    };
+    drawFull({0, 1, 2, 3});
+    drawFull({4, 5, 6, 7});
+    EXPECT_EQ(full.textures().pages(), 2);
+    const std::size_t fullMoves = full.textures().pageMoves();
+    for (int frame = 0; frame < 2; ++frame) {
+        drawFull({0, 1, 4, 5});
+        EXPECT_EQ(full.textures().pageMoves(), fullMoves) << frame;
+        EXPECT_EQ(full.drawCallsLastFrame(), 2) << frame;
+        seen({0, 1, 4, 5}, "apart");
     }
 }
