@@ -40,11 +40,33 @@ FileUtils& FileUtils::instance() {
     return f;
 }
 
-void FileUtils::setSearchPaths(std::vector<std::string> paths) { paths_ = std::move(paths); }
+void FileUtils::setSearchPaths(std::vector<std::string> paths) {
+    paths_ = std::move(paths);
+    std::lock_guard<std::mutex> lock(foundMutex_);
+    found_.clear();
+}
 
-void FileUtils::addSearchPath(const std::string& path) { paths_.push_back(path); }
+void FileUtils::addSearchPath(const std::string& path) {
+    paths_.push_back(path);
+    std::lock_guard<std::mutex> lock(foundMutex_);
+    found_.clear();
+}
 
 std::string FileUtils::fullPathFor(const std::string& name) const {
+    {
+        std::lock_guard<std::mutex> lock(foundMutex_);
+        auto found = found_.find(name);
+        if (found != found_.end()) return found->second;
+    }
+    std::string path = lookUp(name);
+    if (!path.empty()) {
+        std::lock_guard<std::mutex> lock(foundMutex_);
+        found_.emplace(name, path);
+    }
+    return path;
+}
+
+std::string FileUtils::lookUp(const std::string& name) const {
     if (name.empty() || hasParentComponent(name)) return "";
     if (name[0] == '/' || name.compare(0, 2, "./") == 0) return isRegularFile(name) ? name : "";
     for (const std::string& folder : paths_) {

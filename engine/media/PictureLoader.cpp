@@ -54,7 +54,10 @@ void PictureLoader::requested(const std::string& fileName, const std::string& pa
     {
         std::lock_guard<std::mutex> lock(mutex_);
         askedFor_.insert(path);
-        roomMade = forgetPlannedLocked(path);  // a texture asked for it: no longer a bet
+        // A texture asked for it: no longer a bet. Room for the bets queued
+        // is new only when they were held back by the limit.
+        const bool heldBack = plannedBytes_ >= aheadLimit_;
+        roomMade = forgetPlannedLocked(path) && heldBack && plannedBytes_ < aheadLimit_;
     }
     // Workers are woken only when there is something new for them: a scene
     // makes a hundred sprites in one go, and each wake-up is a system call.

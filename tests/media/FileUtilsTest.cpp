@@ -1,4 +1,6 @@
 // File look-up: search path order, sound fallbacks, refused names, bounded reads.
+#include <cstdio>
+
 #include <gtest/gtest.h>
 
 #include "MediaTestSupport.h"
@@ -26,6 +28,25 @@ TEST_F(FileUtilsTest, FirstFolderWins) {
     EXPECT_EQ(FileUtils::instance().fullPathFor("none.png"), "");
     EXPECT_EQ(FileUtils::instance().fullPathFor("sub"), "");  // a folder is not a file
     EXPECT_EQ(FileUtils::instance().fullPathFor(inSecond), inSecond);  // absolute, as is
+}
+
+TEST_F(FileUtilsTest, NamesFoundAreKeptAndNamesNotFoundAreLookedForAgain) {
+    FileUtils& files = FileUtils::instance();
+    EXPECT_EQ(files.fullPathFor("late.png"), "");
+    const std::string late = second.write("late.png", "1");
+    EXPECT_EQ(files.fullPathFor("late.png"), late);  // added after a miss: found
+
+    // Found once, the file system is not asked again for it.
+    ASSERT_EQ(std::remove(late.c_str()), 0);
+    EXPECT_EQ(files.fullPathFor("late.png"), late);
+
+    // New search paths look everything up again.
+    const std::string inFirst = first.write("late.png", "2");
+    files.setSearchPaths({first.path(), second.path()});
+    EXPECT_EQ(files.fullPathFor("late.png"), inFirst);
+    files.addSearchPath(second.path());
+    ASSERT_EQ(std::remove(inFirst.c_str()), 0);
+    EXPECT_EQ(files.fullPathFor("late.png"), "");
 }
 
 TEST_F(FileUtilsTest, RefusesParentComponents) {

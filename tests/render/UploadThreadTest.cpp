@@ -74,6 +74,35 @@ TEST_F(UploadThreadTest, BigPictureIsMadeThereAndDeletedThereOnceLetGo) {
     expectHalves();
 }
 
+TEST_F(UploadThreadTest, TexturesLetGoTogetherAllGoToTheThreadInOneFrame) {
+    open(320, 480);
+    ASSERT_TRUE(backend_->startUploadThread());
+    eng::PictureLoader& loader = eng::PictureLoader::instance();
+    std::vector<eng::RefPtr<Texture>> bigs;
+    queue_.clear();
+    for (const char* name : {"big1.png", "big2.png", "big3.png"}) {
+        const std::string path = tempPath(name);
+        rendertest::writePng(path, kBigWide, kBigHigh, halves);
+        loader.fetch(path);
+        bigs.emplace_back(Texture::createImage(name, path, kBigWide, kBigHigh));
+        queue_.add(makeQuad(bigs.back().get(), Rect(0, 0, 320, 480)));
+    }
+    loader.waitUntilIdle();
+    eng::AutoreleasePool::drain();
+    draw();
+    draw();
+    expectHalves();
+
+    bigs.clear();  // a scene's worth let go at once
+    queue_.clear();
+    draw();
+    EXPECT_EQ(backend_->renderer().textures().deletionsPending(), 0u);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    // What is drawn next draws as before.
+    drawBig(fetchBigAhead());
+    expectHalves();
+}
+
 TEST_F(UploadThreadTest, ContextThatCannotBeMadeCurrentLeavesTheUploadsHere) {
     open(320, 480);
     auto refusing = std::make_unique<UploadThread>(std::make_unique<RefusingContext>());

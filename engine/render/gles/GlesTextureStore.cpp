@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
+
+#include <GLES2/gl2ext.h>
 
 #include "media/FontLibrary.h"
 #include "media/PictureLoader.h"
@@ -18,6 +22,17 @@ namespace {
 constexpr uint32_t kWhite = 0xffffffff;
 constexpr uint32_t kMagenta = 0xff00ffff;  // as R, G, B, A bytes from the top
 constexpr std::size_t kBandBytes = 64u << 10;  // a band of rows uploaded ahead
+
+// Whether `name` is one of the space-separated words of `list`.
+bool hasExtension(const char* list, const char* name) {
+    if (!list) return false;
+    const std::size_t length = std::strlen(name);
+    for (const char* at = std::strstr(list, name); at; at = std::strstr(at + 1, name)) {
+        const bool starts = at == list || at[-1] == ' ';
+        if (starts && (at[length] == ' ' || at[length] == '\0')) return true;
+    }
+    return false;
+}
 
 // c * a / 255, rounded to the nearest.
 inline uint8_t times(uint8_t c, uint8_t a) {
@@ -445,19 +460,27 @@ void GlesTextureStore::releaseSlot(const PagePacker::Slot& slot) {
 
 void GlesTextureStore::dropIfSpare(int emptied) {
     if (packer_.liveOn(emptied) > 0 || emptied >= static_cast<int>(pageNames_.size())) return;
-    // One empty page is kept for the next pictures; the others give their memory back.
-    for (int page = 0; page < packer_.pages(); ++page) {
-        const bool spare = page != emptied && packer_.liveOn(page) == 0 &&
-                           page < static_cast<int>(pageNames_.size()) && pageNames_[static_cast<std::size_t>(page)];
-        if (!spare) continue;
-        GLuint& name = pageNames_[static_cast<std::size_t>(emptied)];
-        if (emptied == warmingPage_) warmingPage_ = -1;
-        if (name) {
-            deleted_.push_back(name);
-            name = 0;
-            pageBytes_ -= static_cast<std::size_t>(pageSize_) * pageSize_ * 4;
+    // One empty page is kept for the next pictures; the others give their
+    // memory back. The next fresh page made ahead counts as that one.
+    bool another = spareName_ != 0;
+    for (int page = 0; !another && page < packer_.pages(); ++page) {
+        another = page != emptied && packer_.liveOn(page) == 0 && page < static_cast<int>(pageNames_.size()) &&
+                  pageNames_[static_cast<std::size_t>(page)];
+    }
+    GLuint& name = pageNames_[static_cast<std::size_t>(emptied)];
+    if (!another) {
+        // Kept: a fresh page on its way is no longer needed.
+        if (name && spareTicket_) {
+            abandoned_.push_back(spareTicket_);
+            spareTicket_ = 0;
         }
         return;
+    }
+    if (emptied == warmingPage_) warmingPage_ = -1;
+    if (name) {
+        deleted_.push_back(name);
+        name = 0;
+        pageBytes_ -= pageTexelBytes();
     }
 }
 
@@ -627,6 +650,18 @@ void GlesTextureStore::setUploadThread(std::unique_ptr<UploadThread> thread) {
     stopUploadThread();
     uploader_ = std::move(thread);
     uploaderRunning_ = false;
+}
+
+bool GlesTextureStore::levelsSettable() {
+    if (levelsSettable_ < 0) {
+        // OpenGL ES 3 has the highest level; OpenGL ES 2 with the extension.
+        const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+        const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+        int major = 0;
+        const bool es3 = version && std::sscanf(version, "OpenGL ES %d", &major) == 1 && major >= 3;
+        levelsSettable_ = es3 || hasExtension(extensions, "GL_APPLE_texture_max_level");
+    }
+    return levelsSettable_ > 0;
 }
 
 bool GlesTextureStore::uploadsOffThread() const {
@@ -812,8 +847,23 @@ void GlesTextureStore::forget(uint64_t id) {
 
 void GlesTextureStore::flushDeleted(double budgetMs) {
     if (!deleted_.empty() && uploadsOffThread()) {
-        // One a frame: the driver gives a texture's memory back in the
-        // context that drew it last (this one, when it next finishes), so a
+        if (levelsSettable()) {
+            // A context keeps its own view of each texture it drew from, and
+            // the driver frees a texture deleted elsewhere with the last of
+            // them: here, at this context's next finish. Changing the
+            // texture's highest level lets this context's view go now (the
+            // texture holds its memory still), so the memory goes with the
+            // delete, on the upload thread; and a scene's worth can go at once.
+            for (GLuint name : deleted_) {
+                glBindTexture(GL_TEXTURE_2D, name);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, 0);
+            }
+            glBindTexture(GL_TEXTURE_2D, 0);
+            uploader_->remove(deleted_);
+            deleted_.clear();
+            return;
+        }
+        // One a frame: freed in this context when it next finishes, so a
         // scene's worth at once would land on one frame all the same.
         uploader_->remove({deleted_.front()});
         deleted_.erase(deleted_.begin());
@@ -865,6 +915,7 @@ void GlesTextureStore::contextLost() {
     // Its context shares with the lost one: its names mean nothing to the next.
     stopUploadThread();
     forgetDrawn();
+    levelsSettable_ = -1;  // the next context may be another version
     spareName_ = 0;
     entries_.clear();
     dropAhead();

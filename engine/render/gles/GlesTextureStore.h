@@ -231,6 +231,9 @@ private:
     void askForSparePage();
     // Waits for what the upload thread has in hand and stops it.
     void stopUploadThread();
+    // Whether the context takes a texture's highest level (context current).
+    bool levelsSettable();
+    int levelsSettable_ = -1;  // unknown until asked
     std::unique_ptr<UploadThread> uploader_;
     mutable bool uploaderRunning_ = false;
     std::vector<uint64_t> abandoned_;  // tickets whose textures are deleted once made
