@@ -1,6 +1,6 @@
 // The upload thread: big pictures made in a shared context, a context that
 // cannot be made current, a driver that refuses a texture, and a context
-// lost while a picture is on its way up.
+// lost while a picture is on its way up, and the one empty page kept.
 #include "RenderFixture.h"
 #include "media/PictureLoader.h"
 #include "render/gles/EglOffscreenContext.h"
@@ -72,6 +72,43 @@ TEST_F(UploadThreadTest, BigPictureIsMadeThereAndDeletedThereOnceLetGo) {
     // A new one of the same size is made there again and draws.
     drawBig(fetchBigAhead());
     expectHalves();
+}
+
+// A picture on the first page has the next fresh page made ahead; when the
+// scene lets the picture go, the page it leaves and the one made ahead are
+// two empty pages' worth: one of them gives its memory back.
+TEST_F(UploadThreadTest, PageEmptiedWhileTheNextFreshPageIsMadeLeavesOneEmptyPage) {
+    open(320, 480);
+    ASSERT_TRUE(backend_->startUploadThread());
+    const std::size_t page = std::size_t(eng::gles::GlesTextureStore::kPageSize) *
+                             eng::gles::GlesTextureStore::kPageSize * 4;
+    const eng::gles::GlesTextureStore& store = backend_->renderer().textures();
+    const std::string path = tempPath("button.png");
+    rendertest::writePng(path, 20, 20, [](int, int) { return Color4B{255, 0, 0, 255}; });
+    eng::RefPtr<Texture> button(Texture::createImage("button.png", path, 20, 20));
+    eng::AutoreleasePool::drain();
+    queue_.add(makeQuad(button.get(), Rect(0, 0, 100, 100)));
+    draw();
+    EXPECT_TRUE(near(pointPixel(50, 50), {255, 0, 0, 255}));
+    EXPECT_EQ(store.pagedPictures(), 1);
+    // The next fresh page comes from the thread within a few frames.
+    for (int frame = 0; frame < 500 && store.residentBytes() < 2 * page; ++frame) draw();
+    ASSERT_EQ(store.residentBytes(), 2 * page);  // the first page's and the next one's
+
+    button = nullptr;
+    queue_.clear();
+    draw();
+    EXPECT_EQ(store.pagedPictures(), 0);
+    EXPECT_EQ(store.residentBytes(), page);
+    // A picture after it still finds a page at once.
+    const std::string nextPath = tempPath("next.png");
+    rendertest::writePng(nextPath, 20, 20, [](int, int) { return Color4B{0, 0, 255, 255}; });
+    eng::RefPtr<Texture> next(Texture::createImage("next.png", nextPath, 20, 20));
+    eng::AutoreleasePool::drain();
+    queue_.add(makeQuad(next.get(), Rect(0, 0, 100, 100)));
+    draw();
+    EXPECT_TRUE(near(pointPixel(50, 50), {0, 0, 255, 255}));
+    EXPECT_EQ(store.pagedPictures(), 1);
 }
 
 TEST_F(UploadThreadTest, TexturesLetGoTogetherAllGoToTheThreadInOneFrame) {
