@@ -161,8 +161,11 @@ INSTANTIATE_TEST_SUITE_P(
                   BlendFunc{eng::blend::ONE, eng::blend::ONE_MINUS_SRC_ALPHA}, {200, 0, 50, 255}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Small pictures share a page; pictures too big for one have textures of their own.
-TEST_F(GlesRendererTest, ConsecutiveQuadsOfOneTextureAndBlendShareADrawCall) {
+// Small pictures share a page; pictures too big for one have textures of
+// their own. Quads of one texture and blend share a draw call when those
+// drawn between them lie apart from them on the screen (a gap of a point
+// or more here); quads that overlap, or whose edges touch, keep their order.
+TEST_F(GlesRendererTest, QuadsOfOneTextureAndBlendShareADrawCallWhereTheOrderAllows) {
     open(320, 480);
     Texture* a = image("a.png", 4, 4, [](int, int) { return Color4B{255, 0, 0, 255}; });
     Texture* b = image("b.png", 4, 4, [](int, int) { return Color4B{0, 255, 0, 255}; });
@@ -173,27 +176,47 @@ TEST_F(GlesRendererTest, ConsecutiveQuadsOfOneTextureAndBlendShareADrawCall) {
         const char* name;
         std::function<eng::Quad(int)> quadAt;
         int drawCalls;
+        Rgba last;  // seen where the last quad lies
     };
-    auto box = [](int i) { return Rect(float(i % 10) * 30, float(i / 10) * 30, 20, 20); };
+    constexpr Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255};
+    auto apart = [](int i) { return Rect(float(i % 10) * 30, float(i / 10) * 30, 20, 20); };
+    auto touching = [](int i) { return Rect(float(i) * 8, 0, 8, 20); };
+    auto same = [](int) { return Rect(0, 0, 20, 20); };
+    // Each quad overlaps the one before it only.
+    auto chain = [](int i) { return Rect(float(i) * 7, 0, 10, 20); };
     const Case cases[] = {
-        {"one texture", [&](int i) { return makeQuad(a, box(i)); }, 1},
-        {"plain colour", [&](int i) { return makeQuad(nullptr, box(i)); }, 1},
-        {"alternating pictures on a page", [&](int i) { return makeQuad(i % 2 ? b : a, box(i)); }, 1},
-        {"alternating pictures of their own", [&](int i) { return makeQuad(i % 2 ? bigB : bigA, box(i)); }, 40},
+        {"one texture", [&](int i) { return makeQuad(a, apart(i)); }, 1, kRed},
+        {"plain colour", [&](int i) { return makeQuad(nullptr, apart(i)); }, 1, {255, 255, 255, 255}},
+        {"alternating pictures on a page", [&](int i) { return makeQuad(i % 2 ? b : a, apart(i)); }, 1, kGreen},
+        {"alternating pictures of their own, apart", [&](int i) { return makeQuad(i % 2 ? bigB : bigA, apart(i)); },
+         2, kGreen},
+        {"alternating pictures of their own, touching",
+         [&](int i) { return makeQuad(i % 2 ? bigB : bigA, touching(i)); }, 40, kGreen},
+        {"alternating pictures of their own, in one place",
+         [&](int i) { return makeQuad(i % 2 ? bigB : bigA, same(i)); }, 40, kGreen},
+        {"alternating pictures of their own, each over the one before",
+         [&](int i) { return makeQuad(i % 2 ? bigB : bigA, chain(i)); }, 40, kGreen},
         {"alpha and additive on a page",
-         [&](int i) { return makeQuad(a, box(i), kWhite, i % 2 ? BlendFunc::additive() : BlendFunc::alpha()); }, 1},
-        {"alpha and additive on a picture of its own",
-         [&](int i) { return makeQuad(bigA, box(i), kWhite, i % 2 ? BlendFunc::additive() : BlendFunc::alpha()); },
-         40},
-        {"alpha and X-ray on a page",
-         [&](int i) { return makeQuad(a, box(i), kWhite, i % 2 ? kXray : BlendFunc::alpha()); }, 40},
-        {"two runs", [&](int i) { return makeQuad(i < 20 ? bigA : bigB, box(i)); }, 2},
+         [&](int i) { return makeQuad(a, apart(i), kWhite, i % 2 ? BlendFunc::additive() : BlendFunc::alpha()); }, 1,
+         kRed},
+        {"alpha and additive on a picture of its own, apart",
+         [&](int i) { return makeQuad(bigA, apart(i), kWhite, i % 2 ? BlendFunc::additive() : BlendFunc::alpha()); },
+         2, kRed},
+        {"alpha and X-ray on a page, apart",
+         [&](int i) { return makeQuad(a, apart(i), kWhite, i % 2 ? kXray : BlendFunc::alpha()); }, 2, kRed},
+        {"alpha and X-ray on a page, in one place",
+         [&](int i) { return makeQuad(a, same(i), kWhite, i % 2 ? kXray : BlendFunc::alpha()); }, 40, kBlack},
+        {"two runs", [&](int i) { return makeQuad(i < 20 ? bigA : bigB, apart(i)); }, 2, kGreen},
     };
     for (const Case& c : cases) {
         queue_.clear();
         for (int i = 0; i < 40; ++i) queue_.add(c.quadAt(i));
         draw();
         EXPECT_EQ(backend_->renderer().drawCallsLastFrame(), c.drawCalls) << c.name;
+        // What the queue drew last is on top.
+        const eng::Quad q = c.quadAt(39);
+        const float x = (q.v[0].x + q.v[3].x) / 2, y = (q.v[0].y + q.v[3].y) / 2;
+        EXPECT_TRUE(near(pointPixel(x, y), c.last)) << c.name;
     }
     // Each picture went up once, however many frames drew it.
     EXPECT_EQ(backend_->renderer().textureUploads(), 4u);
@@ -663,8 +686,9 @@ TEST_F(GlesRendererTest, PicturesLeftOnPagesAreGatheredOntoOneAtASceneChange) {
     drawPictures({first, passing[0].get(), passing[1].get(), passing[2].get()});
     drawPictures({second});
     passing.clear();  // the scene lets them go
-    drawPictures({first, second});
-    EXPECT_EQ(renderer.drawCallsLastFrame(), 2);
+    // Drawn apart, so that nothing brings them together before the scene change.
+    drawPictures({first});
+    drawPictures({second});
     const std::size_t moves = renderer.textures().pageMoves();
 
     eng::PictureLoader::instance().sceneEntered("Next");
@@ -730,5 +754,78 @@ TEST_F(GlesRendererTest, FullPageWithRoomLetGoIsPackedAfreshWithTheNextPicture) 
         // Their edges are their own on the new page.
         EXPECT_TRUE(near(pointPixel(i * 60, 0), {c.r, c.g, c.b, 255})) << i;
         EXPECT_TRUE(near(pointPixel(i * 60 + 49, 49), {c.r, c.g, c.b, 255})) << i;
+    }
+}
+
+// Pages of 64 texels hold four 28x28 pictures. The scene draws pictures
+// from two pages together: those apart from the page that has room for
+// them all move onto it (the page they leave still holds the scene's other
+// pictures, which draw as themselves from there), and the frame draws them
+// in one call from then on, after a lost context too. A group that fits
+// on none of its pages stays where it is and draws as itself in a call a page.
+TEST_F(GlesRendererTest, PicturesDrawnTogetherFromTwoPagesMoveOntoOneThatHasRoomForThem) {
+    open(320, 480);
+    eng::gles::GlesRenderer renderer(64);
+    std::vector<Texture*> pictures;
+    std::vector<Color4B> colours;
+    for (int i = 0; i < 8; ++i) {
+        const Color4B colour{uint8_t(30 * i), uint8_t(255 - 30 * i), uint8_t(i % 2 ? 255 : 0), 255};
+        colours.push_back(colour);
+        pictures.push_back(image("square" + std::to_string(i) + ".png", 28, 28, [colour](int, int) { return colour; }));
+    }
+    eng::RenderQueue queue;
+    auto drawPictures = [&](const std::vector<int>& which) {
+        queue.clear();
+        for (std::size_t i = 0; i < which.size(); ++i)
+            queue.add(rendertest::makeQuad(pictures[std::size_t(which[i])], Rect(float(i) * 60, 0, 50, 50)));
+        renderer.drawFrame(queue, rendertest::kDesign, 320, 480);
+    };
+    auto seen = [&](const std::vector<int>& which, const char* when) {
+        for (std::size_t i = 0; i < which.size(); ++i) {
+            const Color4B c = colours[std::size_t(which[i])];
+            EXPECT_TRUE(near(pointPixel(float(i) * 60 + 25, 25), {c.r, c.g, c.b, 255})) << when << " " << i;
+            // Their edges are their own wherever they went.
+            EXPECT_TRUE(near(pointPixel(float(i) * 60, 0), {c.r, c.g, c.b, 255})) << when << " " << i;
+            EXPECT_TRUE(near(pointPixel(float(i) * 60 + 49, 49), {c.r, c.g, c.b, 255})) << when << " " << i;
+        }
+    };
+    drawPictures({0, 1, 2, 3});  // the first page is full
+    drawPictures({4});           // the second has room for three more
+    const std::size_t moves = renderer.textures().pageMoves();
+
+    drawPictures({0, 4});
+    EXPECT_EQ(renderer.textures().pageMoves(), moves + 1);
+    EXPECT_EQ(renderer.drawCallsLastFrame(), 1);
+    seen({0, 4}, "together");
+    drawPictures({1, 2, 3});  // left on the first page
+    EXPECT_EQ(renderer.drawCallsLastFrame(), 1);
+    seen({1, 2, 3}, "left behind");
+    drawPictures({0, 4});
+    EXPECT_EQ(renderer.textures().pageMoves(), moves + 1);  // nothing more to move
+    EXPECT_EQ(renderer.drawCallsLastFrame(), 1);
+
+    // The host hands over a new surface: the pictures go up again, together.
+    renderer.contextRecreated();
+    drawPictures({0, 4, 1});
+    EXPECT_EQ(renderer.drawCallsLastFrame(), 1);
+    seen({0, 4, 1}, "after a lost context");
+
+    // Two full pages, two pictures drawn from each: room for them on neither.
+    eng::gles::GlesRenderer full(64);
+    auto drawFull = [&](const std::vector<int>& which) {
+        queue.clear();
+        for (std::size_t i = 0; i < which.size(); ++i)
+            queue.add(rendertest::makeQuad(pictures[std::size_t(which[i])], Rect(float(i) * 60, 0, 50, 50)));
+        full.drawFrame(queue, rendertest::kDesign, 320, 480);
+    };
+    drawFull({0, 1, 2, 3});
+    drawFull({4, 5, 6, 7});
+    EXPECT_EQ(full.textures().pages(), 2);
+    const std::size_t fullMoves = full.textures().pageMoves();
+    for (int frame = 0; frame < 2; ++frame) {
+        drawFull({0, 1, 4, 5});
+        EXPECT_EQ(full.textures().pageMoves(), fullMoves) << frame;
+        EXPECT_EQ(full.drawCallsLastFrame(), 2) << frame;
+        seen({0, 1, 4, 5}, "apart");
     }
 }

@@ -86,3 +86,40 @@ TEST(PagePacker, APageIsPackedAfreshOnlyOnceItsLastPictureHasGone) {
 }
 
 }  // namespace
+
+// A group placed all on one page or not at all: one that does not fit
+// leaves the page as it was (the room it tried is handed out again), one
+// that fits takes its places apart from those already there; what lies
+// unused behind the pictures let go is counted.
+TEST(PagePacker, AGroupGoesOnAPageWholeOrNotAtAll) {
+    PagePacker packer(64, 1);
+    PagePacker::Slot first;
+    ASSERT_TRUE(packer.place(30, 30, &first));
+    std::vector<PagePacker::Slot> slots;
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> sizes;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"three squares that fit, then one that does not", {{30, 30}, {30, 30}, {30, 30}, {30, 30}}, false},
+        {"one as wide as the page", {{10, 10}, {64, 4}}, false},
+        {"on a page not made", {}, false},
+        {"the three that fit", {{30, 30}, {30, 30}, {30, 30}}, true},
+    };
+    for (const Case& c : cases) {
+        const int page = c.sizes.empty() ? 1 : 0;
+        EXPECT_EQ(packer.placeAllOn(page, c.sizes, &slots), c.fits) << c.name;
+        EXPECT_EQ(packer.liveOn(0), c.fits ? 4 : 1) << c.name;
+    }
+    ASSERT_EQ(slots.size(), 3u);
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        EXPECT_EQ(slots[i].page, 0);
+        EXPECT_TRUE(apart(slots[i], first)) << i;
+        for (std::size_t j = 0; j < i; ++j) EXPECT_TRUE(apart(slots[i], slots[j])) << i << " " << j;
+    }
+    PagePacker::Slot more;
+    EXPECT_FALSE(packer.place(30, 30, &more));  // full now
+    packer.release(slots[0]);
+    EXPECT_EQ(packer.placedTexelsOn(0) - packer.liveTexelsOn(0), 30 * 30);
+}

@@ -196,9 +196,12 @@ void GlesRenderer::drawFrame(const RenderQueue& queue, Size designSize, int fram
     glClear(GL_COLOR_BUFFER_BIT);
     if (designSize.width > 0 && designSize.height > 0 && queue.size() > 0) {
         const std::size_t moves = textures_.pageMoves();
+        textures_.beginFrame();
         batcher_.build(queue, placeFor_);
-        // Pictures batched before a page filled up were moved off it: again,
-        // so the frame draws them from where they are now.
+        // Pictures drawn together go onto one page where one has room for
+        // them, and pictures batched before a page filled up were moved off
+        // it: again, so the frame draws them from where they are now.
+        textures_.keepDrawnTogether();
         if (textures_.pageMoves() != moves) batcher_.build(queue, placeFor_);
         designWidth_ = designSize.width;
         designHeight_ = designSize.height;

@@ -114,7 +114,48 @@ const TexturePlace& GlesTextureStore::placeFor(const Texture* texture) {
         it = entries_.emplace(texture->id(), entry).first;
         residentBytes_ += entry.bytes;
     }
-    return it->second.place;
+    Entry& entry = it->second;
+    if (frame_ != 0 && entry.slot.page >= 0 && entry.drawnFrame != frame_) {
+        entry.drawnFrame = frame_;
+        drawn_.push_back(&entry);
+    }
+    return entry.place;
+}
+
+bool GlesTextureStore::keepDrawnTogether() {
+    std::vector<Entry*> drawn;
+    drawn.swap(drawn_);
+    std::map<int, long> texelsOn;
+    for (const Entry* entry : drawn) texelsOn[entry->slot.page] += long(entry->slot.width) * entry->slot.height;
+    if (texelsOn.size() < 2) return false;
+    const std::pair<std::size_t, int> at{pageMoves_, pagedPictures()};
+    if (at == apartAt_ && drawn == apart_) return false;  // as it was when they fitted nowhere
+    // The pages holding most of the frame's texels first, then the current one.
+    std::vector<int> targets;
+    for (const auto& held : texelsOn) targets.push_back(held.first);
+    std::stable_sort(targets.begin(), targets.end(), [&](int a, int b) {
+        if (texelsOn[a] != texelsOn[b]) return texelsOn[a] > texelsOn[b];
+        return a == currentPage_ && b != currentPage_;
+    });
+    for (int target : targets) {
+        std::vector<Moving> strays;
+        for (Entry* entry : drawn) {
+            if (entry->slot.page != target) strays.push_back(entry);
+        }
+        std::sort(strays.begin(), strays.end(), tallestFirst);
+        std::vector<std::pair<int, int>> sizes;
+        for (const Entry* entry : strays) sizes.emplace_back(entry->slot.width, entry->slot.height);
+        std::vector<PagePacker::Slot> slots;
+        if (!packer_.placeAllOn(target, sizes, &slots)) continue;
+        if (!copyPictures(strays, slots)) return false;
+        // New pictures join them there; the pages they left may be empty now.
+        currentPage_ = target;
+        for (const auto& held : texelsOn) dropIfSpare(held.first);
+        return true;
+    }
+    apart_ = std::move(drawn);
+    apartAt_ = at;
+    return false;
 }
 
 void GlesTextureStore::upload(const Texture& texture, Entry& entry) {
@@ -189,7 +230,7 @@ bool GlesTextureStore::placeOnPage(int width, int height, PagePacker::Slot* slot
     // Else a fresh page: the one the few pictures left on a page moved to
     // (so they draw with the new ones), an empty one, a new one, or (every
     // page made) the one the pictures of any page moved to.
-    for (int pass : {1, 0, 2, 3, 0}) {
+    for (int pass : {1, 4, 0, 2, 3, 0}) {
         if (placed) break;
         const int page = freshPage(pass);
         if (page < 0) continue;
@@ -217,9 +258,39 @@ int GlesTextureStore::freshPage(int pass) {
             if ((pass == 3 || few) && movePictures(page, &to)) return to;
         }
         return -1;
+    case 4:
+        return compactPage();
     default:
         return packer_.pages() < kMaxPages ? packer_.pages() : -1;
     }
+}
+
+int GlesTextureStore::compactPage() {
+    // The page with most room lying unused behind its pictures (those let
+    // go, or moved to draw with others), at least kCompactShare of a page.
+    const long pageTexels = static_cast<long>(pageSize_) * pageSize_;
+    int from = -1;
+    long most = pageTexels / kCompactShare;
+    for (int page : pagesByLiveTexels()) {
+        const long unused = packer_.placedTexelsOn(page) - packer_.liveTexelsOn(page);
+        if (unused >= most) {
+            from = page;
+            most = unused;
+        }
+    }
+    const int fresh = emptyPage();
+    if (from < 0 || fresh < 0) return -1;
+    std::vector<Moving> moving = picturesOn({from});
+    std::vector<PagePacker::Slot> slots(moving.size());
+    for (std::size_t i = 0; i < moving.size(); ++i) {
+        if (!packer_.placeOn(fresh, moving[i]->slot.width, moving[i]->slot.height, &slots[i])) {
+            for (std::size_t j = 0; j < i; ++j) packer_.release(slots[j]);
+            return -1;
+        }
+    }
+    if (!copyPictures(moving, slots)) return -1;
+    dropIfSpare(from);
+    return fresh;
 }
 
 std::vector<int> GlesTextureStore::pagesByLiveTexels() const {
@@ -237,13 +308,15 @@ std::vector<GlesTextureStore::Moving> GlesTextureStore::picturesOn(const std::ve
     for (auto& entry : entries_) {
         if (std::find(pages.begin(), pages.end(), entry.second.slot.page) != pages.end()) moving.push_back(&entry.second);
     }
-    // Tallest first packs best; then by place, so the order is the same in every run.
-    std::sort(moving.begin(), moving.end(), [](const Entry* a, const Entry* b) {
-        if (a->slot.height != b->slot.height) return a->slot.height > b->slot.height;
-        if (a->slot.page != b->slot.page) return a->slot.page < b->slot.page;
-        return a->slot.y != b->slot.y ? a->slot.y < b->slot.y : a->slot.x < b->slot.x;
-    });
+    std::sort(moving.begin(), moving.end(), tallestFirst);
     return moving;
+}
+
+bool GlesTextureStore::tallestFirst(const Entry* a, const Entry* b) {
+    // Tallest first packs best; then by place, so the order is the same in every run.
+    if (a->slot.height != b->slot.height) return a->slot.height > b->slot.height;
+    if (a->slot.page != b->slot.page) return a->slot.page < b->slot.page;
+    return a->slot.y != b->slot.y ? a->slot.y < b->slot.y : a->slot.x < b->slot.x;
 }
 
 bool GlesTextureStore::copyPictures(const std::vector<Moving>& moving, const std::vector<PagePacker::Slot>& slots) {
@@ -765,6 +838,7 @@ GLuint GlesTextureStore::sharedTexture(GLuint* slot, uint32_t rgba, int size) {
 void GlesTextureStore::forget(uint64_t id) {
     auto it = entries_.find(id);
     if (it == entries_.end()) return;
+    forgetDrawn();
     if (it->second.slot.page >= 0) releaseSlot(it->second.slot);
     else if (!it->second.shared) deleted_.push_back(it->second.place.name);
     residentBytes_ -= it->second.bytes;
@@ -814,6 +888,7 @@ void GlesTextureStore::destroyAll() {
         if (entry.second.name) deleted_.push_back(entry.second.name);
     }
     dropAhead();
+    forgetDrawn();
     entries_.clear();
     residentBytes_ = 0;
     for (GLuint name : pageNames_) {
@@ -835,6 +910,7 @@ void GlesTextureStore::destroyAll() {
 void GlesTextureStore::contextLost() {
     // Its context shares with the lost one: its names mean nothing to the next.
     stopUploadThread();
+    forgetDrawn();
     levelsSettable_ = -1;  // the next context may be another version
     spareName_ = 0;
     entries_.clear();

@@ -15,7 +15,10 @@
 // call (labels too); big ones keep textures of their own. New pictures go on
 // the current page, else on another with room, else on a fresh one: an
 // empty page, or one whose few pictures left (those the scenes before kept:
-// buttons, a shelf) are copied onto the others on the GPU, or a new page. One
+// buttons, a shelf) are copied onto the others on the GPU, or one packed
+// afresh onto the empty page to win back the room behind the pictures it
+// let go, or a new page. Pictures a frame draws from several pages move onto
+// the one with room for them all, so that they draw in one call. One
 // empty page's texture is kept and reused by the next pictures: making one
 // costs the driver milliseconds.
 //
@@ -65,6 +68,9 @@ public:
     // A full current page is packed afresh onto a fresh one with the next
     // picture while they cover at most this share of a page.
     static constexpr std::pair<long, long> kRepackShare{7, 8};
+    // Before a new page is taken, a page with at least 1 / N of it unused
+    // behind its pictures is packed afresh onto the empty one instead.
+    static constexpr long kCompactShare = 8;
     // Pictures up to this many texels a side and in all go on pages: the
     // patients' bodies and faces, the shelf and every tool, not the
     // full-screen backgrounds, the note or the big stripes.
@@ -90,6 +96,17 @@ public:
     GLuint textureFor(const Texture* texture, bool* opaque = nullptr);
     // Where `texture` is drawn from (context current): made on first use.
     const TexturePlace& placeFor(const Texture* texture);
+    // A frame's batching starts: the paged pictures it draws are noted as
+    // placeFor gives their places.
+    void beginFrame() {
+        ++frame_;
+        drawn_.clear();
+    }
+    // The paged pictures the frame drew lie on more than one page: those
+    // off the page that can take them all (the one holding most of them
+    // first) move onto it, so that what is drawn together draws in one call
+    // from the next batching on (context current). False when nothing moved.
+    bool keepDrawnTogether();
     // Makes the first page ahead, its memory touched (context current);
     // uses nothing a texture's release does, so it may run on another thread
     // before the first frame.
@@ -136,6 +153,7 @@ private:
         bool shared = false;  // the placeholder or white texture, not owned by the entry
         std::size_t bytes = 0;
         PagePacker::Slot slot;  // page -1: a texture of its own
+        uint64_t drawnFrame = 0;  // the last frame that drew it
     };
     // A picture decoded ahead; its GPU copy is made a band of rows at a time,
     // or, for a picture that goes on a page, when its texture claims it
@@ -155,9 +173,14 @@ private:
     bool placeOnPage(int width, int height, PagePacker::Slot* slot);
     GLuint pageName(int page);
     // A page to place new pictures on, found in the given pass (1: where the
-    // few pictures of a page moved to; 0: an empty page; 2: a new page;
-    // 3: where a page's pictures moved to, however many); -1 for none.
+    // few pictures of a page moved to; 4: a page packed afresh, onto the
+    // empty one, to win back the room behind its pictures; 0: an empty
+    // page; 2: a new page; 3: where a page's pictures moved to, however
+    // many); -1 for none.
     int freshPage(int pass);
+    // Packs the pictures of the page with most room unused behind them (at
+    // least 1 / kCompactShare of a page) onto the empty page; that page, or -1.
+    int compactPage();
     std::vector<int> pagesByLiveTexels() const;
     // Copies the pictures on `from` onto the other pages in use or else a
     // fresh one, on the GPU; *to is the fresh page if they went there, else
@@ -167,6 +190,12 @@ private:
     using Moving = Entry*;
     // The pictures on `pages`, in the order they move in.
     std::vector<Moving> picturesOn(const std::vector<int>& pages);
+    static bool tallestFirst(const Entry* a, const Entry* b);
+    // Entries are going: none is pointed at any more.
+    void forgetDrawn() {
+        drawn_.clear();
+        apart_.clear();
+    }
     // Copies each moving picture into its new slot on the GPU and makes
     // that its place; false (nothing moved, the new slots given back) when
     // a page cannot be read.
@@ -226,6 +255,13 @@ private:
     int currentPage_ = 0;
     int warmingPage_ = -1, warmRows_ = 0;  // the page being written through, and how far
     std::size_t pageMoves_ = 0;
+    uint64_t frame_ = 0;
+    std::vector<Entry*> drawn_;  // the paged pictures of the frame being batched
+    // Pictures drawn together that fit on no one of their pages, as their
+    // pages stood (pageMoves_ and packed pictures): not tried again until a
+    // page changes.
+    std::vector<Entry*> apart_;
+    std::pair<std::size_t, int> apartAt_{0, -1};
     std::vector<uint8_t> band_;      // rows on their way to a page
     TexturePlace whitePlace_;
     std::unordered_set<uint64_t> reported_;  // one log line per texture, even across lost contexts

@@ -11,13 +11,32 @@ struct PagePacker::Page {
     stbrp_context context;
     std::vector<stbrp_node> nodes;
     int live = 0;
-    long liveTexels = 0;
+    long liveTexels = 0, placedTexels = 0;
 
     explicit Page(int size) : nodes(static_cast<std::size_t>(size)) { empty(size); }
+    // The packer's state points into its own nodes: a copy points into its own.
+    void copyFrom(const Page& other) {
+        context = other.context;
+        nodes = other.nodes;
+        live = other.live;
+        liveTexels = other.liveTexels;
+        placedTexels = other.placedTexels;
+        auto moved = [&](stbrp_node* node) -> stbrp_node* {
+            if (!node) return nullptr;
+            if (node >= other.nodes.data() && node < other.nodes.data() + other.nodes.size())
+                return nodes.data() + (node - other.nodes.data());
+            return context.extra + (node - other.context.extra);
+        };
+        context.active_head = moved(context.active_head);
+        context.free_head = moved(context.free_head);
+        for (stbrp_node& node : context.extra) node.next = moved(node.next);
+        for (stbrp_node& node : nodes) node.next = moved(node.next);
+    }
     void empty(int size) {
         stbrp_init_target(&context, size, size, nodes.data(), static_cast<int>(nodes.size()));
         live = 0;
         liveTexels = 0;
+        placedTexels = 0;
     }
 };
 
@@ -36,6 +55,7 @@ bool PagePacker::packOn(Page& page, int width, int height, Slot* slot) {
     slot->height = height;
     ++page.live;
     page.liveTexels += static_cast<long>(width) * height;
+    page.placedTexels += static_cast<long>(width) * height;
     return true;
 }
 
@@ -66,6 +86,23 @@ bool PagePacker::place(int width, int height, Slot* slot) {
     return true;
 }
 
+bool PagePacker::placeAllOn(int page, const std::vector<std::pair<int, int>>& sizes, std::vector<Slot>* slots) {
+    if (page < 0 || page >= pages()) return false;
+    // Packed on a copy, kept only when every one fits: a place taken stays
+    // taken until its page empties.
+    Page& real = *pages_[static_cast<std::size_t>(page)];
+    Page trial(1);
+    trial.copyFrom(real);
+    slots->assign(sizes.size(), Slot());
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        const auto [width, height] = sizes[i];
+        if (!fitsAPage(width, height, pageSize_) || !packOn(trial, width, height, &(*slots)[i])) return false;
+        (*slots)[i].page = page;
+    }
+    real.copyFrom(trial);
+    return true;
+}
+
 void PagePacker::release(const Slot& slot) {
     if (slot.page < 0 || slot.page >= pages()) return;
     Page& page = *pages_[static_cast<std::size_t>(slot.page)];
@@ -78,6 +115,10 @@ void PagePacker::reset() { pages_.clear(); }
 
 long PagePacker::liveTexelsOn(int page) const {
     return page >= 0 && page < pages() ? pages_[static_cast<std::size_t>(page)]->liveTexels : 0;
+}
+
+long PagePacker::placedTexelsOn(int page) const {
+    return page >= 0 && page < pages() ? pages_[static_cast<std::size_t>(page)]->placedTexels : 0;
 }
 
 int PagePacker::liveOn(int page) const {

@@ -8,6 +8,7 @@
 #pragma once
 #include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace eng::gles {
@@ -33,6 +34,10 @@ public:
     bool place(int width, int height, Slot* slot);
     // The same on `page` only (made, with those before it, if new).
     bool placeOn(int page, int width, int height, Slot* slot);
+    // Places for pictures of these sizes (width, height), in their order,
+    // all on `page`, a page in use; false, and `page` as it was, when they
+    // do not all fit.
+    bool placeAllOn(int page, const std::vector<std::pair<int, int>>& sizes, std::vector<Slot>* slots);
     // The picture in `slot` is gone; a page left with none is emptied.
     void release(const Slot& slot);
     // Forgets every place and page (a lost context).
@@ -44,6 +49,9 @@ public:
     // Pictures placed on `page` and not released, and their texels.
     int liveOn(int page) const;
     long liveTexelsOn(int page) const;
+    // Texels placed on `page` since it was last emptied, released ones too:
+    // what lies unused behind its pictures is this less the live ones.
+    long placedTexelsOn(int page) const;
 
 private:
     struct Page;
