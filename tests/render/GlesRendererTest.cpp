@@ -757,6 +757,35 @@ TEST_F(GlesRendererTest, FullPageWithRoomLetGoIsPackedAfreshWithTheNextPicture) 
     }
 }
 
+// Pages of 64 texels. Thin tall pictures and small squares, placed as they
+// come, fill the page's width; the third tall one fits only when the page is
+// packed afresh, tallest first. The fourth would fit after yet another
+// repack, but nothing has been let go since the last: it goes onto a fresh
+// page and the page is not copied again (it was, once a picture, while an
+// animation's frames arrived at a nearly full page).
+TEST_F(GlesRendererTest, PagePackedAfreshIsNotPackedAgainWhileNothingWasLetGo) {
+    open(320, 480);
+    eng::gles::GlesRenderer renderer(64);
+    eng::RenderQueue queue;
+    int drawn = 0;
+    auto drawNew = [&](int width, int height) {
+        const Color4B colour{uint8_t(40 * drawn), 200, uint8_t(255 - 40 * drawn), 255};
+        Texture* picture = image("piece" + std::to_string(drawn++) + ".png", width, height,
+                                 [colour](int, int) { return colour; });
+        queue.clear();
+        queue.add(rendertest::makeQuad(picture, Rect(0, 0, 50, 50)));
+        renderer.drawFrame(queue, rendertest::kDesign, 320, 480);
+        EXPECT_TRUE(near(pointPixel(25, 25), {colour.r, colour.g, colour.b, 255})) << drawn;
+    };
+    for (int i = 0; i < 5; ++i) drawNew(10, i % 2 == 0 ? 10 : 60);  // small, tall, small, tall, small
+    const std::size_t moves = renderer.textures().pageMoves();
+    drawNew(10, 60);  // packed afresh with the five
+    EXPECT_EQ(renderer.textures().pageMoves(), moves + 1);
+    drawNew(10, 60);  // a fresh page instead of a second copy
+    EXPECT_EQ(renderer.textures().pageMoves(), moves + 1);
+    EXPECT_EQ(renderer.textures().pagedPictures(), 7);
+}
+
 // Pages of 64 texels hold four 28x28 pictures. The scene draws pictures
 // from two pages together: those apart from the page that has room for
 // them all move onto it (the page they leave still holds the scene's other

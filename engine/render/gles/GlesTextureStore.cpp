@@ -289,6 +289,7 @@ int GlesTextureStore::compactPage() {
         }
     }
     if (!copyPictures(moving, slots)) return -1;
+    packer_.markPackedAfresh(fresh);
     dropIfSpare(from);
     return fresh;
 }
@@ -390,6 +391,10 @@ bool GlesTextureStore::repackWith(int width, int height, PagePacker::Slot* slot)
     const long pageTexels = static_cast<long>(pageSize_) * pageSize_;
     const long texels = packer_.liveTexelsOn(from) + static_cast<long>(width) * height;
     if (packer_.liveOn(from) == 0 || texels > pageTexels * kRepackShare.first / kRepackShare.second) return false;
+    // A page packed afresh and little released since would be copied again
+    // for a picture or two: a fresh page is cheaper.
+    const long released = packer_.placedTexelsOn(from) - packer_.liveTexelsOn(from);
+    if (packer_.packedAfresh(from) && released < pageTexels / kCompactShare) return false;
     int fresh = emptyPage();
     if (fresh < 0 && packer_.pages() < kMaxPages) fresh = packer_.pages();
     if (fresh < 0 || fresh == from) return false;
@@ -417,6 +422,7 @@ bool GlesTextureStore::repackWith(int width, int height, PagePacker::Slot* slot)
         packer_.release(added);
         return false;
     }
+    packer_.markPackedAfresh(fresh);
     currentPage_ = fresh;
     *slot = added;
     dropIfSpare(from);

@@ -12,6 +12,7 @@ struct PagePacker::Page {
     std::vector<stbrp_node> nodes;
     int live = 0;
     long liveTexels = 0, placedTexels = 0;
+    bool packedAfresh = false;  // its pictures were placed together, tallest first
 
     explicit Page(int size) : nodes(static_cast<std::size_t>(size)) { empty(size); }
     // The packer's state points into its own nodes: a copy points into its own.
@@ -21,6 +22,7 @@ struct PagePacker::Page {
         live = other.live;
         liveTexels = other.liveTexels;
         placedTexels = other.placedTexels;
+        packedAfresh = other.packedAfresh;
         auto moved = [&](stbrp_node* node) -> stbrp_node* {
             if (!node) return nullptr;
             if (node >= other.nodes.data() && node < other.nodes.data() + other.nodes.size())
@@ -37,6 +39,7 @@ struct PagePacker::Page {
         live = 0;
         liveTexels = 0;
         placedTexels = 0;
+        packedAfresh = false;
     }
 };
 
@@ -119,6 +122,14 @@ long PagePacker::liveTexelsOn(int page) const {
 
 long PagePacker::placedTexelsOn(int page) const {
     return page >= 0 && page < pages() ? pages_[static_cast<std::size_t>(page)]->placedTexels : 0;
+}
+
+void PagePacker::markPackedAfresh(int page) {
+    if (page >= 0 && page < pages()) pages_[static_cast<std::size_t>(page)]->packedAfresh = true;
+}
+
+bool PagePacker::packedAfresh(int page) const {
+    return page >= 0 && page < pages() && pages_[static_cast<std::size_t>(page)]->packedAfresh;
 }
 
 int PagePacker::liveOn(int page) const {

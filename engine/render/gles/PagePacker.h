@@ -52,6 +52,11 @@ public:
     // Texels placed on `page` since it was last emptied, released ones too:
     // what lies unused behind its pictures is this less the live ones.
     long placedTexelsOn(int page) const;
+    // Whether `page`'s pictures were last placed together, tallest first (a
+    // repack or a gathering), since it was last emptied: packing it afresh
+    // again gains only the room released since.
+    void markPackedAfresh(int page);
+    bool packedAfresh(int page) const;
 
 private:
     struct Page;
