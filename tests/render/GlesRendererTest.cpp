@@ -46,7 +46,19 @@ std::vector<uint8_t> fileBytes(const std::string& path) {
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
-class GlesRendererTest : public rendertest::RenderFixture {};
+class GlesRendererTest : public rendertest::RenderFixture {
+protected:
+    // One frame of the pictures side by side, 60 points apart.
+    void drawInARow(eng::gles::GlesRenderer& renderer, const std::vector<Texture*>& pictures) {
+        row_.clear();
+        for (std::size_t i = 0; i < pictures.size(); ++i)
+            row_.add(rendertest::makeQuad(pictures[i], Rect(float(i) * 60, 0, 50, 50)));
+        renderer.drawFrame(row_, rendertest::kDesign, 320, 480);
+    }
+
+private:
+    eng::RenderQueue row_;
+};
 
 struct FrameCase {
     int width, height;
@@ -675,13 +687,7 @@ TEST_F(GlesRendererTest, PicturesLeftOnPagesAreGatheredOntoOneAtASceneChange) {
     }
     Texture* second = square("second.png", {0, 0, 255, 255});
     eng::AutoreleasePool::drain();
-    eng::RenderQueue queue;
-    auto drawPictures = [&](const std::vector<Texture*>& pictures) {
-        queue.clear();
-        for (std::size_t i = 0; i < pictures.size(); ++i)
-            queue.add(rendertest::makeQuad(pictures[i], Rect(float(i) * 60, 0, 50, 50)));
-        renderer.drawFrame(queue, rendertest::kDesign, 320, 480);
-    };
+    auto drawPictures = [&](const std::vector<Texture*>& pictures) { drawInARow(renderer, pictures); };
     // Four fill the first page; the fifth goes on a second.
     drawPictures({first, passing[0].get(), passing[1].get(), passing[2].get()});
     drawPictures({second});
@@ -732,13 +738,7 @@ TEST_F(GlesRendererTest, FullPageWithRoomLetGoIsPackedAfreshWithTheNextPicture) 
         else passing.emplace_back(Texture::createImage(name, tempPath(name), 28, 28));
     }
     eng::AutoreleasePool::drain();
-    eng::RenderQueue queue;
-    auto drawPictures = [&](const std::vector<Texture*>& pictures) {
-        queue.clear();
-        for (std::size_t i = 0; i < pictures.size(); ++i)
-            queue.add(rendertest::makeQuad(pictures[i], Rect(float(i) * 60, 0, 50, 50)));
-        renderer.drawFrame(queue, rendertest::kDesign, 320, 480);
-    };
+    auto drawPictures = [&](const std::vector<Texture*>& pictures) { drawInARow(renderer, pictures); };
     drawPictures({kept[0], passing[0].get(), kept[1], passing[1].get()});  // the page is full
     passing.clear();
     const std::size_t moves = renderer.textures().pageMoves();
