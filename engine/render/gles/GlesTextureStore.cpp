@@ -123,18 +123,26 @@ const TexturePlace& GlesTextureStore::placeFor(const Texture* texture) {
 }
 
 bool GlesTextureStore::keepDrawnTogether() {
-    std::vector<Entry*> drawn;
-    drawn.swap(drawn_);
-    std::map<int, long> texelsOn;
-    for (const Entry* entry : drawn) texelsOn[entry->slot.page] += long(entry->slot.width) * entry->slot.height;
-    if (texelsOn.size() < 2) return false;
+    // Every frame comes here: nothing is allocated until pictures move.
+    const std::vector<Entry*>& drawn = drawn_;
+    texelsOn_.assign(static_cast<std::size_t>(packer_.pages()), 0);
+    std::size_t pagesDrawn = 0;
+    for (const Entry* entry : drawn) {
+        long& texels = texelsOn_[static_cast<std::size_t>(entry->slot.page)];
+        if (texels == 0) ++pagesDrawn;
+        texels += long(entry->slot.width) * entry->slot.height;
+    }
+    if (pagesDrawn < 2) return false;
     const std::pair<std::size_t, int> at{pageMoves_, pagedPictures()};
     if (at == apartAt_ && drawn == apart_) return false;  // as it was when they fitted nowhere
     // The pages holding most of the frame's texels first, then the current one.
     std::vector<int> targets;
-    for (const auto& held : texelsOn) targets.push_back(held.first);
+    for (std::size_t page = 0; page < texelsOn_.size(); ++page) {
+        if (texelsOn_[page] > 0) targets.push_back(static_cast<int>(page));
+    }
     std::stable_sort(targets.begin(), targets.end(), [&](int a, int b) {
-        if (texelsOn[a] != texelsOn[b]) return texelsOn[a] > texelsOn[b];
+        const long ta = texelsOn_[static_cast<std::size_t>(a)], tb = texelsOn_[static_cast<std::size_t>(b)];
+        if (ta != tb) return ta > tb;
         return a == currentPage_ && b != currentPage_;
     });
     for (int target : targets) {
@@ -150,10 +158,10 @@ bool GlesTextureStore::keepDrawnTogether() {
         if (!copyPictures(strays, slots)) return false;
         // New pictures join them there; the pages they left may be empty now.
         currentPage_ = target;
-        for (const auto& held : texelsOn) dropIfSpare(held.first);
+        for (int page : targets) dropIfSpare(page);
         return true;
     }
-    apart_ = std::move(drawn);
+    apart_ = drawn;
     apartAt_ = at;
     return false;
 }

@@ -257,6 +257,7 @@ private:
     std::size_t pageMoves_ = 0;
     uint64_t frame_ = 0;
     std::vector<Entry*> drawn_;  // the paged pictures of the frame being batched
+    std::vector<long> texelsOn_;  // texels of those on each page
     // Pictures drawn together that fit on no one of their pages, as their
     // pages stood (pageMoves_ and packed pictures): not tried again until a
     // page changes.
