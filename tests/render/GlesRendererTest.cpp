@@ -173,6 +173,65 @@ INSTANTIATE_TEST_SUITE_P(
                   BlendFunc{eng::blend::ONE, eng::blend::ONE_MINUS_SRC_ALPHA}, {200, 0, 50, 255}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Frames one after another: the renderer keeps the program, its window and
+// the vertex attributes from frame to frame, and must set them again where
+// the window, the program or the context changed, or where a long queue
+// pointed the attributes at a later chunk.
+struct FrameStep {
+    eng::Size design;
+    bool straight;   // an X-ray lens on a translucent picture: drawn by the straight program first
+    bool long_;      // past the reach of 16-bit indices: a second chunk
+    bool newContext; // the context is lost and made again before the frame
+};
+
+FrameStep frame(eng::Size design, bool straight = false, bool long_ = false, bool newContext = false) {
+    return FrameStep{design, straight, long_, newContext};
+}
+
+struct FrameSequenceCase {
+    const char* name;
+    std::vector<FrameStep> steps;
+};
+
+class FrameSequenceTest : public rendertest::RenderFixture,
+                          public ::testing::WithParamInterface<FrameSequenceCase> {};
+
+TEST_P(FrameSequenceTest, EachFrameIsDrawnForItsOwnWindow) {
+    open(320, 480);
+    Texture* lens = image("lens.png", 4, 4, [](int, int) { return Color4B{200, 100, 50, 128}; });
+    int index = 0;
+    for (const FrameStep& step : GetParam().steps) {
+        SCOPED_TRACE("frame " + std::to_string(index++));
+        if (step.newContext) static_cast<eng::Renderer&>(*backend_).contextRecreated();
+        const float w = step.design.width, h = step.design.height;
+        eng::RenderQueue queue;
+        if (step.long_) {
+            for (int i = 0; i < 20000; ++i) queue.add(makeQuad(nullptr, Rect(0, 0, w / 320, h / 480), {255, 0, 0, 255}));
+        }
+        if (step.straight) queue.add(makeQuad(lens, Rect(w * 0.625f, h * 0.625f, w / 4, h / 4), kWhite, kXray));
+        // A green square over the second quarter of the window on each axis.
+        queue.add(makeQuad(nullptr, Rect(w / 4, h / 4, w / 4, h / 4), {0, 255, 0, 255}));
+        backend_->drawFrame(queue, step.design, width_, height_);
+        EXPECT_TRUE(near(framePixel(120, 180), {0, 255, 0, 255}));
+        EXPECT_TRUE(near(framePixel(70, 110), kBlack));
+        EXPECT_TRUE(near(framePixel(170, 250), kBlack));
+        EXPECT_TRUE(near(framePixel(250, 370), step.straight ? Rgba{200, 100, 50, 255} : kBlack));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, FrameSequenceTest,
+    ::testing::Values(
+        FrameSequenceCase{"window_changes", {frame({320, 480}), frame({160, 240}), frame({320, 480})}},
+        FrameSequenceCase{"straight_program_then_another_window",
+                          {frame({320, 480}, true), frame({160, 240}), frame({160, 240}, true), frame({640, 960}, true)}},
+        FrameSequenceCase{"lost_context_same_window",
+                          {frame({320, 480}), frame({320, 480}, false, false, true), frame({320, 480}, true, false, true)}},
+        FrameSequenceCase{"long_queue_then_short",
+                          {frame({320, 480}), frame({320, 480}, false, true), frame({320, 480}),
+                           frame({160, 240}, true, true, true)}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Small pictures share a page; pictures too big for one have textures of
 // their own. Quads of one texture and blend share a draw call when those
 // drawn between them lie apart from them on the screen (a gap of a point

@@ -222,7 +222,11 @@ bool EglOffscreenContext::createFramebuffer(std::string* error) {
 void EglOffscreenContext::release() { eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT); }
 
 bool EglOffscreenContext::makeCurrent() {
-    if (!eglMakeCurrent(display_, surface_, surface_, context_)) return false;
+    // Frame after frame it is current already: EGL would look up and check
+    // the display, the surfaces and the context again for nothing.
+    const bool current = eglGetCurrentContext() == context_ && eglGetCurrentDisplay() == display_ &&
+                         eglGetCurrentSurface(EGL_DRAW) == surface_ && eglGetCurrentSurface(EGL_READ) == surface_;
+    if (!current && !eglMakeCurrent(display_, surface_, surface_, context_)) return false;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     return true;
 }

@@ -107,19 +107,28 @@ bool GlesQuadProgram::create(std::string* error, Kind kind) {
     }
     program_ = program;
     scaleLocation_ = glGetUniformLocation(program, "u_scale");
-    textureLocation_ = glGetUniformLocation(program, "u_texture");
+    scaleX_ = scaleY_ = 0;
+    glUseProgram(program);
+    glUniform1i(glGetUniformLocation(program, "u_texture"), 0);
     return true;
 }
 
 void GlesQuadProgram::destroy() {
     if (program_) glDeleteProgram(program_);
-    program_ = 0;
+    forget();
 }
 
-void GlesQuadProgram::use(float designWidth, float designHeight) const {
+void GlesQuadProgram::use(float designWidth, float designHeight) {
     glUseProgram(program_);
-    glUniform2f(scaleLocation_, 2.0f / designWidth, 2.0f / designHeight);
-    glUniform1i(textureLocation_, 0);
+    setWindow(designWidth, designHeight);
+}
+
+void GlesQuadProgram::setWindow(float designWidth, float designHeight) {
+    const float x = 2.0f / designWidth, y = 2.0f / designHeight;
+    if (x == scaleX_ && y == scaleY_) return;
+    glUniform2f(scaleLocation_, x, y);
+    scaleX_ = x;
+    scaleY_ = y;
 }
 
 }  // namespace eng::gles

@@ -20,14 +20,23 @@ public:
     // Deletes the program (context current).
     void destroy();
     // Forgets the program without deleting it: its context is gone.
-    void forget() { program_ = 0; }
+    void forget() {
+        program_ = 0;
+        scaleX_ = scaleY_ = 0;
+    }
     bool valid() const { return program_ != 0; }
     // Makes it current with the logical window of designWidth x designHeight points.
-    void use(float designWidth, float designHeight) const;
+    void use(float designWidth, float designHeight);
+    // The same window, the program already current: set only when it
+    // changed, as the texture unit is set once for good. Mesa marks the
+    // shaders' constants changed for every uniform set, the same value or
+    // not, and the next draw validates them again.
+    void setWindow(float designWidth, float designHeight);
 
 private:
     GLuint program_ = 0;
-    GLint scaleLocation_ = -1, textureLocation_ = -1;
+    GLint scaleLocation_ = -1;
+    float scaleX_ = 0, scaleY_ = 0;  // as last set; 0 for none yet
 };
 
 }  // namespace eng::gles

@@ -75,6 +75,7 @@ GlesRenderer::~GlesRenderer() {
 bool GlesRenderer::ensureGlObjects(bool report) {
     if (program_.valid()) return true;
     if (failed_) return false;
+    current_ = nullptr;  // a program made is current
     if (!program_.create(&error_)) {
         if (!report) return false;  // the first frame tries again and says why
         failed_ = true;
@@ -118,7 +119,7 @@ void GlesRenderer::warmDriver() {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad, GL_DYNAMIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    program_.use(640, 960);
+    useProgram(&program_, 640, 960);
     glEnable(GL_BLEND);
     glActiveTexture(GL_TEXTURE0);
     pointAttributesAt(0);
@@ -139,6 +140,8 @@ void GlesRenderer::warmDriver() {
     glDisableVertexAttribArray(GlesQuadProgram::kPosition);
     glDisableVertexAttribArray(GlesQuadProgram::kTexCoord);
     glDisableVertexAttribArray(GlesQuadProgram::kColor);
+    attributesOn_ = false;
+    attributesAt_ = kNowhere;
     glDisable(GL_BLEND);
     glFinish();
     glDeleteTextures(2, textures);
@@ -153,6 +156,9 @@ void GlesRenderer::destroyGlObjects() {
     textures_.destroyAll();
     program_.destroy();
     straightProgram_.destroy();
+    current_ = nullptr;
+    attributesOn_ = false;
+    attributesAt_ = kNowhere;
     if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
     if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
     vertexBuffer_ = indexBuffer_ = 0;
@@ -164,6 +170,9 @@ void GlesRenderer::contextRecreated() {
     textures_.contextLost();
     program_.forget();
     straightProgram_.forget();
+    current_ = nullptr;
+    attributesOn_ = false;
+    attributesAt_ = kNowhere;
     vertexBuffer_ = indexBuffer_ = 0;
     vertexCapacity_ = 0;
     failed_ = false;
@@ -205,25 +214,23 @@ void GlesRenderer::drawFrame(const RenderQueue& queue, Size designSize, int fram
         if (textures_.pageMoves() != moves) batcher_.build(queue, placeFor_);
         designWidth_ = designSize.width;
         designHeight_ = designSize.height;
-        program_.use(designWidth_, designHeight_);
-        straightInUse_ = false;
+        useProgram(&program_, designWidth_, designHeight_);
         glEnable(GL_BLEND);
         glActiveTexture(GL_TEXTURE0);
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
         uploadVertices();
-        glEnableVertexAttribArray(GlesQuadProgram::kPosition);
-        glEnableVertexAttribArray(GlesQuadProgram::kTexCoord);
-        glEnableVertexAttribArray(GlesQuadProgram::kColor);
+        if (!attributesOn_) {
+            glEnableVertexAttribArray(GlesQuadProgram::kPosition);
+            glEnableVertexAttribArray(GlesQuadProgram::kTexCoord);
+            glEnableVertexAttribArray(GlesQuadProgram::kColor);
+            attributesOn_ = true;
+        }
 
         std::size_t batch = 0;
         for (std::size_t first = 0; first < queue.size(); first += QuadBatcher::kMaxQuadsPerChunk) {
             drawChunk(first, std::min(queue.size(), first + QuadBatcher::kMaxQuadsPerChunk), batch);
         }
-
-        glDisableVertexAttribArray(GlesQuadProgram::kPosition);
-        glDisableVertexAttribArray(GlesQuadProgram::kTexCoord);
-        glDisableVertexAttribArray(GlesQuadProgram::kColor);
         stats_.quads = queue.size();
     }
     // Bound to none between frames, so a texture the upload thread deletes
@@ -233,21 +240,25 @@ void GlesRenderer::drawFrame(const RenderQueue& queue, Size designSize, int fram
     stats_.latePictures = static_cast<int>(textures_.latePictures() - lateBefore);
 }
 
-void GlesRenderer::useProgram(bool straight) {
-    straightInUse_ = straight;
-    if (!straight) {
-        program_.use(designWidth_, designHeight_);
-        return;
-    }
-    if (!straightProgram_.valid()) {
+void GlesRenderer::useStraight(bool straight) {
+    if (straight && !straightProgram_.valid()) {
         std::string error;
+        current_ = nullptr;  // a program made is current
         if (!straightProgram_.create(&error, GlesQuadProgram::Kind::Straight)) {
             eng::log("renderer: %s", error.c_str());  // drawn premultiplied instead
-            straightInUse_ = false;
-            return;
+            straight = false;
         }
     }
-    straightProgram_.use(designWidth_, designHeight_);
+    useProgram(straight ? &straightProgram_ : &program_, designWidth_, designHeight_);
+}
+
+void GlesRenderer::useProgram(GlesQuadProgram* program, float designWidth, float designHeight) {
+    if (program == current_) {
+        program->setWindow(designWidth, designHeight);
+        return;
+    }
+    program->use(designWidth, designHeight);
+    current_ = program;
 }
 
 void GlesRenderer::uploadVertices() {
@@ -266,6 +277,8 @@ void GlesRenderer::uploadVertices() {
 }
 
 void GlesRenderer::pointAttributesAt(std::size_t firstQuad) {
+    if (firstQuad == attributesAt_) return;
+    attributesAt_ = firstQuad;
     // The 16-bit indices count from the chunk's first vertex.
     const std::size_t base = firstQuad * 4 * sizeof(QuadVertex);
     const GLsizei stride = sizeof(QuadVertex);
@@ -288,7 +301,7 @@ void GlesRenderer::drawChunk(std::size_t firstQuad, std::size_t endQuad, std::si
         const GLuint texture = run.texture;
         if (first || texture != boundTexture) glBindTexture(GL_TEXTURE_2D, texture);
         if (first || run.blend != blend) glBlendFunc(run.blend.src, run.blend.dst);
-        if (run.straight != straightInUse_) useProgram(run.straight);
+        if (run.straight != (current_ == &straightProgram_)) useStraight(run.straight);
         const bool blending = !(run.opaque && opaqueSourceReplaces(run.blend));
         if (first || blending != blendingOn_) {
             if (blending) glEnable(GL_BLEND);

@@ -56,8 +56,10 @@ private:
     // a driver that compiles its pixel code on first use does it here.
     void warmDriver();
     void uploadVertices();
-    // Makes the plain or the straight program current.
-    void useProgram(bool straight);
+    // Makes the straight program current, or the plain one.
+    void useStraight(bool straight);
+    // Makes `program` current with the window, where it is not already.
+    void useProgram(GlesQuadProgram* program, float designWidth, float designHeight);
     void pointAttributesAt(std::size_t firstQuad);
     void drawChunk(std::size_t firstQuad, std::size_t endQuad, std::size_t& batch);
 
@@ -76,7 +78,15 @@ private:
     int frameWidth_ = 0, frameHeight_ = 0;
     bool blendingOn_ = true;  // opaque runs are drawn with blending off
     float designWidth_ = 0, designHeight_ = 0;
-    bool straightInUse_ = false;
+    // The program this renderer last made current in its context (only it
+    // draws there): a frame like the last one makes none current again.
+    GlesQuadProgram* current_ = nullptr;
+    // The vertex attributes stay on, and pointed at the chunk last drawn,
+    // from frame to frame: each change has the driver work out its vertex
+    // fetch again at the next draw.
+    static constexpr std::size_t kNowhere = ~std::size_t(0);
+    bool attributesOn_ = false;
+    std::size_t attributesAt_ = kNowhere;  // the first quad of the chunk they point at
 };
 
 }  // namespace eng::gles
