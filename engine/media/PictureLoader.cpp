@@ -112,6 +112,15 @@ void PictureLoader::sceneEntered(const std::string& scene) {
     workReady_.notify_all();  // dropping may have made room
 }
 
+void PictureLoader::planGrew() {
+    if (!active()) return;
+    const TextureCache& cache = TextureCache::instance();
+    for (const std::string& name : plannedFor(runningScene_)) {
+        if (cache.holds(name)) continue;
+        fetch(FileUtils::instance().fullPathFor(name));
+    }
+}
+
 void PictureLoader::sizeSome(std::unique_lock<std::mutex>& lock) {
     constexpr std::size_t kSizedAtOnce = 16;  // headers a worker reads in one go
     std::vector<std::string> paths;

@@ -71,6 +71,10 @@ public:
     std::vector<std::string> plannedFor(const std::string& scene) const;
     // `scene` is now running: fetch what it is planned to need.
     void sceneEntered(const std::string& scene);
+    // The running scene's plan grew (a game plans a scene's closing panel
+    // only once its end is near): what the planner names now is fetched,
+    // after what was fetched already; nothing is dropped.
+    void planGrew();
 
     // Queues `path` for decoding unless it is decoded, queued, in flight or
     // handed to the renderer and not claimed yet.

@@ -204,6 +204,40 @@ TEST_F(PictureLoaderTest, SceneFetchesItsPlanOrWhatItAskedForBeforeAndKeepsWhatA
     EXPECT_EQ(loader.plannedBytes(), 0u);
 }
 
+// A plan that grows while its scene runs: what it names now is fetched after
+// what was fetched already, nothing is dropped, and a picture of the later
+// part that a texture asked for early (decoded then, as needed) is not
+// decoded again.
+TEST_F(PictureLoaderTest, APlanThatGrowsFetchesWhatItAddsAndDropsNothing) {
+    std::string first = picture("First.png", 4);
+    std::string early = picture("Early.png", 5);
+    std::string last = picture("Last.png", 6);
+    bool endNear = false;
+    loader.setPlanner([&endNear](const std::string& scene) {
+        std::vector<std::string> names;
+        if (scene != "Ward") return names;
+        names.push_back("First.png");
+        if (endNear) names.insert(names.end(), {"Early.png", "Last.png"});
+        return names;
+    });
+    loader.sceneEntered("Ward");
+    loader.requested("Early.png", early);
+    loader.waitUntilIdle();
+    EXPECT_FALSE(loader.wanted(last));
+    EXPECT_EQ(decoder.calls.load(), 2);
+
+    endNear = true;
+    loader.planGrew();
+    loader.waitUntilIdle();
+    for (const std::string& path : {first, early, last}) EXPECT_TRUE(loader.wanted(path)) << path;
+    EXPECT_EQ(decoder.calls.load(), 3);
+    EXPECT_EQ(loader.aheadBytes(), (4u + 5u + 6u) * 4);
+    loader.planGrew();  // again: nothing new
+    loader.waitUntilIdle();
+    EXPECT_EQ(decoder.calls.load(), 3);
+    loader.setPlanner(nullptr);
+}
+
 // A renderer re-checks the pictures it holds only when the count of times
 // pictures stopped being wanted moves: fetching and asking never let one go.
 TEST_F(PictureLoaderTest, UnwantedGenerationMovesOnlyWhenPicturesMayStopBeingWanted) {
