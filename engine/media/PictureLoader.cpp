@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #ifdef __linux__
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -219,12 +222,31 @@ void lowerThisThreadsPriority() {
 #endif
 }
 
+// Decoding leaves free memory in the heaps: small pictures (under the
+// launch's own-mapping size: buttons, thumbs, frames) and the decoder's
+// buffers are freed once uploaded, and the holes between what is still held
+// stay resident (at the tour's peak, 12.5 MiB free in two heaps). A worker
+// with nothing left to do gives them back, off the main thread.
+void giveBackFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 void PictureLoader::work() {
     lowerThisThreadsPriority();
     std::unique_lock<std::mutex> lock(mutex_);
+    bool decodedSinceGivenBack = false;
     for (;;) {
+        if (decodedSinceGivenBack && !stopping_ && startableLocked() == queue_.end() && toSize_.empty()) {
+            decodedSinceGivenBack = false;
+            lock.unlock();
+            giveBackFreeMemory();
+            lock.lock();
+            continue;  // more may have come meanwhile
+        }
         workReady_.wait(lock, [this] { return stopping_ || startableLocked() != queue_.end() || !toSize_.empty(); });
         if (stopping_) return;
         // Sizes first: a header takes microseconds where a decode takes milliseconds.
@@ -240,6 +262,7 @@ void PictureLoader::work() {
         DecodedImage image;
         std::string error;
         bool ok = decoder_.decodeFile(path, image, error);
+        decodedSinceGivenBack = true;
         if (Finisher finish = finisher_.load(std::memory_order_acquire); ok && finish) finish(image);
         lock.lock();
         inFlight_.erase(path);
