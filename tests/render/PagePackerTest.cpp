@@ -95,7 +95,9 @@ TEST(PagePacker, RoomLetGoIsHandedOutAgainBesideThePicturesHeld) {
         if (!c.fits) continue;
         for (std::size_t i = 0; i < four.size(); ++i) {
             const bool held = std::find(c.letGo.begin(), c.letGo.end(), static_cast<int>(i)) == c.letGo.end();
-            if (held) EXPECT_TRUE(apart(next, four[i])) << c.name << " " << i;
+            if (held) {
+                EXPECT_TRUE(apart(next, four[i])) << c.name << " " << i;
+            }
         }
         EXPECT_LE(next.x + next.width + kPad, 64) << c.name;
         EXPECT_LE(next.y + next.height + kPad, 64) << c.name;
