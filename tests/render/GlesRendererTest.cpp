@@ -597,9 +597,10 @@ TEST(GlesBackend, ContextMadeInTheBackgroundDrawsOnceReady) {
 }  // namespace
 
 // A renderer with pages of 64 texels: a picture the scenes keep (a button)
-// moves to the other page when the current one fills with pictures that
-// came and went, and still draws as itself; so do the new ones.
-TEST_F(GlesRendererTest, PictureKeptOnAFullPageMovesToTheOtherAndStillDraws) {
+// stays where it is while pictures come and go beside it, each taking the
+// room the one before it left: no page fills, nothing moves, and every
+// picture draws as itself.
+TEST_F(GlesRendererTest, PictureKeptStaysWhilePicturesComeAndGoInTheRoomBesideIt) {
     open(320, 480);
     eng::gles::GlesRenderer renderer(64);
     Texture* kept = image("button.png", 10, 10, [](int x, int) {
@@ -619,13 +620,12 @@ TEST_F(GlesRendererTest, PictureKeptOnAFullPageMovesToTheOtherAndStillDraws) {
         EXPECT_TRUE(near(pointPixel(20, 50), {255, 0, 0, 255})) << round;
         EXPECT_TRUE(near(pointPixel(80, 50), {0, 0, 255, 255})) << round;
         EXPECT_TRUE(near(pointPixel(150, 50), {0, colour.g, 0, 255})) << round;
-        // Its edge is the picture's own on the new page too.
         EXPECT_EQ(pointPixel(0, 0).r, 255) << round;
         EXPECT_EQ(pointPixel(99, 99).b, 255) << round;
         EXPECT_EQ(renderer.drawCallsLastFrame(), 1) << round;
     }
-    EXPECT_GE(renderer.textures().pageMoves(), 2u);  // there and back
-    EXPECT_EQ(renderer.textures().pages(), 2);
+    EXPECT_EQ(renderer.textures().pageMoves(), 0u);
+    EXPECT_EQ(renderer.textures().pages(), 2);  // the one in use and the next, made ahead
     EXPECT_EQ(renderer.textures().pagedPictures(), 1);
 }
 
@@ -720,10 +720,11 @@ TEST_F(GlesRendererTest, PicturesLeftOnPagesAreGatheredOntoOneAtASceneChange) {
 }
 
 // Pages of 64 texels: the current page is full, but two of its four
-// pictures have gone. The next picture does not go alone onto a page of its
-// own: the two left and it are packed together onto a fresh page, so the
-// three draw in one call, each as itself, and the page they left is kept
-// empty for the next pictures.
+// pictures, diagonally apart, have gone. The next picture, as tall as two,
+// fits in neither hole; it does not go alone onto a page of its own: the
+// two left and it are packed together onto a fresh page, so the three draw
+// in one call, each as itself, and the page they left is kept empty for
+// the next pictures.
 TEST_F(GlesRendererTest, FullPageWithRoomLetGoIsPackedAfreshWithTheNextPicture) {
     open(320, 480);
     eng::gles::GlesRenderer renderer(64);
@@ -732,17 +733,18 @@ TEST_F(GlesRendererTest, FullPageWithRoomLetGoIsPackedAfreshWithTheNextPicture) 
     std::vector<eng::RefPtr<Texture>> passing;
     for (int i = 0; i < 4; ++i) {
         const std::string name = "square" + std::to_string(i) + ".png";
-        const Color4B colour = i % 2 == 0 ? colours[i / 2] : kWhite;
+        const bool keeps = i == 0 || i == 3;  // top left and bottom right
+        const Color4B colour = keeps ? colours[i / 3] : kWhite;
         rendertest::writePng(tempPath(name), 28, 28, [colour](int, int) { return colour; });
-        if (i % 2 == 0) kept.push_back(image(name, 28, 28, [colour](int, int) { return colour; }));
+        if (keeps) kept.push_back(image(name, 28, 28, [colour](int, int) { return colour; }));
         else passing.emplace_back(Texture::createImage(name, tempPath(name), 28, 28));
     }
     eng::AutoreleasePool::drain();
     auto drawPictures = [&](const std::vector<Texture*>& pictures) { drawInARow(renderer, pictures); };
-    drawPictures({kept[0], passing[0].get(), kept[1], passing[1].get()});  // the page is full
+    drawPictures({kept[0], passing[0].get(), passing[1].get(), kept[1]});  // the page is full
     passing.clear();
     const std::size_t moves = renderer.textures().pageMoves();
-    Texture* next = image("next.png", 28, 28, [&](int, int) { return colours[2]; });
+    Texture* next = image("next.png", 28, 58, [&](int, int) { return colours[2]; });
     drawPictures({kept[0], kept[1], next});
     EXPECT_EQ(renderer.textures().pageMoves(), moves + 1);
     EXPECT_EQ(renderer.drawCallsLastFrame(), 1);
@@ -757,9 +759,9 @@ TEST_F(GlesRendererTest, FullPageWithRoomLetGoIsPackedAfreshWithTheNextPicture) 
     }
 }
 
-// Pages of 64 texels. Thin tall pictures and small squares, placed as they
-// come, fill the page's width; the third tall one fits only when the page is
-// packed afresh, tallest first. The fourth would fit after yet another
+// Pages of 64 texels. Five small squares, placed as they come, leave no
+// column for a thin tall picture; it fits only when the page is packed
+// afresh, tallest first. A second tall one would fit after yet another
 // repack, but nothing has been let go since the last: it goes onto a fresh
 // page and the page is not copied again (it was, once a picture, while an
 // animation's frames arrived at a nearly full page).
@@ -777,13 +779,14 @@ TEST_F(GlesRendererTest, PagePackedAfreshIsNotPackedAgainWhileNothingWasLetGo) {
         renderer.drawFrame(queue, rendertest::kDesign, 320, 480);
         EXPECT_TRUE(near(pointPixel(25, 25), {colour.r, colour.g, colour.b, 255})) << drawn;
     };
-    for (int i = 0; i < 5; ++i) drawNew(10, i % 2 == 0 ? 10 : 60);  // small, tall, small, tall, small
+    for (int i = 0; i < 5; ++i) drawNew(10, 10);
     const std::size_t moves = renderer.textures().pageMoves();
     drawNew(10, 60);  // packed afresh with the five
     EXPECT_EQ(renderer.textures().pageMoves(), moves + 1);
     drawNew(10, 60);  // a fresh page instead of a second copy
     EXPECT_EQ(renderer.textures().pageMoves(), moves + 1);
     EXPECT_EQ(renderer.textures().pagedPictures(), 7);
+    EXPECT_EQ(renderer.textures().pages(), 2);
 }
 
 // Pages of 64 texels hold four 28x28 pictures. The scene draws pictures

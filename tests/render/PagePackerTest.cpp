@@ -1,8 +1,9 @@
 // PagePacker: places with their padding inside the page and apart from each
-// other; what fits nowhere is refused; a page is packed afresh only once
-// every picture on it has gone.
+// other; what fits nowhere is refused; the room pictures let go of is handed
+// out again, never over a picture still held.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "render/gles/PagePacker.h"
@@ -63,23 +64,57 @@ TEST(PagePacker, WhatFitsNowhereIsRefused) {
     EXPECT_EQ(packer.pages(), 2);
 }
 
-TEST(PagePacker, APageIsPackedAfreshOnlyOnceItsLastPictureHasGone) {
+// Pages of 64 texels hold four 30x30 places (28x28 pictures and their
+// padding). A scene lets some go while others stay: what comes next goes
+// into the room they left, as long as the room is whole (two neighbours let
+// go make one place of twice their size), and never onto a held picture.
+TEST(PagePacker, RoomLetGoIsHandedOutAgainBesideThePicturesHeld) {
+    struct Case {
+        const char* name;
+        std::vector<int> letGo;  // of the four, top-left, top-right, bottom-left, bottom-right
+        int width, height;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"one let go, one as big", {1}, 28, 28, true},
+        {"one let go, one bigger", {1}, 28, 40, false},
+        {"a column let go, one as tall", {1, 3}, 28, 58, true},
+        {"a row let go, one as wide", {2, 3}, 58, 28, true},
+        {"two apart let go, one as tall as both", {1, 2}, 28, 58, false},
+        {"none let go", {}, 10, 10, false},
+    };
+    for (const Case& c : cases) {
+        PagePacker packer(64, 1);
+        std::vector<PagePacker::Slot> four(4);
+        for (PagePacker::Slot& slot : four) ASSERT_TRUE(packer.place(28, 28, &slot)) << c.name;
+        for (int i : c.letGo) packer.release(four[static_cast<std::size_t>(i)]);
+        PagePacker::Slot next;
+        ASSERT_EQ(packer.place(c.width, c.height, &next), c.fits) << c.name;
+        EXPECT_EQ(packer.liveOn(0), 4 - static_cast<int>(c.letGo.size()) + (c.fits ? 1 : 0)) << c.name;
+        EXPECT_EQ(packer.placedTexelsOn(0), packer.liveTexelsOn(0)) << c.name;
+        if (!c.fits) continue;
+        for (std::size_t i = 0; i < four.size(); ++i) {
+            const bool held = std::find(c.letGo.begin(), c.letGo.end(), static_cast<int>(i)) == c.letGo.end();
+            if (held) EXPECT_TRUE(apart(next, four[i])) << c.name << " " << i;
+        }
+        EXPECT_LE(next.x + next.width + kPad, 64) << c.name;
+        EXPECT_LE(next.y + next.height + kPad, 64) << c.name;
+    }
+}
+
+// The last picture gone empties the page whole; a lost context forgets every page.
+TEST(PagePacker, APageEmptiesWholeWithItsLastPicture) {
     PagePacker packer(64, 1);
     PagePacker::Slot kept, gone, more;
     ASSERT_TRUE(packer.place(30, 60, &kept));
     ASSERT_TRUE(packer.place(30, 60, &gone));
-    EXPECT_FALSE(packer.place(30, 60, &more));  // full
-    // A scene lets one go while another still holds its neighbour: its room
-    // is not handed out again, so the held picture is never written over.
+    EXPECT_FALSE(packer.place(60, 60, &more));
     packer.release(gone);
-    EXPECT_EQ(packer.liveOn(0), 1);
-    EXPECT_FALSE(packer.place(30, 60, &more));
     packer.release(kept);
     EXPECT_EQ(packer.liveOn(0), 0);
     ASSERT_TRUE(packer.place(60, 60, &more));  // the whole page again
     EXPECT_EQ(more.page, 0);
     EXPECT_EQ(packer.pages(), 1);
-    // A lost context forgets every page.
     packer.reset();
     EXPECT_EQ(packer.pages(), 0);
     EXPECT_EQ(packer.liveOn(0), 0);
@@ -89,8 +124,8 @@ TEST(PagePacker, APageIsPackedAfreshOnlyOnceItsLastPictureHasGone) {
 
 // A group placed all on one page or not at all: one that does not fit
 // leaves the page as it was (the room it tried is handed out again), one
-// that fits takes its places apart from those already there; what lies
-// unused behind the pictures let go is counted.
+// that fits takes its places apart from those already there, and the room
+// of one let go is handed out again.
 TEST(PagePacker, AGroupGoesOnAPageWholeOrNotAtAll) {
     PagePacker packer(64, 1);
     PagePacker::Slot first;
@@ -121,5 +156,8 @@ TEST(PagePacker, AGroupGoesOnAPageWholeOrNotAtAll) {
     PagePacker::Slot more;
     EXPECT_FALSE(packer.place(30, 30, &more));  // full now
     packer.release(slots[0]);
-    EXPECT_EQ(packer.placedTexelsOn(0) - packer.liveTexelsOn(0), 30 * 30);
+    EXPECT_EQ(packer.placedTexelsOn(0), packer.liveTexelsOn(0));
+    ASSERT_TRUE(packer.place(30, 30, &more));
+    EXPECT_EQ(more.x, slots[0].x);
+    EXPECT_EQ(more.y, slots[0].y);
 }

@@ -1,10 +1,10 @@
 // PagePacker: where pictures go on a few shared texture pages, free of GL.
 // Each picture is given a rectangle with a border of kPadding texels around
 // it (the store repeats the picture's edge there, so linear sampling at its
-// edge reads what a texture of its own clamps to). A place is not reused
-// while its page holds any picture: a page whose pictures have all been
-// released is emptied and packed afresh (the store moves the last few away
-// to make that happen).
+// edge reads what a texture of its own clamps to). The room a picture let
+// go of is handed out again while its page holds others, so a scene's
+// pictures coming and going beside the ones it keeps need no new page; a
+// page whose pictures have all been released is emptied whole.
 #pragma once
 #include <cstddef>
 #include <memory>
@@ -49,8 +49,9 @@ public:
     // Pictures placed on `page` and not released, and their texels.
     int liveOn(int page) const;
     long liveTexelsOn(int page) const;
-    // Texels placed on `page` since it was last emptied, released ones too:
-    // what lies unused behind its pictures is this less the live ones.
+    // Texels placed on `page` and not given back: the room released
+    // pictures leave is handed out again, so this is the live ones' (what
+    // lies unused behind the pictures is only the gaps between them).
     long placedTexelsOn(int page) const;
     // Whether `page`'s pictures were last placed together, tallest first (a
     // repack or a gathering), since it was last emptied: packing it afresh
