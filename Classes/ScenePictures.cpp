@@ -2,6 +2,8 @@
 // a picture fetched and not drawn is memory spent for nothing.
 #include "ScenePictures.h"
 
+#include <set>
+
 #include "Dentist_View/DentistPictures.h"
 #include "Globals.h"
 #include "Hospital_View/WardPictures.h"
@@ -14,6 +16,7 @@ struct Row {
     const char* scene;
     Names pictures;
     int department = 0;  // only when the story picked this one (1..3); 0 always
+    bool atEnd = false;  // only once the scene's end is near
 };
 
 // What home shows: after the splash, and behind patient selection's home button.
@@ -72,7 +75,8 @@ const std::vector<Row>& rows() {
         {"Story_View", kPatientSelection},  // its back key returns there
         // The soonest needed first: fetches past the ahead limit wait in this order.
         {"Hospital_View", joined(joined(ward::picturesRunning(), ward::picturesWhileTreating(), kBloodPressure),
-                                 joined({"LVL_GoodJob.png"}, kLevelComplete), kPatientSelection)},
+                                 kPatientSelection)},
+        {"Hospital_View", joined({"LVL_GoodJob.png"}, kLevelComplete), 0, true},
         // Over the paused ward, which it returns to: the ward's own pictures
         // stay too (its sad face was let go when the patient cheered up, and
         // shows again when a tool makes it sad).
@@ -84,6 +88,11 @@ const std::vector<Row>& rows() {
          joined({"Stomuch_Heart2.png", "Particle_Bubble.png", "LVL_GoodJob.png"}, kLevelComplete, kPatientSelection)},
     };
     return kRows;
+}
+
+std::set<std::string>& scenesEndingSoon() {
+    static std::set<std::string> scenes;
+    return scenes;
 }
 
 // The name with %d as the patient's number and %s as its name.
@@ -105,6 +114,7 @@ std::vector<std::string> ScenePictures::ahead(const std::string& scene) {
     for (const Row& row : rows()) {
         if (scene != row.scene) continue;
         if (row.department != 0 && row.department != Department_Selection_Global) continue;
+        if (row.atEnd && !endNear(scene)) continue;
         for (const std::string& picture : row.pictures) names.push_back(forPatient(picture));
     }
     return names;
@@ -115,3 +125,10 @@ std::vector<std::string> ScenePictures::sizedAhead(const std::string& scene) {
     if (scene == "Story_View" && Department_Selection_Global == 2) return ward::picturesInPickers();
     return {};
 }
+
+void ScenePictures::setEndNear(const std::string& scene, bool near) {
+    if (near) scenesEndingSoon().insert(scene);
+    else scenesEndingSoon().erase(scene);
+}
+
+bool ScenePictures::endNear(const std::string& scene) { return scenesEndingSoon().count(scene) > 0; }

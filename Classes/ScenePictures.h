@@ -1,7 +1,8 @@
 // ScenePictures: per scene, the pictures to decode ahead once it is entered:
 // those it shows later while it plays and those of the scenes it leads to.
 // Names may hold %d and %s, the number and name of the patient picked last;
-// the story's rows go with the department it picked.
+// the story's rows go with the department it picked. The panel a scene ends
+// with is planned only once the scene says its end is near.
 #pragma once
 #include <string>
 #include <vector>
@@ -14,4 +15,10 @@ public:
     // those the next scene makes at once and shows only later, too many to
     // read as it is made and too seldom shown to decode ahead.
     static std::vector<std::string> sizedAhead(const std::string& scene);
+    // Whether `scene`'s end is near: from then on its plan holds the panel it
+    // ends with too (until then that memory is spent on nothing shown). A
+    // scene made anew clears it; a scene run again over one pushed over it
+    // keeps it.
+    static void setEndNear(const std::string& scene, bool near);
+    static bool endNear(const std::string& scene);
 };

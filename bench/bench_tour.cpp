@@ -18,7 +18,7 @@
 // adds the main thread's own CPU time per frame (thread clock) over the tour.
 //
 //   bench_tour [SCRIPT] [--seed N] [--frames] [--picture-ahead MIB]
-//   (--frames: one line per frame; --picture-ahead 0 decodes no plan ahead, only
+//   (--frames: one line per frame, with the anonymous memory then; --picture-ahead 0 decodes no plan ahead, only
 //   pictures the scenes ask for)
 #include <sys/resource.h>
 #include <time.h>
@@ -201,12 +201,13 @@ int main(int argc, char** argv) {
         lastAllocations = allocations.load();  // the observer's own do not count
         threadAtLastFrame = threadCpuMs();
         if (perFrame) {
-            std::printf("frame %lu %-20s %7.3f ms  cpu %7.3f ms  thread %7.3f ms  update %7.3f ms  upload %6.3f ms  draws %3d  quads %4zu  dropped %4zu  late %d\n",
+            std::printf("frame %lu %-20s %7.3f ms  cpu %7.3f ms  thread %7.3f ms  update %7.3f ms  upload %6.3f ms  draws %3d  quads %4zu  dropped %4zu  late %d  anon %6.1f MiB  pics %6.1f MiB\n",
                         stats.frame, name.c_str(), stats.frameMs, stats.frameMs - stats.render.finishMs,
                         frameThreadMs,
                         stats.frameMs - stats.drawMs, stats.render.aheadUploadMs,
                         stats.render.drawCalls, stats.render.quads, stats.render.droppedQuads,
-                        stats.render.latePictures);
+                        stats.render.latePictures, now.anonymousMiB,
+                        static_cast<double>(stats.render.pictureBytes) / (1024.0 * 1024.0));
         }
     };
     HeadlessSession session(options);

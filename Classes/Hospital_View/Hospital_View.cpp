@@ -2,6 +2,7 @@
 #include "Hospital_View.h"
 
 #include "SceneFactory.h"
+#include "ScenePictures.h"
 
 eng::Scene* Hospital_View::scene() { return sceneHolding(create()); }
 
@@ -19,6 +20,7 @@ Hospital_View::~Hospital_View() = default;
 
 bool Hospital_View::init() {
     if (!Department_Begin()) return false;
+    ScenePictures::setEndNear(className(), false);
     Size_Tool_Flags();
     ColorPicker_Start_Values();
     Tool_State_.Next_Bandage_Tag = kFirstBandageTag;

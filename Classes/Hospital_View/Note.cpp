@@ -1,14 +1,17 @@
 // Hospital_View: opening and closing the patient note (WardNote), the sixteen done flags, the
 // progress counter that judges the injuries once a second, and the
-// level-complete panel that leaves for patient selection 5 s later.
+// level-complete panel (decoded ahead once few treatments are left) that
+// leaves for patient selection 5 s later.
 #include <algorithm>
 
 #include "Globals.h"
 #include "Hospital_View.h"
 #include "Hospital_View/NoteData.h"
 #include "Hospital_View/WardTool.h"
+#include "ScenePictures.h"
 #include "core/Menu.h"
 #include "media/Audio.h"
+#include "media/PictureLoader.h"
 #include "media/Sprite.h"
 
 namespace {
@@ -70,6 +73,11 @@ void Hospital_View::Treatment_Mark(int treatment) {
         if (tool->treatment == treatment) Note_Tick_Mark(tool->noteTick);
     }
     Progress_.Treatment_Done[treatment] = true;
+    const int left = static_cast<int>(Progress_.Treatment_Done.size()) - Done_Count();
+    if (left <= ward::kTreatmentsLeftWhenEndNear && !ScenePictures::endNear(className())) {
+        ScenePictures::setEndNear(className(), true);
+        eng::PictureLoader::instance().planGrew();
+    }
 }
 
 bool Hospital_View::Is_Done(int treatment) const {

@@ -69,5 +69,11 @@ constexpr float kNoteButtonReturnDelay = 1.0f;
 constexpr float kNoteButtonReturnTime = 1.0f;  // bounce-out
 
 constexpr float kProgressInterval = 1.0f;  // seconds between two counts
+// The level-complete panel is decoded ahead once this few treatments are
+// left, not for the whole visit (9 MiB held for nothing until then). The
+// counter judges four of them (the splinters, the wounds, the hand and the
+// eyes); only when those four are the last and all judged done on one count
+// does the panel decode as it shows.
+constexpr int kTreatmentsLeftWhenEndNear = 3;
 
 }  // namespace ward

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #ifdef __linux__
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -20,6 +23,17 @@ struct PictureLoader::Job {
     DecodedImage image;
     std::string error;
 };
+
+namespace {
+
+// Whether a fetch with `need` moves a queued picture's `was` up: asked for by
+// a texture beats a bet, and one drawn soon beats one shown later.
+bool outranks(PictureLoader::Need need, PictureLoader::Need was) {
+    using Need = PictureLoader::Need;
+    return need != was && (need == Need::Needed || (need == Need::Later && was == Need::Planned));
+}
+
+}  // namespace
 
 PictureLoader& PictureLoader::instance() {
     static PictureLoader loader;
@@ -50,10 +64,12 @@ void PictureLoader::deactivate() {
 void PictureLoader::requested(const std::string& fileName, const std::string& path) {
     if (!active()) return;
     learnt_[runningScene_].insert(fileName);
-    bool roomMade = false;
+    bool roomMade = false, later = false;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         askedFor_.insert(path);
+        // A picture the scene makes now and shows later waits behind the plan's.
+        later = shownLater_.count(path) > 0;
         // A texture asked for it: no longer a bet. Room for the bets queued
         // is new only when they were held back by the limit.
         const bool heldBack = plannedBytes_ >= aheadLimit_;
@@ -62,7 +78,7 @@ void PictureLoader::requested(const std::string& fileName, const std::string& pa
     // Workers are woken only when there is something new for them: a scene
     // makes a hundred sprites in one go, and each wake-up is a system call.
     if (roomMade) workReady_.notify_all();
-    fetch(path, Need::Needed);
+    fetch(path, later ? Need::Later : Need::Needed);
 }
 
 std::vector<std::string> PictureLoader::plannedFor(const std::string& scene) const {
@@ -103,13 +119,25 @@ void PictureLoader::sceneEntered(const std::string& scene) {
     if (sizePlanner_) {
         std::vector<std::string> names = sizePlanner_(scene);
         std::lock_guard<std::mutex> lock(mutex_);
+        shownLater_.clear();
         for (const std::string& name : names) {
             if (cache.holds(name)) continue;
             std::string path = FileUtils::instance().fullPathFor(name);
-            if (!path.empty() && !sizes_.count(path)) toSize_.push_back(std::move(path));
+            if (path.empty()) continue;
+            shownLater_.insert(path);
+            if (!sizes_.count(path)) toSize_.push_back(std::move(path));
         }
     }
     workReady_.notify_all();  // dropping may have made room
+}
+
+void PictureLoader::planGrew() {
+    if (!active()) return;
+    const TextureCache& cache = TextureCache::instance();
+    for (const std::string& name : plannedFor(runningScene_)) {
+        if (cache.holds(name)) continue;
+        fetch(FileUtils::instance().fullPathFor(name));
+    }
 }
 
 void PictureLoader::sizeSome(std::unique_lock<std::mutex>& lock) {
@@ -169,7 +197,7 @@ void PictureLoader::fetch(const std::string& path, Need need) {
         if (done_.count(path) || inFlight_.count(path) || handedOut_.count(path)) return;
         auto queued = queuedLocked(path);
         if (queued != queue_.end()) {
-            if (queued->need == need || need != Need::Needed) return;  // nothing new to start
+            if (!outranks(need, queued->need)) return;  // nothing new to start
             queued->need = need;
         } else {
             queue_.push_back({path, need});
@@ -195,7 +223,12 @@ std::deque<PictureLoader::Queued>::iterator PictureLoader::startableLocked() {
     if (needed != queue_.end()) return needed;
     // A picture's size is known once decoded, so the limit can be passed by
     // what the workers have in hand, never by more.
-    return plannedBytes_ < aheadLimit_ ? queue_.begin() : queue_.end();
+    if (plannedBytes_ < aheadLimit_) {
+        auto planned = std::find_if(queue_.begin(), queue_.end(), [](const Queued& q) { return q.need == Need::Planned; });
+        if (planned != queue_.end()) return planned;
+    }
+    // Asked for by a texture shown later: past the limit like any asked for.
+    return std::find_if(queue_.begin(), queue_.end(), [](const Queued& q) { return q.need == Need::Later; });
 }
 
 namespace {
@@ -210,12 +243,31 @@ void lowerThisThreadsPriority() {
 #endif
 }
 
+// Decoding leaves free memory in the heaps: small pictures (under the
+// launch's own-mapping size: buttons, thumbs, frames) and the decoder's
+// buffers are freed once uploaded, and the holes between what is still held
+// stay resident (at the tour's peak, 12.5 MiB free in two heaps). A worker
+// with nothing left to do gives them back, off the main thread.
+void giveBackFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 void PictureLoader::work() {
     lowerThisThreadsPriority();
     std::unique_lock<std::mutex> lock(mutex_);
+    bool decodedSinceGivenBack = false;
     for (;;) {
+        if (decodedSinceGivenBack && !stopping_ && startableLocked() == queue_.end() && toSize_.empty()) {
+            decodedSinceGivenBack = false;
+            lock.unlock();
+            giveBackFreeMemory();
+            lock.lock();
+            continue;  // more may have come meanwhile
+        }
         workReady_.wait(lock, [this] { return stopping_ || startableLocked() != queue_.end() || !toSize_.empty(); });
         if (stopping_) return;
         // Sizes first: a header takes microseconds where a decode takes milliseconds.
@@ -231,6 +283,7 @@ void PictureLoader::work() {
         DecodedImage image;
         std::string error;
         bool ok = decoder_.decodeFile(path, image, error);
+        decodedSinceGivenBack = true;
         if (Finisher finish = finisher_.load(std::memory_order_acquire); ok && finish) finish(image);
         lock.lock();
         inFlight_.erase(path);
@@ -309,7 +362,8 @@ void PictureLoader::fetchWantedAgain() {
         for (const std::string& path : wanted_) {
             if (done_.count(path) || inFlight_.count(path) || handedOut_.count(path)) continue;
             if (queuedLocked(path) != queue_.end()) continue;
-            queue_.push_back({path, askedFor_.count(path) ? Need::Needed : Need::Planned});
+            const Need need = !askedFor_.count(path) ? Need::Planned : shownLater_.count(path) ? Need::Later : Need::Needed;
+            queue_.push_back({path, need});
         }
     }
     workReady_.notify_all();
@@ -366,6 +420,7 @@ void PictureLoader::clear() {
         handedOut_.clear();
         sizes_.clear();
         toSize_.clear();
+        shownLater_.clear();
         ++clearGeneration_;
     }
     learnt_.clear();

@@ -64,19 +64,27 @@ public:
     // and shows later, so making it reads no file for them.
     void setSizePlanner(Planner planner) { sizePlanner_ = std::move(planner); }
     // The game asked for `fileName` (resolved to `path`): learnt for the
-    // running scene, and fetched now, so it decodes while the scene is made.
+    // running scene, and fetched now, so it decodes while the scene is made
+    // (after the plan's pictures when the size planner named it).
     void requested(const std::string& fileName, const std::string& path);
     // The pictures (file names) `scene` is planned to need, or was seen to
     // ask for when the game has no plan for it; none while inactive.
     std::vector<std::string> plannedFor(const std::string& scene) const;
     // `scene` is now running: fetch what it is planned to need.
     void sceneEntered(const std::string& scene);
+    // The running scene's plan grew (a game plans a scene's closing panel
+    // only once its end is near): what the planner names now is fetched,
+    // after what was fetched already; nothing is dropped.
+    void planGrew();
 
     // Queues `path` for decoding unless it is decoded, queued, in flight or
     // handed to the renderer and not claimed yet.
     // A needed picture (a texture waits for it) goes before planned ones and
-    // past the ahead limit.
-    enum class Need { Planned, Needed };
+    // past the ahead limit. A picture shown later (a texture the scene makes
+    // now and shows later, as the size planner named it) goes past the limit
+    // too, but after the planned ones that have room: the plan's pictures
+    // are drawn sooner.
+    enum class Need { Planned, Needed, Later };
     void fetch(const std::string& path, Need need = Need::Planned);
     // The decoded picture at `path`: ready, finished now or waited for.
     // False with no error when the loader never had it (decode it yourself);
@@ -136,7 +144,7 @@ private:
         Need need;
     };
     // The entry a worker may start now: the first needed one, else the first
-    // planned one while there is room; end() for none.
+    // planned one while there is room, else the first shown later; end() for none.
     std::deque<Queued>::iterator startableLocked();
     std::deque<Queued>::iterator queuedLocked(const std::string& path);
     // Reads a batch of toSize_'s headers (the lock held on entry and return).
@@ -156,6 +164,7 @@ private:
     std::set<std::string> wanted_;                            // fetched for the current scene
     std::map<std::string, std::pair<int, int>> sizes_;        // of every picture decoded or sized
     std::deque<std::string> toSize_;                          // paths whose headers are to be read
+    std::set<std::string> shownLater_;                        // the size planner's, for the running scene
     uint64_t clearGeneration_ = 0;                            // clear() calls so far
     int sizingNow_ = 0;                                       // workers reading headers
     std::size_t aheadBytes_ = 0, aheadLimit_ = kDefaultAheadLimit;

@@ -3,14 +3,20 @@
 // animal, so a prop or a shelf button added to the ward's tables is decoded
 // ahead with the rest. The colour pickers' pictures are left out on purpose
 // (many, small, and only one of each picker is ever shown); their sizes alone
-// are read ahead, so the ward reads no file for them as it opens.
+// are read ahead, so the ward reads no file for them as it opens. The
+// level-complete panel is planned only once the ward's end is near.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "Blood_Pressure.h"
+#include "Hospital_View/NoteData.h"
 #include "ScenePictures.h"
+#include "core/FrameStats.h"
+#include "media/FileUtils.h"
+#include "media/PictureLoader.h"
 #include "ward_support.h"
 
 using namespace ward_test;
@@ -72,5 +78,62 @@ TEST(WardPictures, TheStorysSizesAheadAreThePickersPicturesTheWardOpensWith) {
     for (int department : {1, 3}) {
         Department_Selection_Global = department;
         EXPECT_TRUE(ScenePictures::sizedAhead("Story_View").empty()) << department;
+    }
+}
+
+// The panel the ward ends with is planned (and decoded ahead) only once few
+// treatments are left, stays planned over the blood-pressure check and back,
+// is drawn with no picture decoded late once decoded ahead, and a ward made
+// anew plans it no more.
+TEST(WardPictures, TheLevelPanelIsPlannedOnlyOnceTheWardsEndIsNear) {
+    SessionOptions o = options();
+    o.offscreenRendering = true;  // the loader runs only with a renderer that takes its pictures
+    HeadlessSession session(o);
+    session.launch();
+    Department_Selection_Global = 2;
+    Hospital_View* view = openWard(session, 1);
+    ASSERT_NE(view, nullptr);
+    eng::PictureLoader& loader = eng::PictureLoader::instance();
+    const std::string panel = eng::FileUtils::instance().fullPathFor("LVL_Bg.png");
+    ASSERT_FALSE(panel.empty());
+    const int treatments = Hospital_View::kTreatments;
+    for (int i = 0; i < treatments - 1; ++i) {
+        view->Treatment_Mark(i);
+        session.frame();
+        const bool endNear = treatments - (i + 1) <= ward::kTreatmentsLeftWhenEndNear;
+        EXPECT_EQ(holds(ScenePictures::ahead("Hospital_View"), "LVL_Bg.png"), endNear) << "after " << i + 1;
+        if (loader.active()) {
+            EXPECT_EQ(loader.wanted(panel), endNear) << "after " << i + 1;
+        }
+    }
+
+    // Over the check and back, the ward is the same and still ends soon.
+    eng::Director::instance().pushScene(Blood_Pressure::scene());
+    session.frame();
+    eng::Director::instance().popScene();
+    session.frame();
+    ASSERT_EQ(runningWard(), view);
+    EXPECT_TRUE(holds(ScenePictures::ahead("Hospital_View"), "LVL_Bg.png"));
+    if (loader.active()) {
+        EXPECT_TRUE(loader.wanted(panel));
+    }
+
+    if (loader.active()) {
+        loader.waitUntilIdle();
+        session.frame();  // the panel's big pictures go up ahead
+        int late = 0;
+        eng::Director::instance().setFrameObserver([&late](const eng::FrameStats& stats) { late += stats.render.latePictures; });
+        view->Treatment_Mark(treatments - 1);
+        view->Injury_Remover_Counter();
+        ASSERT_TRUE(view->Is_Level_Complete());
+        for (int f = 0; f < 30; ++f) session.frame();
+        eng::Director::instance().setFrameObserver(nullptr);
+        EXPECT_EQ(late, 0);
+    }
+
+    ASSERT_NE(openWard(session, 2), nullptr);
+    EXPECT_FALSE(holds(ScenePictures::ahead("Hospital_View"), "LVL_Bg.png"));
+    if (loader.active()) {
+        EXPECT_FALSE(loader.wanted(panel));
     }
 }

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
+#include <vector>
 
 #include "MediaTestSupport.h"
 #include "media/FileUtils.h"
@@ -204,6 +207,40 @@ TEST_F(PictureLoaderTest, SceneFetchesItsPlanOrWhatItAskedForBeforeAndKeepsWhatA
     EXPECT_EQ(loader.plannedBytes(), 0u);
 }
 
+// A plan that grows while its scene runs: what it names now is fetched after
+// what was fetched already, nothing is dropped, and a picture of the later
+// part that a texture asked for early (decoded then, as needed) is not
+// decoded again.
+TEST_F(PictureLoaderTest, APlanThatGrowsFetchesWhatItAddsAndDropsNothing) {
+    std::string first = picture("First.png", 4);
+    std::string early = picture("Early.png", 5);
+    std::string last = picture("Last.png", 6);
+    bool endNear = false;
+    loader.setPlanner([&endNear](const std::string& scene) {
+        std::vector<std::string> names;
+        if (scene != "Ward") return names;
+        names.push_back("First.png");
+        if (endNear) names.insert(names.end(), {"Early.png", "Last.png"});
+        return names;
+    });
+    loader.sceneEntered("Ward");
+    loader.requested("Early.png", early);
+    loader.waitUntilIdle();
+    EXPECT_FALSE(loader.wanted(last));
+    EXPECT_EQ(decoder.calls.load(), 2);
+
+    endNear = true;
+    loader.planGrew();
+    loader.waitUntilIdle();
+    for (const std::string& path : {first, early, last}) EXPECT_TRUE(loader.wanted(path)) << path;
+    EXPECT_EQ(decoder.calls.load(), 3);
+    EXPECT_EQ(loader.aheadBytes(), (4u + 5u + 6u) * 4);
+    loader.planGrew();  // again: nothing new
+    loader.waitUntilIdle();
+    EXPECT_EQ(decoder.calls.load(), 3);
+    loader.setPlanner(nullptr);
+}
+
 // A renderer re-checks the pictures it holds only when the count of times
 // pictures stopped being wanted moves: fetching and asking never let one go.
 TEST_F(PictureLoaderTest, UnwantedGenerationMovesOnlyWhenPicturesMayStopBeingWanted) {
@@ -246,4 +283,79 @@ TEST_F(PictureLoaderTest, SizesPlannedAheadAreReadFromHeadersAndNothingIsDecoded
 
     loader.clear();
     EXPECT_FALSE(loader.knownSize(wide, &width, &height));
+}
+
+namespace {
+
+// Records the widths of the pictures in the order they are decoded; the
+// first one waits until it is let through, so the others queue behind it.
+class GatedDecoder : public WidthDecoder {
+public:
+    bool decode(const uint8_t* data, std::size_t size, DecodedImage& image, std::string& error) const override {
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            order_.push_back(static_cast<int>(size));
+            if (order_.size() == 1) opened_.wait(lock, [this] { return open_; });
+        }
+        return WidthDecoder::decode(data, size, image, error);
+    }
+    void open() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            open_ = true;
+        }
+        opened_.notify_all();
+    }
+    std::vector<int> order() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return order_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    mutable std::condition_variable opened_;
+    mutable std::vector<int> order_;
+    bool open_ = false;
+};
+
+}  // namespace
+
+// Pictures a scene makes now and shows later (as the size planner names
+// them) are decoded after the pictures drawn at once and after the plan's,
+// and, asked for by a texture, pass the ahead limit as those drawn at once do.
+TEST_F(PictureLoaderTest, PicturesShownLaterAreDecodedAfterThePlansAndPassTheLimit) {
+    struct Case {
+        const char* what;
+        std::size_t aheadLimit;  // bytes
+        std::vector<int> order;  // widths: busy 1, drawn at once 2, planned 3, shown later 4 and 5
+    };
+    const Case cases[] = {
+        {"room for the plan", 100, {1, 2, 3, 4, 5}},
+        {"no room for the plan", 0, {1, 2, 4, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GatedDecoder gated;
+        PictureLoader loader{gated, 1};  // one worker: pictures start one after the other
+        loader.activate();
+        loader.setAheadLimit(c.aheadLimit);
+        loader.setSizePlanner([](const std::string& scene) {
+            return scene == "Story" ? std::vector<std::string>{"Thumb1.png", "Thumb2.png"} : std::vector<std::string>{};
+        });
+        const std::string busy = picture("Busy.png", 1), body = picture("Body.png", 2);
+        const std::string eyelid = picture("Eyelid.png", 3);
+        const std::string thumb1 = picture("Thumb1.png", 4), thumb2 = picture("Thumb2.png", 5);
+        loader.sceneEntered("Story");
+        loader.waitUntilIdle();  // the thumbs' headers read
+        loader.requested("Busy.png", busy);
+        // The ward is made: its picker's thumbs first, closed; then its body.
+        loader.requested("Thumb1.png", thumb1);
+        loader.requested("Thumb2.png", thumb2);
+        loader.requested("Body.png", body);
+        loader.fetch(eyelid);  // the ward's plan: its eyelid blinks soon
+        gated.open();
+        loader.waitUntilIdle();
+        EXPECT_EQ(gated.order(), c.order);
+        loader.clear();
+    }
 }
