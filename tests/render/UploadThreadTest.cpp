@@ -74,28 +74,34 @@ TEST_F(UploadThreadTest, BigPictureIsMadeThereAndDeletedThereOnceLetGo) {
     expectHalves();
 }
 
-// A picture on the first page has the next fresh page made ahead; when the
-// scene lets the picture go, the page it leaves and the one made ahead are
-// two empty pages' worth: one of them gives its memory back.
+// Pictures past the mark on the first page have the next fresh page made
+// ahead; when the scene lets them go, the page they leave and the one made
+// ahead are two empty pages' worth: one of them gives its memory back.
 TEST_F(UploadThreadTest, PageEmptiedWhileTheNextFreshPageIsMadeLeavesOneEmptyPage) {
     open(320, 480);
     ASSERT_TRUE(backend_->startUploadThread());
     const std::size_t page = std::size_t(eng::gles::GlesTextureStore::kPageSize) *
                              eng::gles::GlesTextureStore::kPageSize * 4;
     const eng::gles::GlesTextureStore& store = backend_->renderer().textures();
-    const std::string path = tempPath("button.png");
-    rendertest::writePng(path, 20, 20, [](int, int) { return Color4B{255, 0, 0, 255}; });
-    eng::RefPtr<Texture> button(Texture::createImage("button.png", path, 20, 20));
+    // Six of 740x740 cover more than three quarters of a page.
+    std::vector<eng::RefPtr<Texture>> pictures;
+    queue_.clear();
+    for (int i = 0; i < 6; ++i) {
+        const std::string path = tempPath("piece" + std::to_string(i) + ".png");
+        const uint8_t shade = static_cast<uint8_t>(40 * i);
+        rendertest::writePng(path, 740, 740, [shade](int, int) { return Color4B{255, shade, 0, 255}; });
+        pictures.emplace_back(Texture::createImage("piece.png", path, 740, 740));
+        queue_.add(makeQuad(pictures.back().get(), Rect(0, 0, 100, 100)));
+    }
     eng::AutoreleasePool::drain();
-    queue_.add(makeQuad(button.get(), Rect(0, 0, 100, 100)));
     draw();
-    EXPECT_TRUE(near(pointPixel(50, 50), {255, 0, 0, 255}));
-    EXPECT_EQ(store.pagedPictures(), 1);
+    EXPECT_TRUE(near(pointPixel(50, 50), {255, 200, 0, 255}));
+    EXPECT_EQ(store.pagedPictures(), 6);
     // The next fresh page comes from the thread within a few frames.
     for (int frame = 0; frame < 500 && store.residentBytes() < 2 * page; ++frame) draw();
     ASSERT_EQ(store.residentBytes(), 2 * page);  // the first page's and the next one's
 
-    button = nullptr;
+    pictures.clear();
     queue_.clear();
     draw();
     EXPECT_EQ(store.pagedPictures(), 0);
@@ -109,6 +115,39 @@ TEST_F(UploadThreadTest, PageEmptiedWhileTheNextFreshPageIsMadeLeavesOneEmptyPag
     draw();
     EXPECT_TRUE(near(pointPixel(50, 50), {0, 0, 255, 255}));
     EXPECT_EQ(store.pagedPictures(), 1);
+    EXPECT_EQ(store.pagesMadeHere(), 0u);  // every page from the thread
+}
+
+// A page holds three pictures of 1024x546 (two quarters of it are left
+// over in strips too narrow for a fourth): full, yet short of the mark, so
+// no fresh page is made ahead while it fills. The fourth needs one: it is
+// asked of the thread then and waited for, not made here, and draws.
+TEST_F(UploadThreadTest, PageNeededBeforeTheMarkComesFromTheThreadWhenAskedFor) {
+    open(320, 480);
+    ASSERT_TRUE(backend_->startUploadThread());
+    const std::size_t page = std::size_t(eng::gles::GlesTextureStore::kPageSize) *
+                             eng::gles::GlesTextureStore::kPageSize * 4;
+    const eng::gles::GlesTextureStore& store = backend_->renderer().textures();
+    std::vector<eng::RefPtr<Texture>> pictures;
+    const Color4B colours[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}};
+    for (int i = 0; i < 4; ++i) {
+        const std::string path = tempPath("wide" + std::to_string(i) + ".png");
+        const Color4B colour = colours[i];
+        rendertest::writePng(path, 1024, 546, [colour](int, int) { return colour; });
+        pictures.emplace_back(Texture::createImage("wide.png", path, 1024, 546));
+        eng::AutoreleasePool::drain();
+        queue_.clear();
+        for (const auto& picture : pictures) queue_.add(makeQuad(picture.get(), Rect(0, 0, 100, 100)));
+        draw();
+        EXPECT_TRUE(near(pointPixel(50, 50), {colour.r, colour.g, colour.b, 255})) << i;
+        if (i < 3) {
+            for (int frame = 0; frame < 20; ++frame) draw();
+            EXPECT_EQ(store.residentBytes(), page) << i;  // no page made ahead
+        }
+    }
+    EXPECT_EQ(store.pagedPictures(), 4);
+    EXPECT_EQ(store.pages(), 2);
+    EXPECT_EQ(store.pagesMadeHere(), 0u);  // every page from the thread
 }
 
 TEST_F(UploadThreadTest, TexturesLetGoTogetherGoToTheThreadOneAFrame) {

@@ -501,6 +501,11 @@ void GlesTextureStore::dropIfSpare(int emptied) {
 GLuint GlesTextureStore::pageName(int page) {
     if (static_cast<int>(pageNames_.size()) <= page) pageNames_.resize(static_cast<std::size_t>(page) + 1, 0);
     GLuint& name = pageNames_[static_cast<std::size_t>(page)];
+    // A page is needed before the thread was asked for one (the current
+    // page short of its mark, a gathering at a scene change): asked now and
+    // waited for, which costs this thread no work; where pictures go does
+    // not depend on when it comes.
+    if (!name && !spareName_ && uploadsOffThread()) askForSparePage(true);
     if (!name && spareTicket_) {
         spareName_ = uploader_->wait(spareTicket_);
         spareTicket_ = 0;
@@ -516,6 +521,7 @@ GLuint GlesTextureStore::pageName(int page) {
         setPictureSampling();
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pageSize_, pageSize_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         pageBytes_ += static_cast<std::size_t>(pageSize_) * pageSize_ * 4;
+        ++pagesMadeHere_;
     }
     return name;
 }
@@ -707,13 +713,19 @@ void GlesTextureStore::collectMade() {
     if (spareTicket_ && uploader_->take(spareTicket_, &spareName_)) spareTicket_ = 0;
 }
 
-void GlesTextureStore::askForSparePage() {
+void GlesTextureStore::askForSparePage(bool now) {
     if (spareTicket_ || spareName_) return;
+    if (now) {
+        spareTicket_ = uploader_->make(pageSize_, pageSize_, {});
+        return;
+    }
     // The page the next fresh one will be, if it has no texture yet.
     int page = emptyPage();
     if (page < 0) page = packer_.pages() < kMaxPages ? packer_.pages() : -1;
     if (page < 0) return;
     if (page < static_cast<int>(pageNames_.size()) && pageNames_[static_cast<std::size_t>(page)]) return;
+    const long pageTexels = static_cast<long>(pageSize_) * pageSize_;
+    if (packer_.placedTexelsOn(currentPage_) < pageTexels * kSpareMark.first / kSpareMark.second) return;
     spareTicket_ = uploader_->make(pageSize_, pageSize_, {});
 }
 

@@ -24,9 +24,11 @@
 //
 // Given an upload thread (a context of the same share group on a thread of
 // its own), the store has it make the big pictures' textures and the next
-// fresh page, and delete released textures, so that none of those driver
-// calls lands on a frame; without one, or when its context cannot be made
-// current, the store does all of it itself as above.
+// fresh page (ahead once the current page is three quarters placed; a page
+// needed before then is asked for and waited for, never made here), and
+// delete released textures, so that none of those driver calls lands on a
+// frame; without one, or when its context cannot be made current, the store
+// does all of it itself as above.
 #pragma once
 #include <algorithm>
 #include <cstdint>
@@ -71,6 +73,11 @@ public:
     // Before a new page is taken, a page with at least 1 / N of it unused
     // behind its pictures is packed afresh onto the empty one instead.
     static constexpr long kCompactShare = 8;
+    // With an upload thread, the next fresh page is asked of it once the
+    // page new pictures go on has had this share of it placed (numerator,
+    // denominator): before that, an empty page held ready would be 16 MiB
+    // of memory most scenes never use.
+    static constexpr std::pair<long, long> kSpareMark{3, 4};
     // Pictures up to this many texels a side and in all go on pages: the
     // patients' bodies and faces, the shelf and every tool, not the
     // full-screen backgrounds, the note or the big stripes.
@@ -138,6 +145,10 @@ public:
     }
     // Times the pictures left on a full page were moved to the other.
     std::size_t pageMoves() const { return pageMoves_; }
+    // Page textures made on this thread: with the upload thread running,
+    // only the first (made before the first frame); the others come from
+    // the thread, waited for when one is needed before it is ready.
+    std::size_t pagesMadeHere() const { return pagesMadeHere_; }
     // Pictures on pages now (drawn or on their way up).
     int pagedPictures() const;
     // Pictures being uploaded ahead, or uploaded and not drawn yet.
@@ -228,7 +239,9 @@ private:
     std::size_t pageTexelBytes() const { return static_cast<std::size_t>(pageSize_) * pageSize_ * 4; }
     // Off the thread: textures it finished, and the next fresh page asked of it.
     void collectMade();
-    void askForSparePage();
+    // Asks for the next fresh page when none is at hand or on its way and
+    // the current page is past kSpareMark (`now`: whatever the mark).
+    void askForSparePage(bool now = false);
     // Waits for what the upload thread has in hand and stops it.
     void stopUploadThread();
     // Whether the context takes a texture's highest level (context current).
@@ -255,6 +268,7 @@ private:
     int currentPage_ = 0;
     int warmingPage_ = -1, warmRows_ = 0;  // the page being written through, and how far
     std::size_t pageMoves_ = 0;
+    std::size_t pagesMadeHere_ = 0;
     uint64_t frame_ = 0;
     std::vector<Entry*> drawn_;  // the paged pictures of the frame being batched
     std::vector<long> texelsOn_;  // texels of those on each page
