@@ -48,6 +48,14 @@ protected:
         EXPECT_TRUE(near(pointPixel(160, 470), {255, 0, 0, 255}));
         EXPECT_TRUE(near(pointPixel(160, 10), {0, 255, 0, 255}));
     }
+    // A picture of one colour, written as a PNG under `file` and made a texture.
+    eng::RefPtr<Texture> solidPicture(const std::string& file, int width, int height, Color4B colour) {
+        const std::string path = tempPath(file);
+        rendertest::writePng(path, width, height, [colour](int, int) { return colour; });
+        return eng::RefPtr<Texture>(Texture::createImage(file, path, width, height));
+    }
+    static constexpr std::size_t kPageBytes =
+        std::size_t(eng::gles::GlesTextureStore::kPageSize) * eng::gles::GlesTextureStore::kPageSize * 4;
     void TearDown() override {
         big_ = nullptr;
         eng::PictureLoader::instance().clear();
@@ -80,17 +88,14 @@ TEST_F(UploadThreadTest, BigPictureIsMadeThereAndDeletedThereOnceLetGo) {
 TEST_F(UploadThreadTest, PageEmptiedWhileTheNextFreshPageIsMadeLeavesOneEmptyPage) {
     open(320, 480);
     ASSERT_TRUE(backend_->startUploadThread());
-    const std::size_t page = std::size_t(eng::gles::GlesTextureStore::kPageSize) *
-                             eng::gles::GlesTextureStore::kPageSize * 4;
+    const std::size_t page = kPageBytes;
     const eng::gles::GlesTextureStore& store = backend_->renderer().textures();
     // Six of 740x740 cover more than three quarters of a page.
     std::vector<eng::RefPtr<Texture>> pictures;
     queue_.clear();
     for (int i = 0; i < 6; ++i) {
-        const std::string path = tempPath("piece" + std::to_string(i) + ".png");
         const uint8_t shade = static_cast<uint8_t>(40 * i);
-        rendertest::writePng(path, 740, 740, [shade](int, int) { return Color4B{255, shade, 0, 255}; });
-        pictures.emplace_back(Texture::createImage("piece.png", path, 740, 740));
+        pictures.push_back(solidPicture("piece" + std::to_string(i) + ".png", 740, 740, {255, shade, 0, 255}));
         queue_.add(makeQuad(pictures.back().get(), Rect(0, 0, 100, 100)));
     }
     eng::AutoreleasePool::drain();
@@ -125,16 +130,13 @@ TEST_F(UploadThreadTest, PageEmptiedWhileTheNextFreshPageIsMadeLeavesOneEmptyPag
 TEST_F(UploadThreadTest, PageNeededBeforeTheMarkComesFromTheThreadWhenAskedFor) {
     open(320, 480);
     ASSERT_TRUE(backend_->startUploadThread());
-    const std::size_t page = std::size_t(eng::gles::GlesTextureStore::kPageSize) *
-                             eng::gles::GlesTextureStore::kPageSize * 4;
+    const std::size_t page = kPageBytes;
     const eng::gles::GlesTextureStore& store = backend_->renderer().textures();
     std::vector<eng::RefPtr<Texture>> pictures;
     const Color4B colours[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}};
     for (int i = 0; i < 4; ++i) {
-        const std::string path = tempPath("wide" + std::to_string(i) + ".png");
         const Color4B colour = colours[i];
-        rendertest::writePng(path, 1024, 546, [colour](int, int) { return colour; });
-        pictures.emplace_back(Texture::createImage("wide.png", path, 1024, 546));
+        pictures.push_back(solidPicture("wide" + std::to_string(i) + ".png", 1024, 546, colour));
         eng::AutoreleasePool::drain();
         queue_.clear();
         for (const auto& picture : pictures) queue_.add(makeQuad(picture.get(), Rect(0, 0, 100, 100)));
