@@ -238,7 +238,7 @@ bool GlesTextureStore::placeOnPage(int width, int height, PagePacker::Slot* slot
     // Else a fresh page: the one the few pictures left on a page moved to
     // (so they draw with the new ones), an empty one, a new one, or (every
     // page made) the one the pictures of any page moved to.
-    for (int pass : {1, 4, 0, 2, 3, 0}) {
+    for (int pass : {1, 0, 2, 3, 0}) {
         if (placed) break;
         const int page = freshPage(pass);
         if (page < 0) continue;
@@ -266,40 +266,9 @@ int GlesTextureStore::freshPage(int pass) {
             if ((pass == 3 || few) && movePictures(page, &to)) return to;
         }
         return -1;
-    case 4:
-        return compactPage();
     default:
         return packer_.pages() < kMaxPages ? packer_.pages() : -1;
     }
-}
-
-int GlesTextureStore::compactPage() {
-    // The page with most room lying unused behind its pictures (those let
-    // go, or moved to draw with others), at least kCompactShare of a page.
-    const long pageTexels = static_cast<long>(pageSize_) * pageSize_;
-    int from = -1;
-    long most = pageTexels / kCompactShare;
-    for (int page : pagesByLiveTexels()) {
-        const long unused = packer_.placedTexelsOn(page) - packer_.liveTexelsOn(page);
-        if (unused >= most) {
-            from = page;
-            most = unused;
-        }
-    }
-    const int fresh = emptyPage();
-    if (from < 0 || fresh < 0) return -1;
-    std::vector<Moving> moving = picturesOn({from});
-    std::vector<PagePacker::Slot> slots(moving.size());
-    for (std::size_t i = 0; i < moving.size(); ++i) {
-        if (!packer_.placeOn(fresh, moving[i]->slot.width, moving[i]->slot.height, &slots[i])) {
-            for (std::size_t j = 0; j < i; ++j) packer_.release(slots[j]);
-            return -1;
-        }
-    }
-    if (!copyPictures(moving, slots)) return -1;
-    packer_.markPackedAfresh(fresh);
-    dropIfSpare(from);
-    return fresh;
 }
 
 std::vector<int> GlesTextureStore::pagesByLiveTexels() const {
@@ -399,10 +368,10 @@ bool GlesTextureStore::repackWith(int width, int height, PagePacker::Slot* slot)
     const long pageTexels = static_cast<long>(pageSize_) * pageSize_;
     const long texels = packer_.liveTexelsOn(from) + static_cast<long>(width) * height;
     if (packer_.liveOn(from) == 0 || texels > pageTexels * kRepackShare.first / kRepackShare.second) return false;
-    // A page packed afresh and little released since would be copied again
-    // for a picture or two: a fresh page is cheaper.
-    const long released = packer_.placedTexelsOn(from) - packer_.liveTexelsOn(from);
-    if (packer_.packedAfresh(from) && released < pageTexels / kCompactShare) return false;
+    // A page packed afresh would only be copied again for a picture or two
+    // (the room let go on it since is handed out again): a fresh page is
+    // cheaper.
+    if (packer_.packedAfresh(from)) return false;
     int fresh = emptyPage();
     if (fresh < 0 && packer_.pages() < kMaxPages) fresh = packer_.pages();
     if (fresh < 0 || fresh == from) return false;
@@ -725,7 +694,7 @@ void GlesTextureStore::askForSparePage(bool now) {
     if (page < 0) return;
     if (page < static_cast<int>(pageNames_.size()) && pageNames_[static_cast<std::size_t>(page)]) return;
     const long pageTexels = static_cast<long>(pageSize_) * pageSize_;
-    if (packer_.placedTexelsOn(currentPage_) < pageTexels * kSpareMark.first / kSpareMark.second) return;
+    if (packer_.liveTexelsOn(currentPage_) < pageTexels * kSpareMark.first / kSpareMark.second) return;
     spareTicket_ = uploader_->make(pageSize_, pageSize_, {});
 }
 

@@ -70,9 +70,6 @@ public:
     // A full current page is packed afresh onto a fresh one with the next
     // picture while they cover at most this share of a page.
     static constexpr std::pair<long, long> kRepackShare{7, 8};
-    // Before a new page is taken, a page with at least 1 / N of it unused
-    // behind its pictures is packed afresh onto the empty one instead.
-    static constexpr long kCompactShare = 8;
     // With an upload thread, the next fresh page is asked of it once the
     // page new pictures go on has had this share of it placed (numerator,
     // denominator): before that, an empty page held ready would be 16 MiB
@@ -184,14 +181,9 @@ private:
     bool placeOnPage(int width, int height, PagePacker::Slot* slot);
     GLuint pageName(int page);
     // A page to place new pictures on, found in the given pass (1: where the
-    // few pictures of a page moved to; 4: a page packed afresh, onto the
-    // empty one, to win back the room behind its pictures; 0: an empty
-    // page; 2: a new page; 3: where a page's pictures moved to, however
-    // many); -1 for none.
+    // few pictures of a page moved to; 0: an empty page; 2: a new page; 3:
+    // where a page's pictures moved to, however many); -1 for none.
     int freshPage(int pass);
-    // Packs the pictures of the page with most room unused behind them (at
-    // least 1 / kCompactShare of a page) onto the empty page; that page, or -1.
-    int compactPage();
     std::vector<int> pagesByLiveTexels() const;
     // Copies the pictures on `from` onto the other pages in use or else a
     // fresh one, on the GPU; *to is the fresh page if they went there, else

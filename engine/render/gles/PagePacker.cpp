@@ -21,7 +21,7 @@ struct Area {
 struct PagePacker::Page {
     std::vector<Area> free;  // free rectangles, none inside another
     int live = 0;
-    long liveTexels = 0, placedTexels = 0;
+    long liveTexels = 0;
     bool packedAfresh = false;  // its pictures were placed together, tallest first
 
     explicit Page(int size) { empty(size); }
@@ -29,7 +29,6 @@ struct PagePacker::Page {
         free.assign(1, Area{0, 0, size, size});
         live = 0;
         liveTexels = 0;
-        placedTexels = 0;
         packedAfresh = false;
     }
     // The free rectangle that leaves the least on its shorter side, then
@@ -125,7 +124,6 @@ bool PagePacker::packOn(Page& page, int width, int height, Slot* slot) {
     slot->height = height;
     ++page.live;
     page.liveTexels += static_cast<long>(width) * height;
-    page.placedTexels += static_cast<long>(width) * height;
     return true;
 }
 
@@ -177,7 +175,6 @@ void PagePacker::release(const Slot& slot) {
     if (page.live <= 0) return;
     const long texels = static_cast<long>(slot.width) * slot.height;
     page.liveTexels -= texels;
-    page.placedTexels -= texels;
     if (--page.live == 0) {
         page.empty(pageSize_);
         return;
@@ -191,9 +188,7 @@ long PagePacker::liveTexelsOn(int page) const {
     return page >= 0 && page < pages() ? pages_[static_cast<std::size_t>(page)]->liveTexels : 0;
 }
 
-long PagePacker::placedTexelsOn(int page) const {
-    return page >= 0 && page < pages() ? pages_[static_cast<std::size_t>(page)]->placedTexels : 0;
-}
+long PagePacker::placedTexelsOn(int page) const { return liveTexelsOn(page); }
 
 void PagePacker::markPackedAfresh(int page) {
     if (page >= 0 && page < pages()) pages_[static_cast<std::size_t>(page)]->packedAfresh = true;

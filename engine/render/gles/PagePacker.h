@@ -55,7 +55,7 @@ public:
     long placedTexelsOn(int page) const;
     // Whether `page`'s pictures were last placed together, tallest first (a
     // repack or a gathering), since it was last emptied: packing it afresh
-    // again gains only the room released since.
+    // again gains nothing, the room released since is handed out anyway.
     void markPackedAfresh(int page);
     bool packedAfresh(int page) const;
 
